@@ -1,0 +1,130 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Clock.h"
+
+namespace app {
+namespace {
+
+bool ParseDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& s, long long& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool ParseBool01(const std::string& s, bool& out) {
+    if (s == "0") { out = false; return true; }
+    if (s == "1") { out = true; return true; }
+    return false;
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return R"(vetclinic - a children's veterinary clinic game
+
+Usage: vetclinic [options]
+
+  --help                 show this text and exit
+  --headless             no window and no sound device; frames of exactly 1/60 s, as fast as possible
+  --seconds S            quit (as the application quitting) after S seconds of game time
+  --store PATH           the saved settings file (default: in the user's data folder)
+  --dump-store           print every saved key as key<TAB>int|float|string<TAB>value, sorted, and exit
+  --seed N               seed of the game's random source
+  --clock "YYYY-MM-DD HH:MM:SS"
+                         local date and time at start; it then advances with game time
+  --test 0|1             host answers: test mode (default 1)
+  --channel NAME         host answers: distribution channel
+  --age N                host answers: age rating
+  --reward 0|1           host answers: rewarded videos available
+  --screenshot T:FILE    save a PNG of the frame at game time T (repeatable; works headless)
+  --script FILE          timed input, one action a line (see README)
+
+Game time is the time of the frames run since start (1/60 s each when headless);
+every log line is prefixed with it as [12.345].
+)";
+}
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto bad = [&](const std::string& v, const std::string& what) {
+            error = "bad value for " + a + ": '" + v + "' (" + what + ")";
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--dump-store") {
+            o.dumpStore = true;
+        } else if (a == "--seconds") {
+            if (!value(v)) return std::nullopt;
+            double d;
+            if (!ParseDouble(v, d) || d < 0) { bad(v, "expected a number of seconds >= 0"); return std::nullopt; }
+            o.seconds = d;
+        } else if (a == "--store") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) { bad(v, "expected a file path"); return std::nullopt; }
+            o.storePath = v;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            long long n;
+            if (!ParseInt(v, n) || n < 0) { bad(v, "expected a whole number >= 0"); return std::nullopt; }
+            o.seed = static_cast<unsigned long long>(n);
+        } else if (a == "--clock") {
+            if (!value(v)) return std::nullopt;
+            if (!engine::DateTime::Parse(v)) { bad(v, "expected YYYY-MM-DD HH:MM:SS"); return std::nullopt; }
+            o.clock = v;
+        } else if (a == "--test" || a == "--reward") {
+            if (!value(v)) return std::nullopt;
+            bool b;
+            if (!ParseBool01(v, b)) { bad(v, "expected 0 or 1"); return std::nullopt; }
+            (a == "--test" ? o.test : o.reward) = b;
+        } else if (a == "--channel") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) { bad(v, "expected a channel name"); return std::nullopt; }
+            o.channel = v;
+        } else if (a == "--age") {
+            if (!value(v)) return std::nullopt;
+            long long n;
+            if (!ParseInt(v, n) || n < 0 || n > 200) { bad(v, "expected an age from 0 to 200"); return std::nullopt; }
+            o.age = int(n);
+        } else if (a == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            size_t colon = v.find(':');
+            double t;
+            if (colon == std::string::npos || !ParseDouble(v.substr(0, colon), t) || t < 0 || colon + 1 >= v.size()) {
+                bad(v, "expected T:FILE, e.g. 2.5:shot.png");
+                return std::nullopt;
+            }
+            o.screenshots.push_back({t, v.substr(colon + 1)});
+        } else if (a == "--script") {
+            if (!value(v)) return std::nullopt;
+            o.scriptPath = v;
+        } else {
+            error = "unknown option " + a + " (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

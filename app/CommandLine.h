@@ -1,0 +1,36 @@
+// The vetclinic command line: parsed completely before anything starts, so a bad
+// option or value ends the program with one line naming it and exit status 2.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Screenshot {
+    double time = 0;
+    std::string file;
+};
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<double> seconds;
+    std::string storePath;  // empty: the user's data folder
+    bool dumpStore = false;
+    std::optional<unsigned long long> seed;
+    std::optional<std::string> clock;
+    std::optional<bool> test;
+    std::optional<std::string> channel;
+    std::optional<int> age;
+    std::optional<bool> reward;
+    std::vector<Screenshot> screenshots;
+    std::string scriptPath;
+};
+
+// Returns the options, or an error message (one line) in `error`.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,279 @@
+#include "app/Script.h"
+
+#include <cxxabi.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+
+namespace app {
+namespace {
+
+bool Number(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+std::vector<std::string> Split(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+std::string Join(const std::vector<std::string>& words, size_t from, size_t to) {
+    std::string s;
+    for (size_t i = from; i < to; ++i) {
+        if (i > from) s += ' ';
+        s += words[i];
+    }
+    return s;
+}
+
+std::string TypeName(const engine::Component& c) {
+    int status = 0;
+    const char* mangled = typeid(c).name();
+    char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && d ? d : mangled;
+    std::free(d);
+    if (name.rfind("engine::", 0) == 0) name = name.substr(8);
+    return name;
+}
+
+}  // namespace
+
+std::optional<std::vector<Action>> ParseScriptText(const std::string& text, const std::string& name,
+                                                   std::string& error) {
+    std::vector<Action> actions;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    double last = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        auto fail = [&](const std::string& why) {
+            error = name + ":" + std::to_string(lineNo) + ": " + why;
+            return std::nullopt;
+        };
+        // Comments start with '#' outside a quoted clock text.
+        std::string line;
+        bool quoted = false;
+        for (char c : raw) {
+            if (c == '"') quoted = !quoted;
+            if (c == '#' && !quoted) break;
+            line += c;
+        }
+        auto words = Split(line);
+        if (words.empty()) continue;
+        Action a;
+        a.line = lineNo;
+        if (!Number(words[0], a.time) || a.time < 0) return fail("expected a time in seconds first, got '" + words[0] + "'");
+        if (a.time < last) return fail("time " + words[0] + " is earlier than the line before");
+        last = a.time;
+        if (words.size() < 2) return fail("expected an action after the time");
+        const std::string& verb = words[1];
+        const size_t n = words.size();
+        double x, y, s;
+        if (verb == "press") {
+            if (n < 3) return fail("press needs an object path");
+            a.kind = Action::Press;
+            a.text = Join(words, 2, n);
+        } else if (verb == "down") {
+            if (n == 4 && Number(words[2], x) && Number(words[3], y)) {
+                a.kind = Action::DownAt;
+                a.point = {float(x), float(y)};
+            } else if (n >= 3) {
+                a.kind = Action::DownPath;
+                a.text = Join(words, 2, n);
+            } else {
+                return fail("down needs X Y or an object path");
+            }
+        } else if (verb == "move") {
+            if ((n == 4 || n == 5) && Number(words[2], x) && Number(words[3], y)) {
+                a.kind = Action::MoveAt;
+                a.point = {float(x), float(y)};
+                if (n == 5) {
+                    if (!Number(words[4], s) || s < 0) return fail("move: bad duration '" + words[4] + "'");
+                    a.seconds = s;
+                }
+            } else if (n >= 3) {
+                a.kind = Action::MovePath;
+                size_t end = n;
+                if (n >= 4 && Number(words[n - 1], s)) {
+                    if (s < 0) return fail("move: bad duration '" + words[n - 1] + "'");
+                    a.seconds = s;
+                    end = n - 1;
+                }
+                a.text = Join(words, 2, end);
+            } else {
+                return fail("move needs X Y [SECONDS] or an object path [SECONDS]");
+            }
+        } else if (verb == "up") {
+            if (n != 2) return fail("up takes nothing more");
+            a.kind = Action::Up;
+        } else if (verb == "key") {
+            if (n != 3 || words[2] != "back") return fail("only 'key back' is known");
+            a.kind = Action::KeyBack;
+        } else if (verb == "pause" || verb == "resume" || verb == "quit") {
+            if (n != 2) return fail(verb + " takes nothing more");
+            a.kind = verb == "pause" ? Action::Pause : verb == "resume" ? Action::Resume : Action::Quit;
+        } else if (verb == "clock") {
+            size_t q1 = line.find('"'), q2 = line.rfind('"');
+            if (q1 == std::string::npos || q2 == q1) return fail("clock needs a quoted \"YYYY-MM-DD HH:MM:SS\"");
+            a.text = line.substr(q1 + 1, q2 - q1 - 1);
+            if (!engine::DateTime::Parse(a.text)) return fail("clock: '" + a.text + "' is not YYYY-MM-DD HH:MM:SS");
+            a.kind = Action::Clock;
+        } else if (verb == "screenshot") {
+            if (n < 3) return fail("screenshot needs a file name");
+            a.kind = Action::Screenshot;
+            a.text = Join(words, 2, n);
+        } else if (verb == "dump") {
+            if (n < 3) return fail("dump needs an object path");
+            a.kind = Action::Dump;
+            a.text = Join(words, 2, n);
+        } else {
+            return fail("unknown action '" + verb + "'");
+        }
+        actions.push_back(std::move(a));
+    }
+    return actions;
+}
+
+std::optional<std::vector<Action>> ParseScript(const std::string& path, std::string& error) {
+    std::ifstream f(path);
+    if (!f) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ParseScriptText(ss.str(), path, error);
+}
+
+ScriptRunner::ScriptRunner(std::vector<Action> actions, engine::Runtime& runtime, engine::Platform& platform)
+    : actions_(std::move(actions)), runtime_(runtime), platform_(platform) {}
+
+bool ScriptRunner::PointOf(const std::string& path, engine::Vec2& out, int line) {
+    engine::GameObject* o = engine::GameObject::Find(path);
+    if (!o) {
+        engine::Log::Write("script line " + std::to_string(line) + ": no active object at '" + path + "'");
+        return false;
+    }
+    engine::ViewMapping view = engine::ViewMapping::Current();
+    if (o->IsRect()) {
+        engine::Rect r = o->LocalRect();
+        out = view.ToScreen(o->WorldMatrix().Apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f}));
+    } else {
+        out = view.ToScreen(o->position().xy());
+    }
+    return true;
+}
+
+void ScriptRunner::BeforeFrame(double now) {
+    engine::Input& input = runtime_.GetInput();
+    if (releasePending_) {
+        input.FeedPointerUp(pointer_);
+        releasePending_ = false;
+    }
+    if (glide_.active) {
+        ++glide_.frame;
+        pointer_ = engine::Vec2::Lerp(glide_.from, glide_.to, float(glide_.frame) / float(glide_.frames));
+        input.FeedPointerMove(pointer_);
+        if (glide_.frame >= glide_.frames) glide_.active = false;
+    }
+    while (next_ < actions_.size() && actions_[next_].time <= now + 1e-9) Run(actions_[next_++]);
+}
+
+void ScriptRunner::Run(const Action& a) {
+    engine::Input& input = runtime_.GetInput();
+    engine::Vec2 p;
+    switch (a.kind) {
+        case Action::Press:
+            if (!PointOf(a.text, p, a.line)) return;
+            pointer_ = p;
+            input.FeedPointerMove(p);
+            input.FeedPointerDown(p);
+            releasePending_ = true;  // released on the next frame, as a finger would
+            break;
+        case Action::DownAt:
+        case Action::DownPath:
+            if (a.kind == Action::DownPath) {
+                if (!PointOf(a.text, p, a.line)) return;
+            } else {
+                p = a.point;
+            }
+            pointer_ = p;
+            input.FeedPointerMove(p);
+            input.FeedPointerDown(p);
+            break;
+        case Action::MoveAt:
+        case Action::MovePath: {
+            if (a.kind == Action::MovePath) {
+                if (!PointOf(a.text, p, a.line)) return;
+            } else {
+                p = a.point;
+            }
+            int frames = std::max(1, int(std::lround(a.seconds * 60.0)));
+            glide_ = {true, pointer_, p, 0, frames};
+            ++glide_.frame;
+            pointer_ = engine::Vec2::Lerp(glide_.from, glide_.to, 1.f / float(frames));
+            input.FeedPointerMove(pointer_);
+            if (glide_.frame >= glide_.frames) glide_.active = false;
+            break;
+        }
+        case Action::Up: glide_.active = false; input.FeedPointerUp(pointer_); break;
+        case Action::KeyBack:
+            input.FeedKey(engine::Key::Back, true);
+            input.FeedKey(engine::Key::Back, false);
+            break;
+        case Action::Pause: runtime_.ApplicationPause(true); break;
+        case Action::Resume: runtime_.ApplicationPause(false); break;
+        case Action::Clock: engine::LocalClock::Global().Set(*engine::DateTime::Parse(a.text)); break;
+        case Action::Screenshot: platform_.SaveScreenshot(a.text); break;
+        case Action::Dump: DumpSubtree(a.text); break;
+        case Action::Quit: quit_ = true; break;
+    }
+}
+
+void DumpSubtree(const std::string& path) {
+    engine::GameObject* root = engine::GameObject::Find(path);
+    if (!root) {
+        engine::Log::Write("dump: no active object at '" + path + "'");
+        return;
+    }
+    struct Walk {
+        static void Run(engine::GameObject* o, int depth) {
+            std::ostringstream line;
+            line << "dump: " << std::string(size_t(depth) * 2, ' ') << o->name << " active=" << (o->activeSelf() ? 1 : 0)
+                 << "/" << (o->activeInHierarchy() ? 1 : 0);
+            engine::Vec3 p = o->position();
+            line.setf(std::ios::fixed);
+            line.precision(3);
+            line << " pos=(" << p.x << ", " << p.y << ")";
+            if (o->IsRect()) line << " anchored=(" << o->anchoredPosition().x << ", " << o->anchoredPosition().y << ")";
+            line << " [";
+            bool first = true;
+            for (auto& c : o->Components()) {
+                line << (first ? "" : ", ") << TypeName(*c) << (c->enabled() ? "" : "(off)");
+                first = false;
+            }
+            line << "]";
+            engine::Log::Write(line.str());
+            for (auto& ch : o->Children()) Run(ch.get(), depth + 1);
+        }
+    };
+    Walk::Run(root, 0);
+}
+
+}  // namespace app

@@ -1,0 +1,121 @@
+// vetclinic: the game's executable. Parses the command line, picks the window or
+// the headless backends, boots the first scene and runs the frame loop.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/Script.h"
+#include "content/Content.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+std::string DefaultStorePath() {
+    char* base = SDL_GetPrefPath("PawPatchStudio", "vetclinic");
+    std::string dir = base ? base : "./";
+    SDL_free(base);
+    return dir + "settings.db";
+}
+
+char gTimePrefix[32];
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = app::ParseCommandLine(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "vetclinic: %s\n", error.c_str());
+        return 2;
+    }
+    app::Options opt = *parsed;
+    if (opt.help) {
+        std::fputs(app::HelpText().c_str(), stdout);
+        return 0;
+    }
+    std::vector<app::Action> script;
+    if (!opt.scriptPath.empty()) {
+        auto actions = app::ParseScript(opt.scriptPath, error);
+        if (!actions) {
+            std::fprintf(stderr, "vetclinic: %s\n", error.c_str());
+            return 2;
+        }
+        script = std::move(*actions);
+    }
+
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    engine::Log::SetPrefix([] {
+        std::snprintf(gTimePrefix, sizeof gTimePrefix, "[%.3f] ", engine::Time::unscaledTime);
+        return std::string(gTimePrefix);
+    });
+
+    const std::string storePath = opt.storePath.empty() ? DefaultStorePath() : opt.storePath;
+    if (opt.dumpStore) {
+        engine::Log::SetPrefix(nullptr);
+        if (!std::filesystem::exists(storePath)) return 0;  // nothing saved yet
+        auto store = engine::SettingsStore::Open(storePath);
+        for (const auto& e : store->All()) std::cout << e.DumpLine() << '\n';
+        return 0;
+    }
+    engine::Services::SetStore(engine::SettingsStore::Open(storePath));
+
+    if (opt.seed) engine::Random::Global().Seed(*opt.seed);
+    if (opt.clock) engine::LocalClock::Global().Set(*engine::DateTime::Parse(*opt.clock));
+
+    engine::Platform platform({opt.headless, "Vet Clinic"});
+    if (!platform.ok()) {
+        std::fprintf(stderr,
+                     "vetclinic: no window could be opened (%s); run it headless with --headless, "
+                     "or in a virtual display with xvfb-run -a vetclinic\n",
+                     SDL_GetError());
+        return 1;
+    }
+
+    engine::Runtime runtime;
+    content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward});
+    content::LoadAssets();
+    content::RegisterScenes();
+    runtime.LoadSceneNow(engine::SceneManager::NameOfIndex(0));
+    content::RunStartupHook();
+
+    app::ScriptRunner runner(std::move(script), runtime, platform);
+    std::vector<app::Screenshot> shots = opt.screenshots;
+    std::stable_sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.time < b.time; });
+    size_t nextShot = 0;
+    const float headlessFrame = 1.f / 60.f;
+    platform.RealFrameSeconds();
+
+    for (;;) {
+        double now = engine::Time::unscaledTime;
+        if (!platform.PumpEvents(runtime)) {
+            runtime.ApplicationQuit();
+            break;
+        }
+        runner.BeforeFrame(now);
+        if (runner.quitRequested() || runtime.quitRequested) {
+            runtime.ApplicationQuit();
+            break;
+        }
+        runtime.Frame(opt.headless ? headlessFrame : platform.RealFrameSeconds());
+        while (nextShot < shots.size() && shots[nextShot].time <= engine::Time::unscaledTime + 1e-9)
+            platform.SaveScreenshot(shots[nextShot++].file);
+        if (!opt.headless) platform.PresentFrame();
+        if (opt.seconds && engine::Time::unscaledTime >= *opt.seconds - 1e-9) {
+            runtime.ApplicationQuit();
+            break;
+        }
+    }
+    engine::Services::Store().Save();
+    return 0;
+}

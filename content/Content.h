@@ -1,0 +1,28 @@
+// What the app asks of the game's content: its assets, its scenes in build
+// order, the desktop host's answers and the start-up hook.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace content {
+
+struct HostAnswers {
+    std::optional<bool> test;
+    std::optional<std::string> channel;
+    std::optional<int> age;
+    std::optional<bool> reward;
+};
+
+// Registers every sprite and sound of the game by name (nothing is decoded yet).
+void LoadAssets();
+// Registers the scenes with their build indices ("health" is 0).
+void RegisterScenes();
+// The answers the desktop host gives the game.
+void ConfigureHost(const HostAnswers& answers);
+// Runs once after the first scene is loaded.
+void RunStartupHook();
+// Resets the game's statics as a new process would (tests).
+void ResetProcessState();
+
+}  // namespace content

@@ -1,0 +1,54 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+struct LogState {
+    bool disabled = false;
+    bool capturing = false;
+    std::vector<std::string> captured;
+    std::function<std::string()> prefix;
+    std::function<void(const std::string&)> sink;
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+}  // namespace
+
+void Log::Write(std::string_view message) {
+    LogState& s = State();
+    if (s.disabled) return;
+    std::string line(message);
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    if (s.capturing) s.captured.push_back(line);
+    std::string out = s.prefix ? s.prefix() + line : line;
+    if (s.sink) {
+        s.sink(out);
+    } else {
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        std::fputc('\n', stdout);
+    }
+}
+
+void Log::DisableForProcess() { State().disabled = true; }
+bool Log::Enabled() { return !State().disabled; }
+void Log::SetPrefix(std::function<std::string()> prefix) { State().prefix = std::move(prefix); }
+void Log::SetSink(std::function<void(const std::string&)> sink) { State().sink = std::move(sink); }
+void Log::StartCapture() { State().capturing = true; }
+void Log::StopCapture() { State().capturing = false; }
+const std::vector<std::string>& Log::Captured() { return State().captured; }
+void Log::ClearCaptured() { State().captured.clear(); }
+bool Log::Contains(std::string_view fragment) {
+    for (const auto& l : State().captured)
+        if (l.find(fragment) != std::string::npos) return true;
+    return false;
+}
+void Log::ResetForTests() {
+    State().disabled = false;
+    State().captured.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/graphics/Camera.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+    Camera* first = nullptr;
+    for (Camera* c : GameObject::FindObjectsOfType<Camera>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->gameObject()->tag == "MainCamera") return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    Vec3 cp = gameObject()->position();
+    ViewMapping m{cp.xy(), cp.z, PixelsPerUnit()};
+    Vec2 s = m.ToScreen(world.xy());
+    return {s.x, s.y, world.z - cp.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    Vec3 cp = gameObject()->position();
+    ViewMapping m{cp.xy(), cp.z, PixelsPerUnit()};
+    Vec2 w = m.ToWorld(screen.xy());
+    return {w.x, w.y, cp.z + screen.z};
+}
+
+ViewMapping ViewMapping::Current() {
+    if (Camera* c = Camera::main()) {
+        Vec3 p = c->gameObject()->position();
+        return {p.xy(), p.z, c->PixelsPerUnit()};
+    }
+    return {};
+}
+
+}  // namespace engine

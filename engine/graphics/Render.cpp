@@ -1,0 +1,20 @@
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Drawable.h"
+#include "engine/render/Canvas2D.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+void RenderFrame(Canvas2D& canvas) {
+    for (Canvas* c : GameObject::FindObjectsOfType<Canvas>()) c->Sync();
+    ViewMapping view = ViewMapping::Current();
+    Camera* cam = Camera::main();
+    canvas.Clear(cam ? cam->backgroundColor : Color::Hex(0x202020));
+    for (const DrawItem& item : CollectDrawList()) {
+        DrawState st{&view, item.alpha};
+        item.drawable->Draw(canvas, st);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/input/Input.h"
+
+#include "engine/graphics/DrawList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+
+namespace engine {
+
+bool Input::multiTouchEnabled = false;
+
+namespace {
+Input* Active() { return Runtime::Exists() ? &Runtime::Current().GetInput() : nullptr; }
+}  // namespace
+
+bool Input::GetMouseButtonDown(int button) { auto* i = Active(); return button == 0 && i && i->downThisFrame_; }
+bool Input::GetMouseButton(int button) { auto* i = Active(); return button == 0 && i && i->held_; }
+bool Input::GetMouseButtonUp(int button) { auto* i = Active(); return button == 0 && i && i->upThisFrame_; }
+Vec2 Input::mousePosition() { auto* i = Active(); return i ? i->position_ : Vec2{}; }
+bool Input::GetKeyDown(Key key) { auto* i = Active(); return i && i->keysDown_[int(key)]; }
+bool Input::GetKey(Key key) { auto* i = Active(); return i && i->keysHeld_[int(key)]; }
+bool Input::GetKeyUp(Key key) { auto* i = Active(); return i && i->keysUp_[int(key)]; }
+int Input::touchCount() { auto* i = Active(); return i && i->held_ ? 1 : 0; }
+GameObject* Input::pressedObject() { auto* i = Active(); return i ? i->pressed_.get() : nullptr; }
+
+void Input::FeedPointerDown(Vec2 screen) { queue_.push_back({Event::Down, screen}); }
+void Input::FeedPointerMove(Vec2 screen) { queue_.push_back({Event::Move, screen}); }
+void Input::FeedPointerUp(Vec2 screen) { queue_.push_back({Event::Up, screen}); }
+void Input::FeedKey(Key key, bool down) { queue_.push_back({down ? Event::KeyDown : Event::KeyUp, {}, key}); }
+
+void Input::Reset() {
+    queue_.clear();
+    held_ = downThisFrame_ = upThisFrame_ = false;
+    pressed_.reset();
+    receivers_.clear();
+    for (int k = 0; k <= int(Key::Other); ++k) keysHeld_[k] = keysDown_[k] = keysUp_[k] = false;
+}
+
+void Input::ProcessFrame() {
+    downThisFrame_ = upThisFrame_ = false;
+    for (int k = 0; k <= int(Key::Other); ++k) keysDown_[k] = keysUp_[k] = false;
+    auto events = std::move(queue_);
+    queue_.clear();
+    for (const Event& e : events) Deliver(e);
+}
+
+void Input::Deliver(const Event& e) {
+    switch (e.kind) {
+        case Event::KeyDown:
+            if (!keysHeld_[int(e.key)]) keysDown_[int(e.key)] = true;
+            keysHeld_[int(e.key)] = true;
+            return;
+        case Event::KeyUp:
+            if (keysHeld_[int(e.key)]) keysUp_[int(e.key)] = true;
+            keysHeld_[int(e.key)] = false;
+            return;
+        default: break;
+    }
+    Vec2 delta = e.pos - position_;
+    position_ = e.pos;
+    PointerEvent pe{e.pos, pressPosition_, delta};
+    auto send = [&](auto fn) {
+        auto targets = receivers_;
+        for (auto& h : targets)
+            if (Component* c = h.get(); c && c->isActiveAndEnabled()) fn(c);
+    };
+    if (e.kind == Event::Down) {
+        if (held_) return;  // one pointer only: a second finger is ignored
+        held_ = true;
+        downThisFrame_ = true;
+        pressPosition_ = e.pos;
+        pe.pressPosition = e.pos;
+        pe.delta = {};
+        PointerHit hit = RaycastPointer(e.pos);
+        pressed_ = hit.interactable ? hit.receiver : nullptr;
+        receivers_.clear();
+        if (GameObject* r = pressed_.get())
+            for (auto& c : r->Components())
+                if (c->WantsPointer()) receivers_.emplace_back(c.get());
+        send([&](Component* c) { c->OnPointerDown(pe); });
+    } else if (e.kind == Event::Move) {
+        if (held_ && (delta.x != 0 || delta.y != 0)) send([&](Component* c) { c->OnPointerDrag(pe); });
+    } else if (e.kind == Event::Up) {
+        if (!held_) return;
+        held_ = false;
+        upThisFrame_ = true;
+        send([&](Component* c) { c->OnPointerUp(pe); });
+        if (pressed_) {
+            PointerHit hit = RaycastPointer(e.pos);
+            if (hit.receiver == pressed_.get() && hit.interactable) send([&](Component* c) { c->OnPointerClick(pe); });
+        }
+        pressed_.reset();
+        receivers_.clear();
+    }
+}
+
+}  // namespace engine

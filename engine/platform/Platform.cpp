@@ -1,0 +1,108 @@
+#include "engine/platform/Platform.h"
+
+#include <SDL.h>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Services.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/Runtime.h"
+
+namespace engine {
+
+Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
+    if (config_.headless) {
+        Services::SetAudio(CreateAudioBackend(true));
+        return;
+    }
+    // Only what the game uses: no game controllers or haptics, whose start-up is slow.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    window_ = WindowTarget::Create(config_.title);
+    if (!window_) {
+        ok_ = false;
+        return;
+    }
+    Application::screenDpi = window_->Dpi();
+    Services::SetAudio(CreateAudioBackend(false));
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+Platform::~Platform() {
+    shot_.reset();
+    window_.reset();
+}
+
+static Key KeyOf(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: return Key::Return;
+        case SDLK_F11: return Key::F11;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        default: return Key::Other;
+    }
+}
+
+bool Platform::PumpEvents(Runtime& runtime) {
+    if (!window_) return true;
+    Input& input = runtime.GetInput();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) input.FeedPointerDown({float(e.button.x), float(e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) input.FeedPointerUp({float(e.button.x), float(e.button.y)});
+                break;
+            case SDL_MOUSEMOTION: input.FeedPointerMove({float(e.motion.x), float(e.motion.y)}); break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) window_->ToggleFullscreen();
+                input.FeedKey(KeyOf(e.key.keysym.sym), true);
+                break;
+            case SDL_KEYUP: input.FeedKey(KeyOf(e.key.keysym.sym), false); break;
+            case SDL_APP_WILLENTERBACKGROUND: runtime.ApplicationPause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: runtime.ApplicationPause(false); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime.ApplicationPause(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && runtime.paused) runtime.ApplicationPause(false);
+                break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+void Platform::PresentFrame() {
+    if (!window_) return;
+    RenderFrame(window_->Canvas());
+    SDL_RenderPresent(window_->Renderer());
+}
+
+bool Platform::SaveScreenshot(const std::string& path) {
+    if (!shot_) shot_ = SurfaceTarget::Create();
+    if (!shot_) return false;
+    RenderFrame(shot_->Canvas());
+    bool saved = shot_->SavePng(path);
+    Log::Write(saved ? "screenshot: " + path : "screenshot failed: " + path);
+    return saved;
+}
+
+float Platform::RealFrameSeconds() {
+    unsigned long long now = SDL_GetPerformanceCounter();
+    float dt = float(double(now - lastCounter_) / double(SDL_GetPerformanceFrequency()));
+    lastCounter_ = now;
+    return dt;
+}
+
+}  // namespace engine

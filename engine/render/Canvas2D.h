@@ -1,0 +1,166 @@
+// The 2D drawing backend: sprites as textured quads (with user-interface fills), text with
+// font fallback, and plain rectangles, onto one SDL_Renderer in logical 1280×720 pixels.
+// Pictures are made on first draw and kept in a per-canvas texture cache with a byte
+// budget; drawing an already cached sprite costs no allocation and no lookup by name.
+//
+// Choices the canvas makes:
+// - SVG sprites are rasterised at the scale they are drawn at (quad size × output scale
+//   against the natural size), rounded up to steps of 25% from 1× (…, 0.8, 1, 1.25, 1.5625, …)
+//   so a sprite drawn at its natural size on a 1280×720 output is pixel exact and an animated
+//   scale makes at most a few textures. PNG and emoji are made once at their own size.
+// - Textures are filtered linearly; fully transparent edge pixels are given their
+//   neighbours' colour so scaled pictures get no dark fringe.
+// - Text colour is baked into the text's texture (emoji keep theirs); its alpha is applied
+//   when drawing, so fading text is not re-rendered. Text overflowing its box is drawn
+//   anyway, placed by the alignment (centred text overflows on both sides).
+// - A positive rotation turns counter-clockwise on screen (see Quad::Rotated).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/Math.h"
+#include "engine/render/Quad.h"
+#include "engine/render/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Color;
+struct SDL_Surface;
+
+namespace engine {
+
+enum class Align { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+class Canvas2D {
+public:
+    static constexpr size_t kDefaultTextureBudget = size_t(256) << 20;
+
+    // Draws onto `renderer`, which must outlive the canvas.
+    explicit Canvas2D(SDL_Renderer* renderer);
+    ~Canvas2D();
+    Canvas2D(const Canvas2D&) = delete;
+    Canvas2D& operator=(const Canvas2D&) = delete;
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+
+    void Clear(Color color);
+
+    // The sprite mapped onto the quad, its colours and alpha multiplied by `tint`.
+    void DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, const Fill& fill = {});
+    // An untextured quad.
+    void FillQuad(const Quad& quad, Color color);
+
+    // Text inside `box` (logical pixels), `fontSizePx` pixels per em. '\n' breaks lines;
+    // with `wrap`, words also wrap at the box width (CJK text between any two characters).
+    // The block is turned by `rotationDeg` about the point `pivot` of the box (0..1, y down).
+    void DrawText(std::string_view utf8, float fontSizePx, Color color, Rect box, Align h, VAlign v, bool wrap,
+                  float rotationDeg = 0, Vec2 pivot = {0.5f, 0.5f});
+    // Size in logical pixels the text would take; `maxWidth` > 0 wraps as DrawText does with
+    // a box that wide. Lays the text out every call (not cached).
+    Vec2 MeasureText(std::string_view utf8, float fontSizePx, float maxWidth = 0) const;
+
+    // Limits drawing to a logical rectangle; nullptr draws everywhere again.
+    void SetClip(const Rect* clip);
+
+    // Output pixels per logical pixel (above 1 when the window is bigger than 1280×720).
+    float OutputScale() const;
+
+    struct CacheStats {
+        size_t textureBytes = 0;
+        int textures = 0;
+        int spriteRasterisations = 0;  // SVG rasterised, PNG decoded or emoji rendered
+        int textRenders = 0;
+        int lastRasterWidth = 0, lastRasterHeight = 0;  // of the last picture made for a sprite
+    };
+    CacheStats Stats() const { return stats_; }
+    // Least recently drawn textures are dropped while the cache holds more than this.
+    void SetTextureBudget(size_t bytes);
+    // Drops every cached texture (after Fonts::SetFiles, or to free memory).
+    void ClearCache();
+
+    // The size step an SVG drawn at `scale` × its natural size is rasterised at, and that
+    // step's scale (1.25^bucket).
+    static int SvgBucketFor(float scale);
+    static float SvgBucketScale(int bucket);
+    // The pixel size text of `px` pixels is rendered at: exact up to 16 px, then rounded up
+    // to steps of 1/16 to 1/8 of the size.
+    static int TextBucketPx(float px);
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        bool ownsTexture = true;
+        int w = 0, h = 0;  // texture pixels
+        size_t bytes = 0;
+        uint64_t lastUse = 0;
+        float scaleLo = 0, scaleHi = 0;  // sprite scales this entry serves: (lo, hi]
+        bool hasFont = true;              // text: false means "no font at all, draw a box"
+        int textPx = 0;                   // text: the pixel size it was rendered at
+    };
+    struct SpriteKey {
+        uint64_t id;
+        int bucket;
+        bool operator==(const SpriteKey&) const = default;
+    };
+    struct SpriteKeyHash {
+        size_t operator()(const SpriteKey& k) const { return std::hash<uint64_t>()(k.id * 1315423911u + uint64_t(k.bucket)); }
+    };
+    struct TextKeyView {
+        std::string_view text;
+        int px;
+        uint32_t rgb;
+        int boxWidth;
+        int align;
+    };
+    struct TextKey {
+        std::string text;
+        int px;
+        uint32_t rgb;
+        int boxWidth;
+        int align;
+        TextKeyView View() const { return {text, px, rgb, boxWidth, align}; }
+    };
+    struct TextKeyHash {
+        using is_transparent = void;
+        size_t operator()(const TextKeyView& k) const;
+        size_t operator()(const TextKey& k) const { return (*this)(k.View()); }
+    };
+    struct TextKeyEq {
+        using is_transparent = void;
+        static bool Same(const TextKeyView& a, const TextKeyView& b) {
+            return a.px == b.px && a.rgb == b.rgb && a.boxWidth == b.boxWidth && a.align == b.align && a.text == b.text;
+        }
+        bool operator()(const TextKey& a, const TextKey& b) const { return Same(a.View(), b.View()); }
+        bool operator()(const TextKeyView& a, const TextKey& b) const { return Same(a, b.View()); }
+        bool operator()(const TextKey& a, const TextKeyView& b) const { return Same(a.View(), b); }
+    };
+
+    Entry* SpriteEntry(const Sprite& sprite, float scale);
+    Entry MakeSpriteEntry(const Sprite& sprite, int bucket);
+    Entry* TextEntry(std::string_view utf8, int px, uint32_t rgb, int boxWidth, Align h);
+    Entry FromSurface(SDL_Surface* surface);
+    // Drops least recently used textures until `incoming` more bytes fit in the budget.
+    void MakeRoom(size_t incoming);
+    SDL_Texture* Checker();
+    void Emit(SDL_Texture* texture, const Quad& quad, SDL_Color color, const Fill& fill);
+    void DestroyAll();
+
+    SDL_Renderer* renderer_;
+    int maxTextureSide_ = 4096;
+    size_t budget_ = kDefaultTextureBudget;
+    uint64_t epoch_;
+    uint64_t clock_ = 0;
+    SDL_Texture* checker_ = nullptr;
+    std::unordered_map<SpriteKey, Entry, SpriteKeyHash> sprites_;
+    std::unordered_map<TextKey, Entry, TextKeyHash, TextKeyEq> texts_;
+    std::unordered_set<uint64_t> reportedFailures_;
+    CacheStats stats_;
+};
+
+}  // namespace engine

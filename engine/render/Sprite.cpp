@@ -1,0 +1,243 @@
+#include "engine/render/Sprite.h"
+
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+uint64_t NextSpriteId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+}  // namespace
+
+SpriteCacheSlot::SpriteCacheSlot() : id_(NextSpriteId()) {}
+SpriteCacheSlot::SpriteCacheSlot(const SpriteCacheSlot&) : id_(NextSpriteId()) {}
+SpriteCacheSlot& SpriteCacheSlot::operator=(const SpriteCacheSlot&) {
+    // The sprite now holds other content: it must not reuse textures made for the old one.
+    id_ = NextSpriteId();
+    owner = nullptr;
+    epoch = 0;
+    for (Way& w : ways) w = Way{};
+    nextWay = 0;
+    return *this;
+}
+
+bool Sprite::IsInlineSvg() const {
+    for (char c : source) {
+        if (std::isspace(static_cast<unsigned char>(c))) continue;
+        return c == '<';
+    }
+    return false;
+}
+
+// ---- natural sizes ----------------------------------------------------------------------
+
+namespace {
+
+// Value of attribute `name` inside the tag text `tag` (between '<svg' and '>').
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    size_t pos = 0;
+    while ((pos = tag.find(name, pos)) != std::string_view::npos) {
+        bool startsWord = pos == 0 || std::isspace(static_cast<unsigned char>(tag[pos - 1]));
+        size_t p = pos + name.size();
+        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+        if (startsWord && p < tag.size() && tag[p] == '=') {
+            ++p;
+            while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+            if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+                size_t end = tag.find(tag[p], p + 1);
+                if (end != std::string_view::npos) return tag.substr(p + 1, end - p - 1);
+            }
+        }
+        pos += name.size();
+    }
+    return std::nullopt;
+}
+
+// A length in px; nullopt for percentages or anything unreadable.
+std::optional<float> Length(std::string_view text) {
+    std::string s(text);
+    char* end = nullptr;
+    float v = std::strtof(s.c_str(), &end);
+    if (end == s.c_str() || v <= 0) return std::nullopt;
+    std::string unit(end);
+    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.pop_back();
+    if (unit.empty() || unit == "px") return v;
+    if (unit == "pt") return v * 96.f / 72.f;
+    if (unit == "pc") return v * 16.f;
+    if (unit == "mm") return v * 96.f / 25.4f;
+    if (unit == "cm") return v * 96.f / 2.54f;
+    if (unit == "in") return v * 96.f;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+Vec2 SvgNaturalSize(std::string_view svg) {
+    size_t open = std::string_view::npos;
+    for (size_t p = svg.find("<svg"); p != std::string_view::npos; p = svg.find("<svg", p + 4)) {
+        char next = p + 4 < svg.size() ? svg[p + 4] : '\0';
+        if (std::isspace(static_cast<unsigned char>(next)) || next == '>') { open = p; break; }
+    }
+    if (open == std::string_view::npos) return {};
+    size_t close = svg.find('>', open);
+    if (close == std::string_view::npos) return {};
+    std::string_view tag = svg.substr(open + 4, close - open - 4);
+
+    std::optional<float> w, h;
+    if (auto a = Attribute(tag, "width")) w = Length(*a);
+    if (auto a = Attribute(tag, "height")) h = Length(*a);
+    float vbW = 0, vbH = 0;
+    if (auto vb = Attribute(tag, "viewBox")) {
+        std::string s(*vb);
+        for (char& c : s) if (c == ',') c = ' ';
+        float x, y;
+        if (std::sscanf(s.c_str(), "%f %f %f %f", &x, &y, &vbW, &vbH) != 4) vbW = vbH = 0;
+    }
+    if (w && h) return {*w, *h};
+    if (vbW > 0 && vbH > 0) {
+        if (w) return {*w, *w * vbH / vbW};
+        if (h) return {*h * vbW / vbH, *h};
+        return {vbW, vbH};
+    }
+    return {};
+}
+
+Vec2 PngNaturalSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[24];
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return {};
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    for (int i = 0; i < 8; ++i)
+        if (head[i] != kSignature[i]) return {};
+    auto be32 = [&](int at) {
+        return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) |
+               uint32_t(head[at + 3]);
+    };
+    return {float(be32(16)), float(be32(20))};
+}
+
+// ---- library ------------------------------------------------------------------------------
+
+SpriteLibrary& SpriteLibrary::Global() {
+    static SpriteLibrary library;
+    return library;
+}
+
+SpriteRef SpriteLibrary::Register(Sprite sprite) {
+    std::string key = sprite.name;
+    auto ref = std::make_shared<const Sprite>(std::move(sprite));
+    sprites_[key] = ref;
+    standIns_.erase(key);
+    return ref;
+}
+
+namespace {
+Sprite Make(std::string name, Sprite::Kind kind, std::string source, Vec2 size, Vec2 pivot) {
+    Sprite s;
+    s.name = std::move(name);
+    s.kind = kind;
+    s.source = std::move(source);
+    s.size = size;
+    s.pivot = pivot;
+    return s;
+}
+bool Unset(Vec2 size) { return size.x <= 0 || size.y <= 0; }
+}  // namespace
+
+SpriteRef SpriteLibrary::AddSvgFile(std::string name, std::string path, Vec2 size, Vec2 pivot) {
+    if (Unset(size)) {
+        auto text = ReadFile(path);
+        if (!text) {
+            Log::Write("render: cannot read SVG file '" + path + "' for sprite '" + name + "'");
+            size = kUnknownNaturalSize;
+        } else {
+            size = SvgNaturalSize(*text);
+            if (Unset(size)) {
+                Log::Write("render: SVG file '" + path + "' has no width/height or viewBox; sprite '" + name +
+                           "' uses 100x100");
+                size = kUnknownNaturalSize;
+            }
+        }
+    }
+    return Register(Make(std::move(name), Sprite::Kind::Svg, std::move(path), size, pivot));
+}
+
+SpriteRef SpriteLibrary::AddSvgText(std::string name, std::string svg, Vec2 size, Vec2 pivot) {
+    if (Unset(size)) {
+        size = SvgNaturalSize(svg);
+        if (Unset(size)) {
+            Log::Write("render: SVG of sprite '" + name + "' has no width/height or viewBox; it uses 100x100");
+            size = kUnknownNaturalSize;
+        }
+    }
+    return Register(Make(std::move(name), Sprite::Kind::Svg, std::move(svg), size, pivot));
+}
+
+SpriteRef SpriteLibrary::AddPng(std::string name, std::string path, Vec2 size, Vec2 pivot) {
+    if (Unset(size)) {
+        size = PngNaturalSize(path);
+        if (Unset(size)) {
+            Log::Write("render: cannot read PNG file '" + path + "' for sprite '" + name + "'");
+            size = kUnknownNaturalSize;
+        }
+    }
+    return Register(Make(std::move(name), Sprite::Kind::Png, std::move(path), size, pivot));
+}
+
+SpriteRef SpriteLibrary::AddEmoji(std::string name, std::string utf8, Vec2 size, Vec2 pivot) {
+    if (Unset(size)) size = kEmojiNaturalSize;
+    return Register(Make(std::move(name), Sprite::Kind::Emoji, std::move(utf8), size, pivot));
+}
+
+SpriteRef SpriteLibrary::AddSolid(std::string name, Vec2 size, Vec2 pivot) {
+    if (Unset(size)) size = kSolidNaturalSize;
+    return Register(Make(std::move(name), Sprite::Kind::Solid, {}, size, pivot));
+}
+
+SpriteRef SpriteLibrary::Find(std::string_view name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    if (auto it = standIns_.find(name); it != standIns_.end()) return it->second;
+    Log::Write("render: sprite '" + std::string(name) + "' is not registered; drawing a checker stand-in");
+    auto standIn = std::make_shared<const Sprite>(
+        Make(std::string(name), Sprite::Kind::Svg, StandInSvg(), kUnknownNaturalSize, {0.5f, 0.5f}));
+    standIns_.emplace(std::string(name), standIn);
+    return standIn;
+}
+
+bool SpriteLibrary::Contains(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
+
+void SpriteLibrary::Clear() {
+    sprites_.clear();
+    standIns_.clear();
+}
+
+const std::string& SpriteLibrary::StandInSvg() {
+    static const std::string svg = [] {
+        std::string s = "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 4 4'>"
+                        "<rect width='4' height='4' fill='#ffffff'/>";
+        for (int y = 0; y < 4; ++y)
+            for (int x = (y + 1) % 2; x < 4; x += 2)
+                s += "<rect x='" + std::to_string(x) + "' y='" + std::to_string(y) +
+                     "' width='1' height='1' fill='#ff00ff'/>";
+        return s + "</svg>";
+    }();
+    return svg;
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// Sprites: named pictures the game draws (SVG drawings, PNG images, colour emoji glyphs and
+// plain tintable rectangles) and the process-wide library that finds them by name.
+// Registering a sprite reads at most the file header for its size; pixels are made when the
+// sprite is first drawn (see Canvas2D).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Where a Canvas2D remembers the textures it made for one sprite, so that drawing an
+// already rasterised sprite needs no lookup. Not part of the sprite's value: a copied
+// sprite gets a fresh identity and an empty slot.
+class SpriteCacheSlot {
+public:
+    SpriteCacheSlot();
+    SpriteCacheSlot(const SpriteCacheSlot&);
+    SpriteCacheSlot& operator=(const SpriteCacheSlot&);
+    uint64_t Id() const { return id_; }
+
+    static constexpr int kWays = 4;
+    struct Way {
+        int bucket = 0;
+        void* entry = nullptr;
+    };
+    // Written by the canvas that owns the cached textures; `epoch` tells it whether the
+    // remembered entries are still alive.
+    mutable const void* owner = nullptr;
+    mutable uint64_t epoch = 0;
+    mutable Way ways[kWays];
+    mutable int nextWay = 0;
+
+private:
+    uint64_t id_;
+};
+
+struct Sprite {
+    enum class Kind { Svg, Png, Emoji, Solid };
+
+    std::string name;
+    Kind kind = Kind::Solid;
+    // Svg: a file path or the SVG text itself (text starts with '<'); Png: a file path;
+    // Emoji: the glyph's UTF-8 (one emoji, sequences with joiners included); Solid: empty.
+    std::string source;
+    // Natural size in reference pixels.
+    Vec2 size{100, 100};
+    // The point the sprite is placed and turned about, 0..1 inside its rectangle, y down.
+    Vec2 pivot{0.5f, 0.5f};
+
+    SpriteCacheSlot cache;
+
+    bool IsInlineSvg() const;
+};
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+// Natural sizes chosen when the caller gives none (Vec2{} means "work it out").
+constexpr Vec2 kEmojiNaturalSize{128, 128};
+constexpr Vec2 kSolidNaturalSize{100, 100};
+constexpr Vec2 kUnknownNaturalSize{100, 100};
+
+// Natural size of an SVG document from the root element's width/height (px, or mm/cm/in/pt
+// at 96 dpi), falling back to its viewBox. Returns {0,0} when neither is there.
+Vec2 SvgNaturalSize(std::string_view svgText);
+// Pixel size of a PNG file from its header; {0,0} when the file is missing or not a PNG.
+Vec2 PngNaturalSize(const std::string& path);
+
+class SpriteLibrary {
+public:
+    // The one library of the process.
+    static SpriteLibrary& Global();
+
+    // Adds or replaces the sprite of that name.
+    SpriteRef Register(Sprite sprite);
+    // `size` {0,0} means: from the document / file / default. A file that cannot be read is
+    // reported on the log once here; drawing it shows the checker stand-in.
+    SpriteRef AddSvgFile(std::string name, std::string path, Vec2 size = {}, Vec2 pivot = {0.5f, 0.5f});
+    SpriteRef AddSvgText(std::string name, std::string svg, Vec2 size = {}, Vec2 pivot = {0.5f, 0.5f});
+    SpriteRef AddPng(std::string name, std::string path, Vec2 size = {}, Vec2 pivot = {0.5f, 0.5f});
+    SpriteRef AddEmoji(std::string name, std::string utf8, Vec2 size = {}, Vec2 pivot = {0.5f, 0.5f});
+    SpriteRef AddSolid(std::string name, Vec2 size = {}, Vec2 pivot = {0.5f, 0.5f});
+
+    // The sprite of that name. A missing name gives a magenta and white checker stand-in
+    // that carries the asked-for name (so code comparing sprite names still behaves), and
+    // one log line per missing name for the life of the library (Clear starts over).
+    SpriteRef Find(std::string_view name);
+    bool Contains(std::string_view name) const;
+    // Forgets every sprite and every reported missing name.
+    void Clear();
+
+    // The checker picture stand-ins are drawn with, as SVG text.
+    static const std::string& StandInSvg();
+
+private:
+    std::map<std::string, SpriteRef, std::less<>> sprites_;
+    std::map<std::string, SpriteRef, std::less<>> standIns_;
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+// The runtime: owns the loaded scenes, the component registry, the routine
+// scheduler and the subsystems, and runs one frame in a fixed order:
+//
+//   1. Start for components that have not started
+//   2. fixed steps: FixedUpdate, then trigger contacts (enter/stay/exit), every
+//      0.02 s of game time, as many as are due
+//   3. pointer events (press, drag, release, click) and keys
+//   4. Start for components created since step 1, then Update
+//   5. routines resumed
+//   6. animators (their events fire here)
+//   7. LateUpdate
+//   8. audio advanced, render (when a target is attached)
+//   9. deferred destroys
+//  10. a requested scene load: the old scene's objects are destroyed, the new one
+//      built, awakened, and the scene-loaded callbacks called
+//
+// Statics of the game are not reset by a scene load; a test starts a fresh
+// Runtime to stand for a fresh process.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class Input;
+class Physics2D;
+class Graphics;
+class AudioBackend;
+class SettingsStore;
+class LocalClock;
+
+// Phases that engine subsystems hook into (physics, animators, audio, render).
+class FrameHooks {
+public:
+    virtual ~FrameHooks() = default;
+    virtual void AfterFixedUpdate() {}
+    virtual void AfterRoutines() {}
+    virtual void AfterLateUpdate() {}
+};
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool Exists();
+
+    // One frame of realDt seconds of real time.
+    void Frame(float realDt);
+
+    // Application events reach every live component.
+    void ApplicationPause(bool paused);
+    void ApplicationQuit();
+    bool quitRequested = false;  // set by Application::Quit
+    bool paused = false;
+
+    // Subsystems.
+    RoutineScheduler& Routines() { return routines_; }
+    Input& GetInput() { return *input_; }
+    Physics2D& GetPhysics() { return *physics_; }
+    void AddHooks(FrameHooks* hooks) { hooks_.push_back(hooks); }
+    void RemoveHooks(FrameHooks* hooks);
+    // A render callback run at step 8 (the app attaches its window or screenshot target).
+    std::function<void()> onRender;
+
+    // Scenes.
+    Scene* ActiveScene() { return active_.get(); }
+    Scene* PersistentScene() { return persistent_.get(); }
+    Scene* SceneForNewObjects();  // the scene being built, else the active one
+    void RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op);
+    // Builds and activates a scene now (tests and the app's first scene).
+    void LoadSceneNow(const std::string& name);
+    std::vector<GameObject*> RootsInOrder();  // active scene, then survivors
+
+    // Used by GameObject and Component.
+    void Awaken(GameObject* root);
+    void OnBecameActive(GameObject* obj);
+    void OnBecameInactive(GameObject* obj);
+    void OnComponentEnabled(Component* c);
+    void OnComponentDisabled(Component* c);
+    void QueueDestroy(GameObject* obj);
+    void QueueDestroy(Component* c);
+    void RunDestroys();
+
+    struct SceneEntry {
+        std::string name;
+        int buildIndex;
+        SceneBuilder builder;
+    };
+    std::vector<SceneEntry> registry;
+    std::map<int, std::function<void(const SceneInfo&)>> sceneLoaded;
+    int nextCallbackId = 1;
+
+private:
+    void RunStarts();
+    void ForEachLive(void (Component::*fn)());
+    void DoLoad(const std::string& name);
+    void DestroyNow(GameObject* obj);
+    void DestroyComponentNow(Component* c);
+    void Compact();
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* building_ = nullptr;
+    std::vector<Component*> live_;
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<GameObject>> destroyObjects_;
+    std::vector<Handle<Component>> destroyComponents_;
+    std::string pendingLoad_;
+    std::shared_ptr<AsyncOperation> pendingAsync_;
+    RoutineScheduler routines_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Physics2D> physics_;
+    std::vector<FrameHooks*> hooks_;
+    double fixedAccumulator_ = 0;
+    bool needsCompact_ = false;
+    Runtime* previous_ = nullptr;
+};
+
+// Application-level operations the game uses.
+class Application {
+public:
+    static void Quit();
+    static bool isMobilePlatform() { return false; }
+    static float screenDpi;  // the display's, 96 when unknown
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// The host application around the game, seen from the game: the named operations of
+// the host's activity. Constant is its only caller. On a phone this is the Java side;
+// on this machine DesktopHost stands in for it.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class HostBridge {
+public:
+    virtual ~HostBridge() = default;
+
+    virtual int getStatus() = 0;
+    virtual bool getAdProj() = 0;
+    virtual bool getReward() = 0;
+    virtual std::string getChannel() = 0;
+    virtual int getAge() = 0;
+    virtual int getPlan() = 0;
+
+    virtual void exit() = 0;
+    virtual void moreGame() = 0;
+    virtual void clickYS() = 0;
+    virtual void clickAge() = 0;
+    virtual void showTip(const std::string& s) = 0;
+    virtual void changeState(int num) = 0;
+    // Starts a rewarded video. A finished video comes back as the message
+    // "RewardSuccess" (see Constant::DeliverRewardSuccess).
+    virtual void openVideo() = 0;
+    virtual void wuchu() = 0;
+    virtual void openNativeIcon() = 0;
+    virtual void closeNativeIcon() = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/state/SceneFlow.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace game {
+
+bool LoadSceneLogged(const std::string& name) {
+    try {
+        engine::SceneManager::LoadScene(name);
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Write(std::string("Can't load scene: ") + e.what());
+        return false;
+    }
+}
+
+bool LoadSceneLogged(int buildIndex) {
+    try {
+        engine::SceneManager::LoadScene(buildIndex);
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Write(std::string("Can't load scene: ") + e.what());
+        return false;
+    }
+}
+
+int ActiveSceneNumber() { return engine::SceneManager::GetActiveScene().buildIndex; }
+
+std::string ActiveSceneName() { return engine::SceneManager::GetActiveScene().name; }
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// The game's scene list as the code sees it: scene names, the numbers of the three
+// main screens, and a scene load that writes a failure to the log instead of throwing.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// Build indices of the scenes. The three main screens keep the numbers the whole
+// game compares with (2 main menu, 3 hospital selection, 4 treatment level), so the
+// loading scene opens `loadingLevelToLoad` itself.
+inline constexpr int kHealthSceneIndex = 0;
+inline constexpr int kSplashSceneIndex = 1;
+inline constexpr int kMainMenuScreen = 2;
+inline constexpr int kHospitalSelectScreen = 3;
+inline constexpr int kLevelScreen = 4;
+inline constexpr int kLoadingSceneIndex = 5;
+
+inline constexpr const char* kHealthScene = "health";
+inline constexpr const char* kSplashScene = "Splash";
+inline constexpr const char* kMainScene = "MainScene";
+inline constexpr const char* kHospitalSelectScene = "HospitalSelect";
+inline constexpr const char* kLevelScene = "LevelScene";
+inline constexpr const char* kLoadingScene = "LoadingScene";
+inline constexpr const char* kMiniGameSelectScene = "MiniGameSelect";
+
+// Loads at the end of the frame. An unknown scene is logged as
+// "Can't load scene: <reason>" and nothing is loaded; returns whether a load was asked.
+bool LoadSceneLogged(const std::string& name);
+bool LoadSceneLogged(int buildIndex);
+
+// Number of the active scene in the scene list (-1 when there is none).
+int ActiveSceneNumber();
+std::string ActiveSceneName();
+
+}  // namespace game

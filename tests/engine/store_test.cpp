@@ -1,0 +1,481 @@
+#include "engine/store/SettingsStore.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <thread>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using engine::Log;
+using engine::SettingsStore;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsStoreFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::path(::testing::TempDir()) /
+              ("settings_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "settings.db").string();
+        Log::ResetForTests();
+        Log::StartCapture();
+    }
+    void TearDown() override {
+        Log::StopCapture();
+        Log::ClearCaptured();
+        fs::remove_all(dir);
+    }
+
+    std::vector<std::string> FilesNamed(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path().string());
+        return out;
+    }
+
+    fs::path dir;
+    std::string path;
+};
+
+std::string ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs SQL on the file through a connection of its own, as another program would.
+void RawExec(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+std::string QuickCheck(const std::string& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "cannot open";
+    }
+    std::string result;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            result += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    } else {
+        result = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return result;
+}
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// "k12": built by appending, which also keeps GCC 12's false -Wrestrict report on
+// `"k" + std::to_string(i)` away at -O2.
+std::string Numbered(const char* prefix, int n) {
+    std::string s = prefix;
+    s += std::to_string(n);
+    return s;
+}
+
+// Entry i of the killed writer: the three types in turn, strings of varying length.
+std::string NumberedString(int i) {
+    return Numbered("value-", i) + std::string(static_cast<std::size_t>(i % 200), 'x');
+}
+void WriteNumbered(SettingsStore& s, int i) {
+    const std::string key = Numbered("k", i);
+    if (i % 3 == 0) s.SetInt(key, i * 7 - 3);
+    if (i % 3 == 1) s.SetFloat(key, static_cast<float>(i) * 0.25f);
+    if (i % 3 == 2) s.SetString(key, NumberedString(i));
+}
+bool ReadsBackNumbered(SettingsStore& s, int i) {
+    const std::string key = Numbered("k", i);
+    if (i % 3 == 0) return s.GetInt(key, INT_MIN) == i * 7 - 3;
+    if (i % 3 == 1) return s.GetFloat(key, -1.f) == static_cast<float>(i) * 0.25f;
+    return s.GetString(key) == NumberedString(i);
+}
+
+}  // namespace
+
+TEST(SettingsStore, DefaultsTypesAndOverwrite) {
+    auto s = SettingsStore::OpenInMemory();
+    EXPECT_FALSE(s->IsPersistent());
+    EXPECT_EQ(s->GetInt("absent"), 0);
+    EXPECT_EQ(s->GetInt("absent", 7), 7);
+    EXPECT_EQ(s->GetFloat("absent", 2.5f), 2.5f);
+    EXPECT_EQ(s->GetString("absent"), "");
+    EXPECT_EQ(s->GetString("absent", "fallback"), "fallback");
+    EXPECT_FALSE(s->HasKey("absent"));
+
+    s->SetInt("coins", 42);
+    s->SetFloat("volume", 0.75f);
+    s->SetString("name", "Mia");
+    EXPECT_EQ(s->GetInt("coins", -1), 42);
+    EXPECT_EQ(s->GetFloat("volume", -1), 0.75f);
+    EXPECT_EQ(s->GetString("name", "?"), "Mia");
+
+    // Read as another type: the default, while the key still exists.
+    EXPECT_EQ(s->GetFloat("coins", -1.f), -1.f);
+    EXPECT_EQ(s->GetString("coins", "d"), "d");
+    EXPECT_EQ(s->GetInt("volume", -1), -1);
+    EXPECT_EQ(s->GetInt("name", -1), -1);
+    EXPECT_TRUE(s->HasKey("coins") && s->HasKey("volume") && s->HasKey("name"));
+
+    s->SetInt("coins", 43);
+    EXPECT_EQ(s->GetInt("coins"), 43);
+    s->SetString("coins", "many");  // a new type replaces value and type
+    EXPECT_EQ(s->GetInt("coins", -1), -1);
+    EXPECT_EQ(s->GetString("coins"), "many");
+    EXPECT_EQ(s->All().size(), 3u);
+    EXPECT_TRUE(Log::Captured().empty());
+}
+
+TEST(SettingsStore, ValuesRoundTripExactly) {
+    auto s = SettingsStore::OpenInMemory();
+    for (int v : {INT_MIN, -1, 0, 1, INT_MAX}) {
+        s->SetInt("i", v);
+        EXPECT_EQ(s->GetInt("i", 12345), v);
+    }
+    for (float v : {0.1f, -0.f, 1e-45f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity(), 3.14159274f}) {
+        s->SetFloat("f", v);
+        EXPECT_TRUE(SameBits(s->GetFloat("f", 9.f), v)) << v;
+    }
+    s->SetFloat("f", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(std::isnan(s->GetFloat("f", 9.f)));
+    for (const std::string& v : {std::string(), std::string("a\0b", 3), std::string("Grüße 你好 🐶"),
+                                 std::string(100000, 'z'), std::string("\xff\xfe not utf-8")}) {
+        s->SetString("s", v);
+        EXPECT_EQ(s->GetString("s", "default"), v);
+    }
+    const std::string oddKey("\0k\ney", 5);
+    s->SetInt(oddKey, 5);
+    s->SetInt("", 6);
+    EXPECT_EQ(s->GetInt(oddKey), 5);
+    EXPECT_EQ(s->GetInt(""), 6);
+    EXPECT_FALSE(s->HasKey(std::string("\0k", 2)));
+}
+
+TEST(SettingsStore, DeleteKeyAndDeleteAll) {
+    auto s = SettingsStore::OpenInMemory();
+    s->SetInt("a", 1);
+    s->SetFloat("b", 2);
+    s->SetString("c", "3");
+    s->DeleteKey("b");
+    s->DeleteKey("never-there");
+    EXPECT_FALSE(s->HasKey("b"));
+    EXPECT_EQ(s->GetFloat("b", -1), -1);
+    EXPECT_TRUE(s->HasKey("a"));
+    s->DeleteAll();
+    EXPECT_FALSE(s->HasKey("a"));
+    EXPECT_FALSE(s->HasKey("c"));
+    EXPECT_TRUE(s->All().empty());
+    s->SetInt("a", 9);  // still usable after clearing
+    EXPECT_EQ(s->GetInt("a"), 9);
+    EXPECT_TRUE(Log::Captured().empty());
+}
+
+TEST_F(SettingsStoreFile, KeysAndValuesAreNeverReadAsSql) {
+    const std::string hostile = "x'); DROP TABLE prefs;--";
+    {
+        auto s = SettingsStore::Open(path);
+        s->SetInt("plain", 1);
+        for (const std::string& key : {hostile, std::string("\"; DELETE FROM prefs; --"), std::string("?1"),
+                                       std::string("%s%n"), std::string("a' OR '1'='1")}) {
+            s->SetString(key, key);
+            EXPECT_EQ(s->GetString(key), key);
+            EXPECT_TRUE(s->HasKey(key));
+        }
+        s->SetString("v", hostile);
+        EXPECT_FALSE(s->HasKey("a"));  // the OR '1'='1' key matched nothing else
+        s->DeleteKey("' OR 1=1 --");
+        EXPECT_EQ(s->All().size(), 7u);
+    }
+    auto s = SettingsStore::Open(path);
+    EXPECT_EQ(s->GetInt("plain"), 1);
+    EXPECT_EQ(s->GetString(hostile), hostile);
+    EXPECT_EQ(s->GetString("v"), hostile);
+    EXPECT_EQ(s->All().size(), 7u);
+    EXPECT_TRUE(Log::Captured().empty());
+}
+
+TEST_F(SettingsStoreFile, PersistsAcrossReopenAndListsSorted) {
+    {
+        auto s = SettingsStore::Open(path);
+        EXPECT_TRUE(s->IsPersistent());
+        EXPECT_EQ(s->Path(), path);
+        s->SetString("zeta", "tab\there\nline\\");
+        s->SetInt("alpha", -3);
+        s->SetFloat("mid", 0.1f);
+        s->SetInt("Beta", 2);  // upper case sorts first in byte order
+    }
+    auto s = SettingsStore::Open(path);
+    EXPECT_TRUE(Log::Captured().empty()) << "a healthy file must open without a report";
+    EXPECT_TRUE(FilesNamed("settings.db.broken").empty());
+    const auto all = s->All();
+    ASSERT_EQ(all.size(), 4u);
+    std::vector<std::string> lines;
+    for (const auto& e : all) lines.push_back(e.DumpLine());
+    EXPECT_EQ(lines, (std::vector<std::string>{"Beta\tint\t2", "alpha\tint\t-3", "mid\tfloat\t0.1",
+                                               "zeta\tstring\ttab\\there\\nline\\\\"}));
+    EXPECT_EQ(all[2].type, SettingsStore::ValueType::Float);
+    EXPECT_EQ(all[2].floatValue, 0.1f);
+    EXPECT_EQ(all[3].stringValue, "tab\there\nline\\");
+}
+
+TEST_F(SettingsStoreFile, SaveFoldsTheLogIntoTheMainFile) {
+    auto s = SettingsStore::Open(path);
+    for (int i = 0; i < 50; ++i) s->SetInt(Numbered("k", i), i);
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    EXPECT_GT(fs::file_size(path + "-wal"), 0u) << "writes go to the write-ahead log first";
+    s->Save();
+    EXPECT_EQ(fs::file_size(path + "-wal"), 0u);
+    // The main file alone, copied while the store is still open, now holds every value.
+    const std::string copy = (dir / "copy.db").string();
+    WriteFile(copy, ReadFile(path));
+    auto c = SettingsStore::Open(copy);
+    EXPECT_EQ(c->GetInt("k49", -1), 49);
+    EXPECT_EQ(c->All().size(), 50u);
+    EXPECT_TRUE(Log::Captured().empty());
+}
+
+TEST_F(SettingsStoreFile, UnreadableFilesAreMovedAsideWithTheirLogs) {
+    std::string noise(8192, '\0');
+    std::uint32_t x = 12345;
+    for (char& c : noise) c = static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
+
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"random bytes", [&](const std::string& p) { WriteFile(p, noise); }},
+        {"text file", [](const std::string& p) { WriteFile(p, "volume=0.5\ncoins=12\n"); }},
+        {"prefs table of another shape",
+         [](const std::string& p) { RawExec(p, "CREATE TABLE prefs(name TEXT, value TEXT)"); }},
+        {"prefs table missing a column",
+         [](const std::string& p) {
+             RawExec(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL)");
+         }},
+        {"another program's database",
+         [](const std::string& p) { RawExec(p, "CREATE TABLE scores(player TEXT, points INTEGER)"); }},
+        {"damaged page",
+         [](const std::string& p) {
+             {
+                 auto s = SettingsStore::Open(p);
+                 for (int i = 0; i < 400; ++i) s->SetString(Numbered("key", i), std::string(100, 'v'));
+             }
+             std::string bytes = ReadFile(p);
+             ASSERT_GT(bytes.size(), 4096u * 4);
+             for (std::size_t i = 4096 * 2; i < 4096 * 3; ++i) bytes[i] = static_cast<char>(0xA5 ^ (i & 0xff));
+             WriteFile(p, bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Log::ClearCaptured();
+        c.make(path);
+        WriteFile(path + "-wal", "stale log");
+        WriteFile(path + "-shm", "stale index");
+        const std::string original = ReadFile(path);
+
+        auto s = SettingsStore::Open(path);
+
+        std::vector<std::string> reports;
+        for (const auto& line : Log::Captured())
+            if (line.find(path) != std::string::npos) reports.push_back(line);
+        ASSERT_EQ(reports.size(), 1u);
+        const std::string& line = reports[0];
+        EXPECT_EQ(line.rfind("settings: " + path + " is not a readable settings store (", 0), 0u) << line;
+        const std::string marker = "; moved aside to ", tail = "; starting with defaults";
+        const auto at = line.find(marker);
+        ASSERT_NE(at, std::string::npos) << line;
+        ASSERT_EQ(line.substr(line.size() - tail.size()), tail) << line;
+        const std::string moved = line.substr(at + marker.size(), line.size() - tail.size() - at - marker.size());
+        EXPECT_EQ(moved.rfind(path + ".broken-", 0), 0u) << moved;
+
+        EXPECT_EQ(ReadFile(moved), original);
+        EXPECT_EQ(ReadFile(moved + "-wal"), "stale log");
+        EXPECT_TRUE(fs::exists(moved + "-shm"));  // an index SQLite may rebuild, so only its presence
+        EXPECT_EQ(FilesNamed("settings.db.broken").size(), 3u);
+
+        EXPECT_TRUE(s->IsPersistent());
+        EXPECT_TRUE(s->All().empty());
+        s->SetInt("fresh", 1);
+        s.reset();
+        EXPECT_EQ(QuickCheck(path), "ok");
+        Log::ClearCaptured();
+        s = SettingsStore::Open(path);
+        EXPECT_EQ(s->GetInt("fresh"), 1);
+        EXPECT_TRUE(Log::Captured().empty());
+    }
+}
+
+TEST_F(SettingsStoreFile, SecondBreakageInTheSameSecondGetsItsOwnName) {
+    for (int round = 0; round < 2; ++round) {
+        WriteFile(path, "not a database, round " + std::to_string(round));
+        SettingsStore::Open(path);
+    }
+    const auto moved = FilesNamed("settings.db.broken");
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_NE(ReadFile(moved[0]), ReadFile(moved[1]));
+}
+
+TEST_F(SettingsStoreFile, AnEmptyFileIsANewStore) {
+    WriteFile(path, "");
+    auto s = SettingsStore::Open(path);
+    EXPECT_TRUE(Log::Captured().empty());
+    s->SetInt("a", 1);
+    EXPECT_EQ(s->GetInt("a"), 1);
+    EXPECT_TRUE(FilesNamed("settings.db.broken").empty());
+}
+
+TEST_F(SettingsStoreFile, UnopenableFileFallsBackToMemoryAndIsLeftAlone) {
+    const std::string missing = (dir / "no-such-folder" / "settings.db").string();
+    auto s = SettingsStore::Open(missing);
+    ASSERT_EQ(Log::Captured().size(), 1u);
+    EXPECT_EQ(Log::Captured()[0].rfind("settings: cannot open " + missing + " (", 0), 0u) << Log::Captured()[0];
+    EXPECT_NE(Log::Captured()[0].find("will not be kept"), std::string::npos);
+    EXPECT_FALSE(s->IsPersistent());
+    s->SetInt("a", 3);
+    EXPECT_EQ(s->GetInt("a"), 3);
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(SettingsStoreFile, AFileLockedByAnotherProgramIsNotMovedAside) {
+    {
+        auto s = SettingsStore::Open(path);
+        s->SetInt("kept", 5);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM prefs;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    auto s = SettingsStore::Open(path);  // waits out the busy timeout, then gives up
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    ASSERT_EQ(Log::Captured().size(), 1u);
+    EXPECT_NE(Log::Captured()[0].find("cannot open"), std::string::npos) << Log::Captured()[0];
+    EXPECT_FALSE(s->IsPersistent());
+    EXPECT_TRUE(FilesNamed("settings.db.broken").empty());
+    EXPECT_EQ(SettingsStore::Open(path)->GetInt("kept"), 5);
+}
+
+TEST_F(SettingsStoreFile, AWriteWaitsForAnotherWriterWithinTheBusyTimeout) {
+    auto s = SettingsStore::Open(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs(key, type, ivalue) VALUES('theirs', 0, 8);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    s->SetInt("mine", 1);  // blocked until the other transaction commits
+    release.join();
+    sqlite3_close(other);
+    EXPECT_TRUE(Log::Captured().empty()) << Log::Captured()[0];
+    EXPECT_EQ(s->GetInt("mine"), 1);
+    EXPECT_EQ(s->GetInt("theirs"), 8);
+}
+
+TEST_F(SettingsStoreFile, KilledWriterLosesNothingItReported) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        Log::DisableForProcess();
+        auto s = SettingsStore::Open(path);
+        for (int i = 0; i < 1000000; ++i) {
+            WriteNumbered(*s, i);
+            if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(3);
+        }
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    int last = -1, value = 0;
+    bool killed = false;
+    while (read(pipeFds[0], &value, sizeof value) == sizeof value) {
+        last = value;
+        if (!killed && last >= 400) {
+            kill(child, SIGKILL);
+            killed = true;
+        }
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer must die mid-run";
+    ASSERT_GE(last, 400);
+
+    EXPECT_EQ(QuickCheck(path), "ok");
+    auto s = SettingsStore::Open(path);
+    EXPECT_TRUE(Log::Captured().empty());
+    for (int i = 0; i <= last; ++i) ASSERT_TRUE(ReadsBackNumbered(*s, i)) << Numbered("k", i);
+    // At most the one write that committed after its report could not be sent.
+    const auto count = s->All().size();
+    EXPECT_TRUE(count == static_cast<std::size_t>(last) + 1 || count == static_cast<std::size_t>(last) + 2)
+        << count;
+}
+
+TEST_F(SettingsStoreFile, AFullDiskIsLoggedAndTheStoreCarriesOn) {
+    // The child may write at most 64 KiB per file, which the log and the main file soon exceed.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{64 * 1024, 64 * 1024};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+        Log::SetSink([](const std::string&) {});
+        auto s = SettingsStore::Open(path);
+        s->SetInt("early", 7);
+        if (!Log::Captured().empty()) _exit(11);
+        int i = 0;
+        for (; i < 200 && Log::Captured().empty(); ++i)
+            s->SetString(Numbered("big", i), std::string(4000, 'b'));
+        if (Log::Captured().empty()) _exit(12);  // never failed: the limit did not bite
+        const std::string& line = Log::Captured()[0];
+        if (line.rfind("settings: could not write key 'big", 0) != 0) _exit(13);
+        if (s->GetInt("early") != 7) _exit(14);
+        if (s->HasKey(Numbered("big", i - 1))) _exit(15);  // the failed write left nothing
+        s->DeleteKey("early");  // still answers, and small changes may still fit
+        s->Save();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the store must not crash when the disk is full";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
