@@ -143,8 +143,8 @@ void Canvas2D::DrawSprite(const Sprite& sprite, const Quad& q, Color tint, const
 Canvas2D::Entry* Canvas2D::SpriteEntry(const Sprite& sprite, float scale) {
     const SpriteCacheSlot& slot = sprite.cache;
     if (slot.owner == this && slot.epoch == epoch_) {
-        for (SpriteCacheSlot::Way& way : slot.ways) {
-            auto* e = static_cast<Entry*>(way.entry);
+        for (void* way : slot.ways) {
+            auto* e = static_cast<Entry*>(way);
             if (e && scale > e->scaleLo * (1 + kTolerance) && scale <= e->scaleHi * (1 + kTolerance)) {
                 e->lastUse = ++clock_;
                 return e;
@@ -177,10 +177,10 @@ Canvas2D::Entry* Canvas2D::SpriteEntry(const Sprite& sprite, float scale) {
     if (slot.owner != this || slot.epoch != epoch_) {
         slot.owner = this;
         slot.epoch = epoch_;
-        for (SpriteCacheSlot::Way& way : slot.ways) way = {};
+        for (void*& way : slot.ways) way = nullptr;
         slot.nextWay = 0;
     }
-    slot.ways[slot.nextWay] = {bucket, e};
+    slot.ways[slot.nextWay] = e;
     slot.nextWay = (slot.nextWay + 1) % SpriteCacheSlot::kWays;
     e->lastUse = ++clock_;
     return e;
@@ -205,24 +205,24 @@ Canvas2D::Entry Canvas2D::MakeSpriteEntry(const Sprite& sprite, int bucket) {
     SDL_Surface* surface = nullptr;
     const char* what = "";
     switch (sprite.kind) {
-    case Sprite::Kind::Svg: {
-        float s = SvgBucketScale(bucket);
-        int w = std::max(1, int(std::ceil(sprite.size.x * s - kTolerance)));
-        int h = std::max(1, int(std::ceil(sprite.size.y * s - kTolerance)));
-        surface = RasteriseSvg(sprite, w, h);
-        what = "rasterise SVG";
-        break;
-    }
-    case Sprite::Kind::Png:
-        surface = LoadPng(sprite.source);
-        what = "load PNG";
-        break;
-    case Sprite::Kind::Emoji:
-        surface = RenderEmoji(sprite.source);
-        what = "render emoji";
-        break;
-    case Sprite::Kind::Solid:
-        break;
+        case Sprite::Kind::Svg: {
+            float s = SvgBucketScale(bucket);
+            int w = std::max(1, int(std::ceil(sprite.size.x * s - kTolerance)));
+            int h = std::max(1, int(std::ceil(sprite.size.y * s - kTolerance)));
+            surface = RasteriseSvg(sprite, w, h);
+            what = "rasterise SVG";
+            break;
+        }
+        case Sprite::Kind::Png:
+            surface = LoadPng(sprite.source);
+            what = "load PNG";
+            break;
+        case Sprite::Kind::Emoji:
+            surface = RenderEmoji(sprite.source);
+            what = "render emoji";
+            break;
+        case Sprite::Kind::Solid:
+            break;
     }
     if (surface) {
         ++stats_.spriteRasterisations;
@@ -280,8 +280,10 @@ void Canvas2D::MakeRoom(size_t incoming) {
         stats_.textureBytes -= e.bytes;
         stats_.textures -= 1;
         if (e.ownsTexture && e.texture) SDL_DestroyTexture(e.texture);
-        if (c.isText) texts_.erase(c.text);
-        else sprites_.erase(c.sprite);
+        if (c.isText)
+            texts_.erase(c.text);
+        else
+            sprites_.erase(c.sprite);
     }
     // Sprite slots may point at erased entries: invalidate them all.
     epoch_ = NextEpoch();
@@ -340,6 +342,8 @@ Canvas2D::Entry* Canvas2D::TextEntry(std::string_view utf8, int px, uint32_t rgb
     if (layout.hasFont) {
         e = FromSurface(RenderTextSurface(layout, utf8, rgb, alignX));
         ++stats_.textRenders;
+        stats_.lastTextWidth = e.w;
+        stats_.lastTextHeight = e.h;
     } else {
         e.hasFont = false;
     }
@@ -353,8 +357,8 @@ Canvas2D::Entry* Canvas2D::TextEntry(std::string_view utf8, int px, uint32_t rgb
     return &it->second;
 }
 
-void Canvas2D::DrawText(std::string_view utf8, float fontSizePx, Color color, Rect box, Align h, VAlign v,
-                        bool wrap, float rotationDeg, Vec2 pivot) {
+void Canvas2D::DrawText(std::string_view utf8, float fontSizePx, Color color, Rect box, Align h, VAlign v, bool wrap,
+                        float rotationDeg, Vec2 pivot) {
     if (utf8.empty() || !(fontSizePx > 0)) return;
     SDL_Color c = ToSdl(color);
     if (c.a == 0) return;

@@ -77,6 +77,7 @@ public:
         int spriteRasterisations = 0;  // SVG rasterised, PNG decoded or emoji rendered
         int textRenders = 0;
         int lastRasterWidth = 0, lastRasterHeight = 0;  // of the last picture made for a sprite
+        int lastTextWidth = 0, lastTextHeight = 0;      // of the last text texture made
     };
     CacheStats Stats() const { return stats_; }
     // Least recently drawn textures are dropped while the cache holds more than this.
@@ -100,8 +101,8 @@ private:
         size_t bytes = 0;
         uint64_t lastUse = 0;
         float scaleLo = 0, scaleHi = 0;  // sprite scales this entry serves: (lo, hi]
-        bool hasFont = true;              // text: false means "no font at all, draw a box"
-        int textPx = 0;                   // text: the pixel size it was rendered at
+        bool hasFont = true;             // text: false means "no font at all, draw a box"
+        int textPx = 0;                  // text: the pixel size it was rendered at
     };
     struct SpriteKey {
         uint64_t id;
@@ -109,7 +110,9 @@ private:
         bool operator==(const SpriteKey&) const = default;
     };
     struct SpriteKeyHash {
-        size_t operator()(const SpriteKey& k) const { return std::hash<uint64_t>()(k.id * 1315423911u + uint64_t(k.bucket)); }
+        size_t operator()(const SpriteKey& k) const {
+            return std::hash<uint64_t>()(k.id * 1315423911u + uint64_t(k.bucket));
+        }
     };
     struct TextKeyView {
         std::string_view text;

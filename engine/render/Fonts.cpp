@@ -13,9 +13,12 @@ namespace {
 
 const char* RoleName(FontRole role) {
     switch (role) {
-    case FontRole::Main: return "main";
-    case FontRole::Cjk: return "CJK";
-    case FontRole::Emoji: return "emoji";
+        case FontRole::Main:
+            return "main";
+        case FontRole::Cjk:
+            return "CJK";
+        case FontRole::Emoji:
+            return "emoji";
     }
     return "?";
 }

@@ -13,9 +13,7 @@ namespace engine {
 struct Quad {
     Vec2 tl, tr, br, bl;
 
-    static Quad FromRect(Rect r) {
-        return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-    }
+    static Quad FromRect(Rect r) { return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}; }
     // The rectangle turned by `degrees` about the point at `pivot` (0..1 inside the rectangle,
     // y down). Positive degrees turn counter-clockwise as seen on screen, like a positive
     // z rotation in the y-up scene.
@@ -35,9 +33,15 @@ struct Quad {
 // a mirrored quad it looks counter-clockwise).
 struct Fill {
     enum Method { None, Horizontal, Vertical, Radial360 };
-    struct OriginHorizontal { enum : int { Left = 0, Right = 1 }; };
-    struct OriginVertical { enum : int { Bottom = 0, Top = 1 }; };
-    struct Origin360 { enum : int { Bottom = 0, Right = 1, Top = 2, Left = 3 }; };
+    struct OriginHorizontal {
+        enum : int { Left = 0, Right = 1 };
+    };
+    struct OriginVertical {
+        enum : int { Bottom = 0, Top = 1 };
+    };
+    struct Origin360 {
+        enum : int { Bottom = 0, Right = 1, Top = 2, Left = 3 };
+    };
 
     Method method = None;
     int origin = 0;

@@ -72,7 +72,8 @@ SDL_Surface* RenderEmoji(const std::string& utf8) {
     int advance = 0;
     TTF_GlyphMetrics32(font, 0x1F600, nullptr, nullptr, nullptr, nullptr, &advance);
     int margin = std::clamp((advance - glyphs->h) / 2, 0, std::max(0, (glyphs->w - 1) / 2));
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, glyphs->w - 2 * margin, glyphs->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, glyphs->w - 2 * margin, glyphs->h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out) {
         SDL_Rect from{margin, 0, out->w, out->h};
         SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
@@ -130,7 +131,10 @@ void BlendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
             if (sa == 0) continue;
             Uint32& dp = out[sx + x];
             Uint32 da = dp >> 24;
-            if (sa == 255 || da == 0) { dp = sp; continue; }
+            if (sa == 255 || da == 0) {
+                dp = sp;
+                continue;
+            }
             // Straight-alpha "over": weights sa and da·(1−sa), renormalised by the result alpha.
             Uint32 wd = da * (255 - sa) / 255;
             Uint32 oa = sa + wd;
@@ -160,7 +164,10 @@ void BleedEdges(SDL_Surface* s) {
                     if (nx < 0 || ny < 0 || nx >= s->w || ny >= s->h) continue;
                     Uint32 p = at(nx, ny);
                     if (!(p >> 24)) continue;
-                    r += (p >> 16) & 0xFF; g += (p >> 8) & 0xFF; b += p & 0xFF; ++n;
+                    r += (p >> 16) & 0xFF;
+                    g += (p >> 8) & 0xFF;
+                    b += p & 0xFF;
+                    ++n;
                 }
             if (n) row[x] = ((r / n) << 16) | ((g / n) << 8) | (b / n);
         }

@@ -26,7 +26,7 @@ SpriteCacheSlot& SpriteCacheSlot::operator=(const SpriteCacheSlot&) {
     id_ = NextSpriteId();
     owner = nullptr;
     epoch = 0;
-    for (Way& w : ways) w = Way{};
+    for (void*& w : ways) w = nullptr;
     nextWay = 0;
     return *this;
 }
@@ -92,7 +92,10 @@ Vec2 SvgNaturalSize(std::string_view svg) {
     size_t open = std::string_view::npos;
     for (size_t p = svg.find("<svg"); p != std::string_view::npos; p = svg.find("<svg", p + 4)) {
         char next = p + 4 < svg.size() ? svg[p + 4] : '\0';
-        if (std::isspace(static_cast<unsigned char>(next)) || next == '>') { open = p; break; }
+        if (std::isspace(static_cast<unsigned char>(next)) || next == '>') {
+            open = p;
+            break;
+        }
     }
     if (open == std::string_view::npos) return {};
     size_t close = svg.find('>', open);
@@ -105,7 +108,8 @@ Vec2 SvgNaturalSize(std::string_view svg) {
     float vbW = 0, vbH = 0;
     if (auto vb = Attribute(tag, "viewBox")) {
         std::string s(*vb);
-        for (char& c : s) if (c == ',') c = ' ';
+        for (char& c : s)
+            if (c == ',') c = ' ';
         float x, y;
         if (std::sscanf(s.c_str(), "%f %f %f %f", &x, &y, &vbW, &vbH) != 4) vbW = vbH = 0;
     }
@@ -229,8 +233,9 @@ void SpriteLibrary::Clear() {
 
 const std::string& SpriteLibrary::StandInSvg() {
     static const std::string svg = [] {
-        std::string s = "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 4 4'>"
-                        "<rect width='4' height='4' fill='#ffffff'/>";
+        std::string s =
+            "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 4 4'>"
+            "<rect width='4' height='4' fill='#ffffff'/>";
         for (int y = 0; y < 4; ++y)
             for (int x = (y + 1) % 2; x < 4; x += 2)
                 s += "<rect x='" + std::to_string(x) + "' y='" + std::to_string(y) +

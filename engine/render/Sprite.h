@@ -1,7 +1,13 @@
 // Sprites: named pictures the game draws (SVG drawings, PNG images, colour emoji glyphs and
 // plain tintable rectangles) and the process-wide library that finds them by name.
-// Registering a sprite reads at most the file header for its size; pixels are made when the
-// sprite is first drawn (see Canvas2D).
+// Registering a sprite reads its file only to learn the natural size when none is given;
+// pixels are made when the sprite is first drawn (see Canvas2D).
+//
+// SVG is rasterised by SDL_image's built-in nanosvg, which draws paths, basic shapes,
+// transforms, fill/stroke opacity, group opacity, linear and radial gradients and <style>
+// rules, but ignores <use>, clip-path, masks, filters and <text>, and knows only the basic
+// colour names (red, green, blue, yellow, cyan, magenta, black, grey, white; others come out grey): write
+// colours as #rrggbb and shadows as plain shapes with opacity.
 #pragma once
 
 #include <cstdint>
@@ -24,16 +30,12 @@ public:
     SpriteCacheSlot& operator=(const SpriteCacheSlot&);
     uint64_t Id() const { return id_; }
 
+    // Written by the canvas that owns the cached textures: up to kWays of its cache entries
+    // (one per size step in use); `epoch` tells it whether they are still alive.
     static constexpr int kWays = 4;
-    struct Way {
-        int bucket = 0;
-        void* entry = nullptr;
-    };
-    // Written by the canvas that owns the cached textures; `epoch` tells it whether the
-    // remembered entries are still alive.
     mutable const void* owner = nullptr;
     mutable uint64_t epoch = 0;
-    mutable Way ways[kWays];
+    mutable void* ways[kWays] = {};
     mutable int nextWay = 0;
 
 private:

@@ -34,7 +34,10 @@ std::vector<CodePoint> Decode(std::string_view s) {
             if ((cc >> 6) != 2) ok = false;
             cp = (cp << 6) | (cc & 0x3f);
         }
-        if (!ok) { cp = 0xFFFD; len = 1; }
+        if (!ok) {
+            cp = 0xFFFD;
+            len = 1;
+        }
         out.push_back({cp, i, i + size_t(len)});
         i += size_t(len);
     }
@@ -48,28 +51,36 @@ bool InRanges(uint32_t cp, std::initializer_list<std::pair<uint32_t, uint32_t>> 
 }
 
 bool IsCjk(uint32_t cp) {
-    return InRanges(cp, {{0x2E80, 0x303F}, {0x3040, 0x9FFF}, {0xAC00, 0xD7AF}, {0xF900, 0xFAFF},
-                         {0xFE30, 0xFE4F}, {0xFF00, 0xFFEF}, {0x20000, 0x3FFFF}});
+    return InRanges(cp, {{0x2E80, 0x303F},
+                         {0x3040, 0x9FFF},
+                         {0xAC00, 0xD7AF},
+                         {0xF900, 0xFAFF},
+                         {0xFE30, 0xFE4F},
+                         {0xFF00, 0xFFEF},
+                         {0x20000, 0x3FFFF}});
 }
 
 // Characters of the basic plane that are shown as emoji even without U+FE0F.
 bool IsEmojiPresentation(uint32_t cp) {
     if (cp >= 0x1F000 && cp < 0x20000) return true;
-    return InRanges(cp, {{0x231A, 0x231B}, {0x23E9, 0x23EC}, {0x23F0, 0x23F0}, {0x23F3, 0x23F3},
-                         {0x25FD, 0x25FE}, {0x2614, 0x2615}, {0x2648, 0x2653}, {0x267F, 0x267F},
-                         {0x2693, 0x2693}, {0x26A1, 0x26A1}, {0x26AA, 0x26AB}, {0x26BD, 0x26BE},
-                         {0x26C4, 0x26C5}, {0x26CE, 0x26CE}, {0x26D4, 0x26D4}, {0x26EA, 0x26EA},
-                         {0x26F2, 0x26F3}, {0x26F5, 0x26F5}, {0x26FA, 0x26FA}, {0x26FD, 0x26FD},
-                         {0x2705, 0x2705}, {0x270A, 0x270B}, {0x2728, 0x2728}, {0x274C, 0x274C},
-                         {0x274E, 0x274E}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797},
-                         {0x27B0, 0x27B0}, {0x27BF, 0x27BF}, {0x2B1B, 0x2B1C}, {0x2B50, 0x2B50},
-                         {0x2B55, 0x2B55}});
+    return InRanges(
+        cp, {{0x231A, 0x231B}, {0x23E9, 0x23EC}, {0x23F0, 0x23F0}, {0x23F3, 0x23F3}, {0x25FD, 0x25FE}, {0x2614, 0x2615},
+             {0x2648, 0x2653}, {0x267F, 0x267F}, {0x2693, 0x2693}, {0x26A1, 0x26A1}, {0x26AA, 0x26AB}, {0x26BD, 0x26BE},
+             {0x26C4, 0x26C5}, {0x26CE, 0x26CE}, {0x26D4, 0x26D4}, {0x26EA, 0x26EA}, {0x26F2, 0x26F3}, {0x26F5, 0x26F5},
+             {0x26FA, 0x26FA}, {0x26FD, 0x26FD}, {0x2705, 0x2705}, {0x270A, 0x270B}, {0x2728, 0x2728}, {0x274C, 0x274C},
+             {0x274E, 0x274E}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797}, {0x27B0, 0x27B0}, {0x27BF, 0x27BF},
+             {0x2B1B, 0x2B1C}, {0x2B50, 0x2B50}, {0x2B55, 0x2B55}});
 }
 
 // Marks that belong to the character before them.
 bool IsExtender(uint32_t cp) {
-    return InRanges(cp, {{0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x20D0, 0x20FF}, {0xFE00, 0xFE0F},
-                         {0xFE20, 0xFE2F}, {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE007F}});
+    return InRanges(cp, {{0x0300, 0x036F},
+                         {0x1AB0, 0x1AFF},
+                         {0x20D0, 0x20FF},
+                         {0xFE00, 0xFE0F},
+                         {0xFE20, 0xFE2F},
+                         {0x1F3FB, 0x1F3FF},
+                         {0xE0020, 0xE007F}});
 }
 
 bool IsRegionalIndicator(uint32_t cp) { return cp >= 0x1F1E6 && cp <= 0x1F1FF; }
@@ -105,7 +116,10 @@ bool Available(FontRole role) { return Fonts::Get(role, 16) != nullptr; }
 // The role used when the preferred fonts lack a glyph; nullopt when no font exists at all.
 bool AnyFont(FontRole& role) {
     for (FontRole r : {FontRole::Main, FontRole::Cjk, FontRole::Emoji})
-        if (Available(r)) { role = r; return true; }
+        if (Available(r)) {
+            role = r;
+            return true;
+        }
     return false;
 }
 
@@ -130,7 +144,10 @@ std::vector<Cluster> Clusters(std::string_view text) {
     std::vector<Cluster> out;
     FontRole previous = FontRole::Main;
     for (size_t i = 0; i < cps.size();) {
-        if (cps[i].cp == '\r') { ++i; continue; }
+        if (cps[i].cp == '\r') {
+            ++i;
+            continue;
+        }
         size_t j = i + 1;
         bool emojiSequence = false, textPresentation = false;
         if (IsRegionalIndicator(cps[i].cp) && j < cps.size() && IsRegionalIndicator(cps[j].cp)) {
@@ -139,7 +156,11 @@ std::vector<Cluster> Clusters(std::string_view text) {
         }
         while (j < cps.size()) {
             uint32_t c = cps[j].cp;
-            if (c == 0x200D && j + 1 < cps.size()) { j += 2; emojiSequence = true; continue; }
+            if (c == 0x200D && j + 1 < cps.size()) {
+                j += 2;
+                emojiSequence = true;
+                continue;
+            }
             if (!IsExtender(c) && c != 0x20E3) break;
             if (c == 0xFE0F || c == 0x20E3 || (c >= 0x1F3FB && c <= 0x1F3FF)) emojiSequence = true;
             if (c == 0xFE0E) textPresentation = true;
@@ -152,8 +173,10 @@ std::vector<Cluster> Clusters(std::string_view text) {
         } else {
             c.role = ChooseRole(base == '\t' ? ' ' : base, emojiSequence, textPresentation, previous);
             previous = c.role;
-            if (base == ' ' || base == '\t' || base == 0x3000) c.kind = Kind::Space;
-            else if (IsCjk(base) || c.role == FontRole::Emoji) c.kind = Kind::Breakable;
+            if (base == ' ' || base == '\t' || base == 0x3000)
+                c.kind = Kind::Space;
+            else if (IsCjk(base) || c.role == FontRole::Emoji)
+                c.kind = Kind::Breakable;
             c.noBreakBefore = IsClosing(base);
             c.noBreakAfter = IsOpening(base);
         }
@@ -184,7 +207,8 @@ struct Measurer {
         TTF_Font* font = Fonts::Get(role, pixelSize);
         if (!font) return 0;
         std::string s(text.substr(begin, end - begin));
-        for (char& ch : s) if (ch == '\t') ch = ' ';
+        for (char& ch : s)
+            if (ch == '\t') ch = ' ';
         int w = 0, h = 0;
         TTF_SizeUTF8(font, s.c_str(), &w, &h);
         return role == FontRole::Emoji ? int(std::lround(float(w) * emojiScale)) : w;
@@ -202,8 +226,7 @@ struct Measurer {
     }
 };
 
-void FinishLine(TextLayout& layout, const std::vector<Cluster>& cs, size_t from, size_t to,
-                const Measurer& m) {
+void FinishLine(TextLayout& layout, const std::vector<Cluster>& cs, size_t from, size_t to, const Measurer& m) {
     while (to > from && cs[to - 1].kind == Kind::Space) --to;
     TextLine line;
     if (to > from) {
@@ -252,13 +275,15 @@ TextLayout LayoutText(std::string_view text, int pixelSize, int maxWidth) {
     // height of the main (or CJK) font.
     int ascent = 0, descent = 0;
     int textHeight = 0;
+    bool anyText = used[int(FontRole::Main)] || used[int(FontRole::Cjk)];
     for (FontRole r : {FontRole::Main, FontRole::Cjk}) {
-        if (TTF_Font* f = Fonts::Get(r, layout.pixelSize)) {
-            if (!textHeight) textHeight = TTF_FontHeight(f);
-            if (used[int(r)] || (!used[0] && !used[1])) {
-                ascent = std::max(ascent, TTF_FontAscent(f));
-                descent = std::max(descent, -TTF_FontDescent(f));
-            }
+        if (!used[int(r)] && textHeight) continue;  // a font the text does not need stays closed
+        TTF_Font* f = Fonts::Get(r, layout.pixelSize);
+        if (!f) continue;
+        if (!textHeight) textHeight = TTF_FontHeight(f);
+        if (used[int(r)] || !anyText) {
+            ascent = std::max(ascent, TTF_FontAscent(f));
+            descent = std::max(descent, -TTF_FontDescent(f));
         }
     }
     if (!textHeight) textHeight = int(std::lround(float(layout.pixelSize) * 1.17f));
@@ -340,7 +365,8 @@ SDL_Surface* RenderTextSurface(const TextLayout& layout, std::string_view text, 
             TTF_Font* font = Fonts::Get(piece.role, layout.pixelSize);
             if (!font) continue;
             std::string s(text.substr(piece.begin, piece.end - piece.begin));
-            for (char& ch : s) if (ch == '\t') ch = ' ';
+            for (char& ch : s)
+                if (ch == '\t') ch = ' ';
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, s.c_str(), color);
             if (!glyphs) continue;
             int ascent = TTF_FontAscent(font);

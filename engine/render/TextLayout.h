@@ -32,8 +32,8 @@ struct TextLayout {
     int pixelSize = 0;
     int width = 0, height = 0;  // of the whole block
     int lineHeight = 0, ascent = 0;
-    float emojiScale = 1;       // emoji strike pixels to line pixels
-    bool hasFont = true;        // false: no font at all could be opened; sizes are estimates
+    float emojiScale = 1;  // emoji strike pixels to line pixels
+    bool hasFont = true;   // false: no font at all could be opened; sizes are estimates
 };
 
 // Runs of consecutive characters that share a font, over the whole text.

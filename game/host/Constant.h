@@ -82,10 +82,9 @@ public:
     // attached, it fires at once; otherwise the host plays the video and reports its end.
     void openVideo(std::function<void()> call);
 
-    // The host's message "RewardSuccess": fires rewardEvent of the instance. Returns
-    // false when there is no instance.
+    // What the reward node does with the host's message "RewardSuccess": fires
+    // rewardEvent of the instance. Returns false when there is no instance.
     static bool DeliverRewardSuccess();
-    bool OnMessage(std::string_view message, std::string_view argument) override;
 
     // The host the game talks to; null when none is attached.
     static void SetHost(std::shared_ptr<HostBridge> host);

@@ -79,8 +79,10 @@ protected:
                 if (IsBackground(p)) continue;
                 ++ink.count;
                 ink.colourful += IsColourful(p);
-                ink.minX = std::min(ink.minX, x); ink.maxX = std::max(ink.maxX, x);
-                ink.minY = std::min(ink.minY, y); ink.maxY = std::max(ink.maxY, y);
+                ink.minX = std::min(ink.minX, x);
+                ink.maxX = std::max(ink.maxX, x);
+                ink.minY = std::min(ink.minY, y);
+                ink.maxY = std::max(ink.maxY, y);
             }
         return ink;
     }
@@ -99,11 +101,18 @@ TEST_F(RenderBackend, SolidSpriteCoversItsQuadWithTheTint) {
     Sprite solid = MakeSprite(Sprite::Kind::Solid, "", {100, 100});
     canvas().DrawSprite(solid, Quad::FromRect({100, 100, 200, 100}), kRed);
     canvas().DrawSprite(solid, Quad::FromRect({400, 100, 100, 100}), Color{0, 0, 1, 0.5f});
-    struct Case { Vec2 p; int r, g, b; };
-    for (const Case& c : std::vector<Case>{{{105, 105}, 255, 0, 0}, {{295, 195}, 255, 0, 0}, {{200, 150}, 255, 0, 0},
+    struct Case {
+        Vec2 p;
+        int r, g, b;
+    };
+    for (const Case& c : std::vector<Case>{{{105, 105}, 255, 0, 0},
+                                           {{295, 195}, 255, 0, 0},
+                                           {{200, 150}, 255, 0, 0},
                                            {{450, 150}, 64, 64, 191},  // half-transparent blue over grey
-                                           {{95, 150}, 128, 128, 128}, {{305, 150}, 128, 128, 128},
-                                           {{200, 95}, 128, 128, 128}, {{200, 205}, 128, 128, 128},
+                                           {{95, 150}, 128, 128, 128},
+                                           {{305, 150}, 128, 128, 128},
+                                           {{200, 95}, 128, 128, 128},
+                                           {{200, 205}, 128, 128, 128},
                                            {{350, 150}, 128, 128, 128}}) {
         Rgba8 p = At(c.p.x, c.p.y);
         EXPECT_TRUE(Near(p, c.r, c.g, c.b)) << "at " << c.p.x << "," << c.p.y << " got " << Describe(p);
@@ -162,16 +171,28 @@ TEST_F(RenderBackend, TextureFollowsTheQuadAndTheFillClipsIt) {
         // A quarter turn anticlockwise brings the left (red) half to the bottom.
         {"turned", Quad::Rotated(r, 90), {}, {600, 500}, {600, 400}, {540, 450}},
         // The right half only: still blue there, so the texture is clipped, not squeezed.
-        {"filled from right", Quad::FromRect(r), {Fill::Horizontal, Fill::OriginHorizontal::Right, 0.5f}, {-1, -1},
-         {620, 450}, {580, 450}},
-        {"filled from left", Quad::FromRect(r), {Fill::Horizontal, Fill::OriginHorizontal::Left, 0.25f}, {540, 450},
-         {-1, -1}, {560, 450}},
+        {"filled from right",
+         Quad::FromRect(r),
+         {Fill::Horizontal, Fill::OriginHorizontal::Right, 0.5f},
+         {-1, -1},
+         {620, 450},
+         {580, 450}},
+        {"filled from left",
+         Quad::FromRect(r),
+         {Fill::Horizontal, Fill::OriginHorizontal::Left, 0.25f},
+         {540, 450},
+         {-1, -1},
+         {560, 450}},
     };
     for (const Case& c : cases) {
         canvas().Clear(kBackground);
         canvas().DrawSprite(halves, c.quad, Color::White(), c.fill);
-        if (c.redAt.x >= 0) { EXPECT_TRUE(Near(At(c.redAt.x, c.redAt.y), 255, 0, 0)) << c.name << Describe(At(c.redAt.x, c.redAt.y)); }
-        if (c.blueAt.x >= 0) { EXPECT_TRUE(Near(At(c.blueAt.x, c.blueAt.y), 0, 0, 255)) << c.name << Describe(At(c.blueAt.x, c.blueAt.y)); }
+        if (c.redAt.x >= 0) {
+            EXPECT_TRUE(Near(At(c.redAt.x, c.redAt.y), 255, 0, 0)) << c.name << Describe(At(c.redAt.x, c.redAt.y));
+        }
+        if (c.blueAt.x >= 0) {
+            EXPECT_TRUE(Near(At(c.blueAt.x, c.blueAt.y), 0, 0, 255)) << c.name << Describe(At(c.blueAt.x, c.blueAt.y));
+        }
         EXPECT_TRUE(IsBackground(At(c.emptyAt.x, c.emptyAt.y))) << c.name;
     }
 }
@@ -203,7 +224,10 @@ TEST_F(RenderBackend, ClipLimitsDrawing) {
 TEST_F(RenderBackend, SvgIsRasterisedAtTheSizeItIsDrawn) {
     Sprite circle = MakeSprite(Sprite::Kind::Svg, kCircleSvg, SvgNaturalSize(kCircleSvg));
     ASSERT_EQ(circle.size, Vec2(10, 10)) << "natural size from the viewBox";
-    struct Case { float side; int rasterSideAtLeast; };
+    struct Case {
+        float side;
+        int rasterSideAtLeast;
+    };
     for (Case c : {Case{100, 100}, Case{300, 300}}) {
         canvas().Clear(kBackground);
         const Rect r{100, 100, c.side, c.side};
@@ -222,7 +246,10 @@ TEST_F(RenderBackend, SvgIsRasterisedAtTheSizeItIsDrawn) {
 TEST_F(RenderBackend, SvgSizeStepsLimitRasterisations) {
     Sprite circle = MakeSprite(Sprite::Kind::Svg, kCircleSvg, {100, 100});
     // Draw sizes and the rasterisations made so far: one per 25% step above or below 1×.
-    struct Step { float side; int rasters; };
+    struct Step {
+        float side;
+        int rasters;
+    };
     for (Step s : {Step{100, 1}, Step{100, 1}, Step{90, 1}, Step{81, 1}, Step{110, 2}, Step{125, 2}, Step{126, 3},
                    Step{300, 4}, Step{100, 4}, Step{79, 5}}) {
         canvas().DrawSprite(circle, Quad::Rotated({200, 200, s.side, s.side}, 30), Color::White());
@@ -248,7 +275,9 @@ TEST_F(RenderBackend, TextureBudgetDropsTheLeastRecentlyDrawn) {
     canvas().SetTextureBudget(2 * oneRaster);
     std::vector<Sprite> sprites;
     for (int i = 0; i < 3; ++i) sprites.push_back(MakeSprite(Sprite::Kind::Svg, kCircleSvg, {100, 100}));
-    auto draw = [&](int i) { canvas().DrawSprite(sprites[size_t(i)], Quad::FromRect({100.f + 150 * i, 100, 100, 100}), Color::White()); };
+    auto draw = [&](int i) {
+        canvas().DrawSprite(sprites[size_t(i)], Quad::FromRect({100.f + 150 * i, 100, 100, 100}), Color::White());
+    };
     draw(0);
     draw(1);
     draw(0);  // 1 is now the least recently drawn
@@ -266,7 +295,10 @@ TEST_F(RenderBackend, TextureBudgetDropsTheLeastRecentlyDrawn) {
 }
 
 TEST(SvgNaturalSize, ReadsWidthHeightAndViewBox) {
-    struct Case { const char* svg; Vec2 size; };
+    struct Case {
+        const char* svg;
+        Vec2 size;
+    };
     for (const Case& c : std::vector<Case>{
              {"<svg width='120' height='80'></svg>", {120, 80}},
              {"<?xml version='1.0'?><svg xmlns='x' width=\"30px\" height=\"20px\" viewBox=\"0 0 3 2\"/>", {30, 20}},
@@ -349,7 +381,10 @@ TEST_F(RenderBackend, MissingSpriteGivesAStandInAndOneLogLine) {
 
 TEST_F(RenderBackend, UnreadableFilesDrawTheCheckerAndSayWhy) {
     SpriteLibrary library;
-    struct Case { SpriteRef sprite; const char* path; };
+    struct Case {
+        SpriteRef sprite;
+        const char* path;
+    };
     const std::vector<Case> cases = {
         {library.AddSvgFile("brokenSvg", "/nonexistent/picture.svg"), "/nonexistent/picture.svg"},
         {library.AddPng("brokenPng", "/nonexistent/picture.png"), "/nonexistent/picture.png"},
@@ -379,8 +414,8 @@ TEST(TextRuns, EachScriptGetsAFontThatHasIt) {
         EXPECT_EQ(text.substr(runs[i].begin, runs[i].end - runs[i].begin), parts[i]) << i;
     }
     // A joined emoji sequence and a flag stay whole; U+2B50 is an emoji without a selector.
-    for (const char* emoji : {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xE2\x9A\x95\xEF\xB8\x8F", "\xF0\x9F\x87\xAC\xF0\x9F\x87\xA7",
-                              "\xE2\xAD\x90"}) {
+    for (const char* emoji :
+         {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xE2\x9A\x95\xEF\xB8\x8F", "\xF0\x9F\x87\xAC\xF0\x9F\x87\xA7", "\xE2\xAD\x90"}) {
         std::vector<TextRun> r = SplitRuns(emoji);
         ASSERT_EQ(r.size(), 1u) << emoji;
         EXPECT_EQ(r[0].role, FontRole::Emoji) << emoji;
@@ -402,10 +437,12 @@ TEST(TextLayoutLines, BreaksAtNewlinesWordsAndBetweenCjkCharacters) {
         {"one\n\ntwo\n", nullptr, {"one", "", "two", ""}},
         {"abcdefghij", "abcde", {"abcde", "fghij"}},
         // 一二三四五六: any two ideographs may be split
-        {"\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94\xE5\x85\xAD", "\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89",
+        {"\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94\xE5\x85\xAD",
+         "\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89",
          {"\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89", "\xE5\x9B\x9B\xE4\xBA\x94\xE5\x85\xAD"}},
         // 你好。世界 in a box two characters wide: the full stop never starts a line
-        {"\xE4\xBD\xA0\xE5\xA5\xBD\xE3\x80\x82\xE4\xB8\x96\xE7\x95\x8C", "\xE4\xBD\xA0\xE5\xA5\xBD",
+        {"\xE4\xBD\xA0\xE5\xA5\xBD\xE3\x80\x82\xE4\xB8\x96\xE7\x95\x8C",
+         "\xE4\xBD\xA0\xE5\xA5\xBD",
          {"\xE4\xBD\xA0", "\xE5\xA5\xBD\xE3\x80\x82", "\xE4\xB8\x96\xE7\x95\x8C"}},
     };
     for (const Case& c : cases) {
@@ -415,7 +452,9 @@ TEST(TextLayoutLines, BreaksAtNewlinesWordsAndBetweenCjkCharacters) {
         for (const TextLine& l : layout.lines) lines.push_back(std::string(c.text).substr(l.begin, l.end - l.begin));
         EXPECT_EQ(lines, c.lines) << c.text;
         EXPECT_EQ(layout.height, int(c.lines.size()) * layout.lineHeight) << c.text;
-        if (maxWidth > 0) { EXPECT_LE(layout.width, maxWidth) << c.text; }
+        if (maxWidth > 0) {
+            EXPECT_LE(layout.width, maxWidth) << c.text;
+        }
     }
 }
 
@@ -431,17 +470,29 @@ TEST_F(RenderBackend, ChineseTextIsDrawn) {
 
 TEST_F(RenderBackend, TextIsPlacedByItsAlignment) {
     const Rect box{100, 400, 600, 200};
-    struct Case { Align h; VAlign v; float inkCentreX, inkCentreY; };
+    struct Case {
+        Align h;
+        VAlign v;
+        float inkCentreX, inkCentreY;
+    };
     for (Case c : {Case{Align::Left, VAlign::Top, -1, -1}, Case{Align::Right, VAlign::Bottom, -1, -1},
                    Case{Align::Center, VAlign::Middle, 400, 500}}) {
         canvas().Clear(kBackground);
         canvas().DrawText("Hello", 40, Color::Black(), box, c.h, c.v, false);
         Ink ink = InkIn({0, 300, 1280, 400});
         ASSERT_GT(ink.count, 100);
-        if (c.h == Align::Left) { EXPECT_NEAR(ink.minX, box.x, 8); }
-        if (c.h == Align::Right) { EXPECT_NEAR(ink.maxX, box.x + box.w, 8); }
-        if (c.v == VAlign::Top) { EXPECT_NEAR(ink.minY, box.y, 14); }
-        if (c.v == VAlign::Bottom) { EXPECT_NEAR(ink.maxY, box.y + box.h, 14); }
+        if (c.h == Align::Left) {
+            EXPECT_NEAR(ink.minX, box.x, 8);
+        }
+        if (c.h == Align::Right) {
+            EXPECT_NEAR(ink.maxX, box.x + box.w, 8);
+        }
+        if (c.v == VAlign::Top) {
+            EXPECT_NEAR(ink.minY, box.y, 14);
+        }
+        if (c.v == VAlign::Bottom) {
+            EXPECT_NEAR(ink.maxY, box.y + box.h, 14);
+        }
         if (c.inkCentreX > 0) {
             EXPECT_NEAR((ink.minX + ink.maxX) / 2.f, c.inkCentreX, 4);
             EXPECT_NEAR((ink.minY + ink.maxY) / 2.f, c.inkCentreY, 8);
@@ -494,6 +545,8 @@ TEST_F(RenderBackend, TextIsRenderedOncePerTextSizeAndColour) {
 
 TEST_F(RenderBackend, TextTooBigForOneTextureIsStillDrawn) {
     canvas().DrawText("Big", 2400, Color::Black(), {0, -700, 1280, 2000}, Align::Center, VAlign::Middle, false);
+    EXPECT_LE(canvas().Stats().lastTextWidth, 4096) << "rendered smaller, scaled up when drawn";
+    EXPECT_GT(canvas().Stats().lastTextWidth, 2000);
     Ink ink = InkIn({0, 0, 1280, 720});
     EXPECT_GT(ink.count, 100000);
 }
@@ -556,7 +609,9 @@ TEST(RenderTargets, NothingIsRasterisedOrOpenedBeforeTheFirstDraw) {
     library.AddEmoji("dog", "\xF0\x9F\x90\xB6");
     EXPECT_EQ(target->Canvas().Stats().spriteRasterisations, 0);
     EXPECT_EQ(target->Canvas().Stats().textures, 0);
-    if (!ttfWasUp) { EXPECT_EQ(TTF_WasInit(), 0) << "fonts open with the first text or emoji"; }
+    if (!ttfWasUp) {
+        EXPECT_EQ(TTF_WasInit(), 0) << "fonts open with the first text or emoji";
+    }
 }
 
 TEST(RenderTargets, WindowTargetIsLetterboxedToTheLogicalFrame) {
@@ -567,7 +622,9 @@ TEST(RenderTargets, WindowTargetIsLetterboxedToTheLogicalFrame) {
     EXPECT_EQ(w, kLogicalWidth);
     EXPECT_EQ(h, kLogicalHeight);
     EXPECT_GT(window->Dpi(), 0.f);
-    if (std::string(SDL_GetCurrentVideoDriver()) == "dummy") { EXPECT_EQ(window->Dpi(), 96.f); }
+    if (std::string(SDL_GetCurrentVideoDriver()) == "dummy") {
+        EXPECT_EQ(window->Dpi(), 96.f);
+    }
     EXPECT_NEAR(window->Canvas().OutputScale(), 1.25f, 0.01f);
     EXPECT_TRUE(window->ToggleFullscreen());
     EXPECT_FALSE(window->ToggleFullscreen());

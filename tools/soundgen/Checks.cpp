@@ -15,13 +15,9 @@ namespace {
 
 constexpr double kFullScale = 32768.0;
 
-double ToDb(double level)
-{
-    return level > 0.0 ? 20.0 * std::log10(level) : -std::numeric_limits<double>::infinity();
-}
+double ToDb(double level) { return level > 0.0 ? 20.0 * std::log10(level) : -std::numeric_limits<double>::infinity(); }
 
-double Rms(const std::vector<std::int16_t>& samples, std::size_t first, std::size_t count)
-{
+double Rms(const std::vector<std::int16_t>& samples, std::size_t first, std::size_t count) {
     const std::int16_t* const data = samples.data();
     double sum = 0.0;
     for (std::size_t i = first; i < first + count; ++i) {
@@ -31,8 +27,7 @@ double Rms(const std::vector<std::int16_t>& samples, std::size_t first, std::siz
     return count > 0 ? std::sqrt(sum / static_cast<double>(count)) : 0.0;
 }
 
-std::string Format(const char* what, double value)
-{
+std::string Format(const char* what, double value) {
     char text[128];
     std::snprintf(text, sizeof text, what, value);
     return text;
@@ -40,8 +35,7 @@ std::string Format(const char* what, double value)
 
 }  // namespace
 
-SoundStats Measure(const std::vector<std::int16_t>& samples)
-{
+SoundStats Measure(const std::vector<std::int16_t>& samples) {
     SoundStats stats;
     const std::size_t size = samples.size();
     if (size < 2) {
@@ -74,8 +68,7 @@ SoundStats Measure(const std::vector<std::int16_t>& samples)
     return stats;
 }
 
-std::vector<std::string> FindProblems(const std::vector<std::int16_t>& samples, SoundKind kind)
-{
+std::vector<std::string> FindProblems(const std::vector<std::int16_t>& samples, SoundKind kind) {
     std::vector<std::string> problems;
     if (samples.size() < static_cast<std::size_t>(Samples(0.020))) {
         problems.push_back("shorter than 20 ms");
@@ -90,6 +83,9 @@ std::vector<std::string> FindProblems(const std::vector<std::int16_t>& samples, 
     }
     if (std::abs(stats.dcOffset) > kMaxDcOffset) {
         problems.push_back(Format("DC offset %.4f of full scale", stats.dcOffset));
+    }
+    if (kind != SoundKind::Music && stats.rmsDb > kMaxEffectRmsDb) {
+        problems.push_back(Format("RMS %.2f dBFS: too loud for an effect", stats.rmsDb));
     }
     if (kind == SoundKind::OneShot) {
         const double edge = std::max(std::abs(samples.front()), std::abs(samples.back())) / kFullScale;
@@ -123,9 +119,9 @@ std::vector<std::string> FindProblems(const std::vector<std::int16_t>& samples, 
     return problems;
 }
 
-std::string SelfTest()
-{
-    const int n = Samples(0.5);
+std::string SelfTest() {
+    // Each faulty sound breaks one rule and is otherwise clean, so each rule is shown to bite.
+    const int n = Samples(1.0);
     auto tone = [n](double freq, double amplitude, bool window) {
         Buffer sound(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
@@ -134,6 +130,24 @@ std::string SelfTest()
         }
         return sound;
     };
+    const Buffer clean = tone(440.0, 0.3, true);
+
+    Buffer spike = clean;
+    spike[static_cast<std::size_t>(n / 2)] = 0.95f;
+
+    Buffer offset = clean;
+    for (int i = 0; i < n; ++i) {
+        offset[i] += static_cast<float>(0.05 * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (n - 1))));
+    }
+
+    // Still loud when it ends, though faded over its last 10 ms as one-shots are.
+    Buffer cutOff = tone(440.0, 0.3, false);
+    for (int i = 0; i < Samples(0.01); ++i) {
+        const float fade = static_cast<float>(i) / static_cast<float>(Samples(0.01));
+        cutOff[i] *= fade;
+        cutOff[n - 1 - i] *= fade;
+    }
+
     Rng rng(7);
     Buffer noise(static_cast<std::size_t>(n));
     double sum = 0.0;
@@ -146,19 +160,7 @@ std::string SelfTest()
     }
     Buffer dipped = noise;
     for (int i = n - Samples(0.05); i < n; ++i) {
-        dipped[i] *= static_cast<float>(n - 1 - i) / Samples(0.05);
-    }
-    Buffer offset = tone(440.0, 0.5, true);
-    for (float& x : offset) {
-        x += 0.05f;
-    }
-    Buffer quiet = tone(440.0, 0.05, true);
-    // A tone that is still loud when it ends, though faded over its last 10 ms as one-shots are.
-    Buffer cutOff = tone(440.0, 0.7, false);
-    for (int i = 0; i < Samples(0.01); ++i) {
-        const float fade = static_cast<float>(i) / Samples(0.01);
-        cutOff[i] *= fade;
-        cutOff[n - 1 - i] *= fade;
+        dipped[i] *= static_cast<float>(n - 1 - i) / static_cast<float>(Samples(0.05));
     }
 
     struct Case {
@@ -168,17 +170,19 @@ std::string SelfTest()
         bool fine;
     };
     const Case cases[] = {
-        {"windowed tone", tone(440.0, 0.7, true), SoundKind::OneShot, true},
-        {"tone of whole cycles", tone(440.0, 0.7, false), SoundKind::Loop, true},  // 220 cycles
+        {"windowed tone", clean, SoundKind::OneShot, true},
+        {"tone of whole cycles", tone(440.0, 0.3, false), SoundKind::Loop, true},
         {"steady noise loop", noise, SoundKind::Loop, true},
-        {"clipped tone", tone(440.0, 1.2, true), SoundKind::OneShot, false},
+        {"loud tune", tone(440.0, 0.85, false), SoundKind::Music, true},
+        {"tone with a spike above -1 dBFS", spike, SoundKind::OneShot, false},
         {"tone with DC", offset, SoundKind::OneShot, false},
-        {"too quiet tone", quiet, SoundKind::OneShot, false},
+        {"too quiet tone", tone(440.0, 0.05, true), SoundKind::OneShot, false},
         {"one-shot cut off while ringing", cutOff, SoundKind::OneShot, false},
-        {"one-shot cut mid-wave", tone(440.5, 0.7, false), SoundKind::OneShot, false},
-        {"loop cut mid-wave", tone(440.5, 0.7, false), SoundKind::Loop, false},   // 220.25 cycles
-        {"tune cut mid-wave", tone(440.5, 0.7, false), SoundKind::Music, false},
+        {"one-shot cut mid-wave", tone(440.25, 0.3, false), SoundKind::OneShot, false},
+        {"loop cut mid-wave", tone(440.25, 0.3, false), SoundKind::Loop, false},  // 440.25 cycles
+        {"tune cut mid-wave", tone(440.25, 0.3, false), SoundKind::Music, false},
         {"loop fading out at the seam", dipped, SoundKind::Loop, false},
+        {"loop as loud as a tune", tone(440.0, 0.85, false), SoundKind::Loop, false},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> problems = FindProblems(ToPcm16(c.sound), c.kind);

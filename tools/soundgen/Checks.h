@@ -17,24 +17,25 @@ enum class SoundKind {
 
 struct SoundStats {
     double seconds = 0.0;
-    double peakDb = 0.0;        // dBFS; -inf for silence
-    double rmsDb = 0.0;         // dBFS
-    double dcOffset = 0.0;      // mean, as a fraction of full scale
-    double seamJump = 0.0;      // |last - first| sample, fraction of full scale
-    double typicalStep = 0.0;   // RMS of the sample-to-sample steps, fraction of full scale
-    double headLevel = 0.0;     // RMS of the first 20 ms, fraction of full scale
-    double tailLevel = 0.0;     // RMS of the last 20 ms
-    double endingLevel = 0.0;   // RMS of the last 30 ms
+    double peakDb = 0.0;       // dBFS; -inf for silence
+    double rmsDb = 0.0;        // dBFS
+    double dcOffset = 0.0;     // mean, as a fraction of full scale
+    double seamJump = 0.0;     // |last - first| sample, fraction of full scale
+    double typicalStep = 0.0;  // RMS of the sample-to-sample steps, fraction of full scale
+    double headLevel = 0.0;    // RMS of the first 20 ms, fraction of full scale
+    double tailLevel = 0.0;    // RMS of the last 20 ms
+    double endingLevel = 0.0;  // RMS of the last 30 ms
 };
 
 // Limits, as named in the problem messages.
 inline constexpr double kMaxPeakDb = -1.0;
-inline constexpr double kMinPeakDb = -20.0;   // anything quieter is a broken recipe
+inline constexpr double kMinPeakDb = -20.0;  // anything quieter is a broken recipe
 inline constexpr double kMaxDcOffset = 0.002;
 inline constexpr double kMaxEdgeSample = 0.002;
 inline constexpr double kMaxEndingLevelDb = -36.0;  // last 30 ms of a one-shot, relative to its peak
-inline constexpr double kMaxSeamSteps = 3.0;  // seam jump allowed, in typical steps
+inline constexpr double kMaxSeamSteps = 3.0;        // seam jump allowed, in typical steps
 inline constexpr double kMaxSeamLevelRatio = 2.0;
+inline constexpr double kMaxEffectRmsDb = -12.0;  // effects stay near the music's level (about -20)
 
 SoundStats Measure(const std::vector<std::int16_t>& samples);
 

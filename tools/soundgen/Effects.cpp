@@ -15,9 +15,9 @@ constexpr double kQuietLoopDb = -9.0;
 
 }  // namespace
 
-void AddClick(Buffer& out, double at, double freq, double decay, float gain, std::uint32_t seed)
-{
-    Add(out, at, 8.0 * decay + 0.001,
+void AddClick(Buffer& out, double at, double freq, double decay, float gain, std::uint32_t seed) {
+    Add(
+        out, at, 8.0 * decay + 0.001,
         [noise = NoiseBand{.seed = seed, .from = freq, .to = freq, .glide = 0.0, .q = 4.0}, decay](double t) mutable {
             return noise(t) * AttackDecay(t, 0.0003, decay);
         },
@@ -25,24 +25,24 @@ void AddClick(Buffer& out, double at, double freq, double decay, float gain, std
 }
 
 void AddGrains(Buffer& out, double from, double to, int count, double lowHz, double highHz, float gain,
-               std::uint32_t seed)
-{
+               std::uint32_t seed) {
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {
         const double at = from + (to - from) * (i + rng.Range(0.0, 1.0)) / count;
         const double freq = rng.Range(lowHz, highHz);
         const auto level = static_cast<float>(gain * rng.Range(0.4, 1.0));
-        Add(out, at, 0.025,
-            [noise = NoiseBand{.seed = seed * 31u + static_cast<std::uint32_t>(i), .from = freq, .to = freq,
-                               .glide = 0.0, .q = 1.5}](double t) mutable {
-                return noise(t) * AttackDecay(t, 0.0005, 0.004);
-            },
+        Add(
+            out, at, 0.025,
+            [noise = NoiseBand{.seed = seed * 31u + static_cast<std::uint32_t>(i),
+                               .from = freq,
+                               .to = freq,
+                               .glide = 0.0,
+                               .q = 1.5}](double t) mutable { return noise(t) * AttackDecay(t, 0.0005, 0.004); },
             level);
     }
 }
 
-const std::vector<EffectRecipe>& EffectRecipes()
-{
+const std::vector<EffectRecipe>& EffectRecipes() {
     static const std::vector<EffectRecipe> recipes = {
         {"buttonClick", false, kEffectDb, ButtonClick},
         {"popupArrive", false, kEffectDb, PopupArrive},

@@ -6,8 +6,7 @@
 
 namespace soundgen {
 
-Buffer ButtonClick()
-{
+Buffer ButtonClick() {
     // A soft wooden pop: a knock whose pitch drops at once, a woody overtone and a tap of noise.
     Buffer sound = Silence(0.09);
     Add(sound, 0.0, 0.09,
@@ -17,8 +16,7 @@ Buffer ButtonClick()
     return sound;
 }
 
-Buffer PopupArrive()
-{
+Buffer PopupArrive() {
     // A rising "bloop", with a smaller echo an octave up.
     Buffer sound = Silence(0.32);
     Add(sound, 0.0, 0.32,
@@ -27,8 +25,7 @@ Buffer PopupArrive()
     return sound;
 }
 
-Buffer PopupDepart()
-{
+Buffer PopupDepart() {
     // The arrival's mirror: a falling "bloop".
     Buffer sound = Silence(0.34);
     Add(sound, 0.0, 0.34,
@@ -37,8 +34,7 @@ Buffer PopupDepart()
     return sound;
 }
 
-Buffer UnlockHospital()
-{
+Buffer UnlockHospital() {
     // A little magical fanfare: a quick rising arpeggio into a held major chord with a soft
     // vibrato, and a sprinkle of high sparkles over the chord.
     Buffer sound = Silence(1.9);
@@ -48,7 +44,8 @@ Buffer UnlockHospital()
             0.5f);
     }
     for (double freq : {523.25, 659.26, 783.99, 1046.5}) {
-        Add(sound, 0.38, 1.52,
+        Add(
+            sound, 0.38, 1.52,
             [bell = Bell{.freq = freq, .ratio = 1.0, .index = 1.4, .decay = 0.4, .attack = 0.01}](double t) mutable {
                 return bell(t) * (1.0f + 0.08f * Sine(5.5 * t));
             },
@@ -65,15 +62,15 @@ Buffer UnlockHospital()
     return sound;
 }
 
-Buffer HospitalSwipe()
-{
+Buffer HospitalSwipe() {
     // A quick whoosh: two bands of noise rising in pitch, swelling and dying away.
     Buffer sound = Silence(0.36);
     Add(sound, 0.0, 0.36,
-        [noise = NoiseBand{.seed = 5, .from = 450.0, .to = 3200.0, .glide = 0.3, .q = 1.3}](double t) mutable {
+        [noise = NoiseBand{.seed = 5, .from = 450.0, .to = 3200.0, .glide = 0.3, .q = 2.0}](double t) mutable {
             return noise(t) * Swell(t, 0.35, 0.12);
         });
-    Add(sound, 0.0, 0.36,
+    Add(
+        sound, 0.0, 0.36,
         [noise = NoiseBand{.seed = 6, .from = 900.0, .to = 5000.0, .glide = 0.3, .q = 2.0}](double t) mutable {
             return noise(t) * Swell(t, 0.33, 0.15);
         },
@@ -81,8 +78,7 @@ Buffer HospitalSwipe()
     return sound;
 }
 
-Buffer HighFive()
-{
+Buffer HighFive() {
     // A hand clap (a few bursts of noise within 25 ms, as real claps are), then a cheerful
     // two-note chime.
     Buffer sound = Silence(1.2);
@@ -90,9 +86,13 @@ Buffer HighFive()
     const float gains[] = {1.0f, 1.2f, 1.4f, 2.0f};
     for (int i = 0; i < 4; ++i) {
         const double decay = i < 3 ? 0.004 : 0.05;
-        Add(sound, bursts[i], 0.25,
-            [noise = NoiseBand{.seed = 30u + static_cast<std::uint32_t>(i), .from = 1300.0, .to = 1100.0,
-                               .glide = 0.05, .q = 0.9},
+        Add(
+            sound, bursts[i], 0.25,
+            [noise = NoiseBand{.seed = 30u + static_cast<std::uint32_t>(i),
+                               .from = 1300.0,
+                               .to = 1100.0,
+                               .glide = 0.05,
+                               .q = 0.9},
              decay](double t) mutable { return noise(t) * AttackDecay(t, 0.0005, decay); },
             gains[i]);
     }
@@ -102,8 +102,7 @@ Buffer HighFive()
     return sound;
 }
 
-Buffer SuccessParticle()
-{
+Buffer SuccessParticle() {
     // A sparkle arpeggio: five glassy notes of a major chord running upwards, and a few fainter
     // sparkles around the top.
     Buffer sound = Silence(0.95);
@@ -121,15 +120,15 @@ Buffer SuccessParticle()
     return sound;
 }
 
-Buffer LoadingSwoosh()
-{
+Buffer LoadingSwoosh() {
     // A broad swoosh, falling: longer and lower than the hospital swipe.
     Buffer sound = Silence(0.62);
     Add(sound, 0.0, 0.62,
         [noise = NoiseBand{.seed = 8, .from = 2600.0, .to = 320.0, .glide = 0.55, .q = 0.9}](double t) mutable {
             return noise(t) * Swell(t, 0.6, 0.22);
         });
-    Add(sound, 0.0, 0.62,
+    Add(
+        sound, 0.0, 0.62,
         [noise = NoiseBand{.seed = 9, .from = 700.0, .to = 160.0, .glide = 0.55, .q = 1.5}](double t) mutable {
             return noise(t) * Swell(t, 0.58, 0.25);
         },
@@ -137,8 +136,7 @@ Buffer LoadingSwoosh()
     return sound;
 }
 
-Buffer LoadingTextCome()
-{
+Buffer LoadingTextCome() {
     // A bright pop-in: a fast upward blip with a glint on top.
     Buffer sound = Silence(0.26);
     Add(sound, 0.0, 0.26,
@@ -147,18 +145,21 @@ Buffer LoadingTextCome()
     return sound;
 }
 
-Buffer LoadingJump()
-{
+Buffer LoadingJump() {
     // A big, bouncy "boiing".
     Buffer sound = Silence(0.85);
     Add(sound, 0.0, 0.85,
-        Boing{.base = 170.0, .rise = 1.3, .length = 0.6, .wobbleRate = 11.0, .wobbleDepth = 0.35, .wobbleDecay = 0.25,
+        Boing{.base = 170.0,
+              .rise = 1.3,
+              .length = 0.6,
+              .wobbleRate = 11.0,
+              .wobbleDepth = 0.35,
+              .wobbleDecay = 0.25,
               .decay = 0.2});
     return sound;
 }
 
-Buffer ShopBell()
-{
+Buffer ShopBell() {
     // A little shop bell: three quick strikes of a small bell on its spring, each a little off
     // the last in pitch and strength, with the tick of the clapper.
     Buffer sound = Silence(1.6);

@@ -13,8 +13,7 @@ namespace soundgen {
 
 namespace {
 
-void AddInto(Buffer& sound, const Buffer& layer, float gain)
-{
+void AddInto(Buffer& sound, const Buffer& layer, float gain) {
     for (std::size_t i = 0; i < sound.size(); ++i) {
         sound[i] += gain * layer[i];
     }
@@ -22,8 +21,7 @@ void AddInto(Buffer& sound, const Buffer& layer, float gain)
 
 }  // namespace
 
-Buffer NoseDrops()
-{
+Buffer NoseDrops() {
     // Drip ... drip: two drops (a fast upward "plip" over a small plop), the second a little
     // higher. Both ring out long before the seam.
     Buffer sound = Silence(1.2);
@@ -32,8 +30,7 @@ Buffer NoseDrops()
     for (int i = 0; i < 2; ++i) {
         const double s = pitches[i];
         Add(sound, drops[i], 0.4,
-            Chirp{.from = 850.0 * s, .to = 1900.0 * s, .glide = 0.018, .attack = 0.001, .decay = 0.028,
-                  .second = 0.1f},
+            Chirp{.from = 850.0 * s, .to = 1900.0 * s, .glide = 0.018, .attack = 0.001, .decay = 0.028, .second = 0.1f},
             1.0f, true);
         Add(sound, drops[i] + 0.004, 0.3,
             Chirp{.from = 520.0 * s, .to = 780.0 * s, .glide = 0.03, .attack = 0.002, .decay = 0.045}, 0.35f, true);
@@ -42,8 +39,7 @@ Buffer NoseDrops()
     return sound;
 }
 
-Buffer Spray()
-{
+Buffer Spray() {
     // A soft, steady hiss that swells gently twice per loop.
     const int n = Samples(1.5);
     const double swell = LoopRate(1.3, n);
@@ -53,8 +49,7 @@ Buffer Spray()
     });
 }
 
-Buffer Creme()
-{
+Buffer Creme() {
     // A soft squelch while cream is rubbed in: resonant noise whose centre wobbles up and down,
     // a little louder as it rises, over a low, wet body.
     const int n = Samples(1.5);
@@ -67,8 +62,7 @@ Buffer Creme()
     });
 }
 
-Buffer Rubbing()
-{
+Buffer Rubbing() {
     // Soft brushing back and forth: band-passed noise swelling with each stroke, a little
     // brighter one way than the other.
     const int n = Samples(1.6);
@@ -80,8 +74,7 @@ Buffer Rubbing()
     });
 }
 
-Buffer Bandage()
-{
+Buffer Bandage() {
     // Wrapping a bandage: crinkly rustle (the level jumps at random every few milliseconds,
     // smoothed a little) that swells and brightens with each turn of the wrap.
     const int n = Samples(1.2);
@@ -98,8 +91,7 @@ Buffer Bandage()
     });
 }
 
-Buffer Shaving()
-{
+Buffer Shaving() {
     // An electric razor's buzzing hum: a harmonic buzz with its strength around 1.2 kHz and a
     // slight wobble, over a little hiss of hair being cut.
     const int n = Samples(1.5);
@@ -121,9 +113,8 @@ Buffer Shaving()
         }
         sound[i] = value * (1.0f + 0.08f * Sine(wobble * t));
     }
-    const Buffer hair = NoiseLoop(n, [rng = Rng(240), high = OnePole(5000.0)](double) mutable {
-        return high.High(rng.Bipolar());
-    });
+    const Buffer hair =
+        NoiseLoop(n, [rng = Rng(240), high = OnePole(5000.0)](double) mutable { return high.High(rng.Bipolar()); });
     AddInto(sound, hair, 0.08f);
     return sound;
 }
@@ -132,15 +123,13 @@ namespace {
 
 // Phase (in cycles) of a tone at `f0` whose pitch wobbles by `depth` at `rate`: the integral of
 // f0 * (1 + depth * sin(2 pi rate t)). Periodic in the loop when both rates are LoopRates.
-double WobblingPhase(double f0, double depth, double rate, double t)
-{
+double WobblingPhase(double f0, double depth, double rate, double t) {
     return f0 * t - f0 * depth / (2.0 * std::numbers::pi * rate) * Sine(rate * t + 0.25);
 }
 
 }  // namespace
 
-Buffer TeethDrill()
-{
+Buffer TeethDrill() {
     // A soft whirr: a hum with a little pitch wobble and an airy hiss.
     const int n = Samples(1.5);
     const double f0 = LoopRate(330.0, n);
@@ -157,8 +146,7 @@ Buffer TeethDrill()
     return sound;
 }
 
-Buffer TeethPolisher()
-{
+Buffer TeethPolisher() {
     // A higher, softer whirr than the drill: a purer tone that flutters in level, with a brushy hiss.
     const int n = Samples(1.5);
     const double f0 = LoopRate(640.0, n);
@@ -175,19 +163,20 @@ Buffer TeethPolisher()
     return sound;
 }
 
-Buffer Ultrasound()
-{
+Buffer Ultrasound() {
     // A gentle pulsing beep-wash: a soft sine beep every half second over a low wash of noise
     // that swells after each beep, like a heartbeat on a monitor.
     const int n = Samples(2.0);
     const double pulse = LoopRate(2.0, n);
-    Buffer sound = NoiseLoop(n, [rng = Rng(270), low1 = OnePole(700.0), low2 = OnePole(700.0), pulse](double t) mutable {
-        const float swell = 0.5f + 0.5f * Sine(pulse * t - 0.35);
-        return low2.Low(low1.Low(rng.Bipolar())) * (0.3f + 0.7f * swell);
-    });
+    Buffer sound =
+        NoiseLoop(n, [rng = Rng(270), low1 = OnePole(700.0), low2 = OnePole(700.0), pulse](double t) mutable {
+            const float swell = 0.5f + 0.5f * Sine(pulse * t - 0.35);
+            return low2.Low(low1.Low(rng.Bipolar())) * (0.3f + 0.7f * swell);
+        });
     Buffer beeps(sound.size(), 0.0f);
     for (int i = 0; i < 4; ++i) {
-        Add(beeps, 0.1 + 0.5 * i, 0.16,
+        Add(
+            beeps, 0.1 + 0.5 * i, 0.16,
             [phase = 0.0](double t) mutable {
                 const float value = Sine(phase) + 0.1f * Sine(2.0 * phase);
                 phase += 880.0 * kDt;
@@ -195,7 +184,7 @@ Buffer Ultrasound()
             },
             1.0f, true);
     }
-    AddInto(sound, beeps, 0.12f);
+    AddInto(sound, beeps, 0.25f);
     return sound;
 }
 

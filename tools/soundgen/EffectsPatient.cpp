@@ -8,8 +8,7 @@
 
 namespace soundgen {
 
-Buffer CatPlay()
-{
+Buffer CatPlay() {
     // "Meow": the pitch rises and falls while the mouth opens ("mi-a", first formant up) and
     // closes again ("-ow", both formants down).
     constexpr double length = 0.75;
@@ -23,8 +22,7 @@ Buffer CatPlay()
     return sound;
 }
 
-Buffer CatWalking()
-{
+Buffer CatWalking() {
     // Soft padded steps: four gentle thumps with a brush of noise, the paws alternating.
     Buffer sound = Silence(1.05);
     for (int i = 0; i < 4; ++i) {
@@ -32,19 +30,21 @@ Buffer CatWalking()
         const double paw = i % 2 == 1 ? 1.12 : 1.0;
         const float gain = i % 2 == 1 ? 0.8f : 1.0f;
         Add(sound, at, 0.2,
-            Chirp{.from = 260.0 * paw, .to = 150.0 * paw, .glide = 0.03, .attack = 0.004, .decay = 0.035,
-                  .second = 0.4f},
+            Chirp{
+                .from = 260.0 * paw, .to = 150.0 * paw, .glide = 0.03, .attack = 0.004, .decay = 0.035, .second = 0.4f},
             gain);
-        Add(sound, at, 0.1,
-            [noise = NoiseBand{.seed = 50u + static_cast<std::uint32_t>(i), .from = 900.0, .to = 500.0, .glide = 0.05,
-                               .q = 0.7}](double t) mutable { return noise(t) * AttackDecay(t, 0.003, 0.018); },
+        Add(
+            sound, at, 0.1,
+            [noise =
+                 NoiseBand{
+                     .seed = 50u + static_cast<std::uint32_t>(i), .from = 900.0, .to = 500.0, .glide = 0.05, .q = 0.7}](
+                double t) mutable { return noise(t) * AttackDecay(t, 0.003, 0.018); },
             1.2f * gain);
     }
     return sound;
 }
 
-Buffer CharacterKuka()
-{
+Buffer CharacterKuka() {
     // A cute "ouch!": a quick upward yelp that falls away while the vowel moves from "a" to "u",
     // with a breath of "ch" at the end.
     Buffer sound = Silence(0.42);
@@ -55,7 +55,8 @@ Buffer CharacterKuka()
                        .formant3 = 3000.0,
                        .tilt = 1.0,
                        .vibratoDepth = 0.0}](double t) mutable { return voice(t) * Gate(t, 0.24, 0.015, 0.11); });
-    Add(sound, 0.27, 0.12,
+    Add(
+        sound, 0.27, 0.12,
         [noise = NoiseBand{.seed = 41, .from = 4500.0, .to = 5000.0, .glide = 0.1, .q = 1.5}](double t) mutable {
             return noise(t) * Swell(t, 0.11, 0.03);
         },
@@ -63,15 +64,15 @@ Buffer CharacterKuka()
     return sound;
 }
 
-Buffer Chewing()
-{
+Buffer Chewing() {
     // Munch-munch-munch: each bite a quick crunch of grains over a soft squish and a jaw thump.
     Buffer sound = Silence(1.0);
     for (int i = 0; i < 3; ++i) {
         const double at = 0.02 + 0.31 * i;
         const auto seed = static_cast<std::uint32_t>(i);
         AddGrains(sound, at, at + 0.07, 9, 900.0, 2600.0, 0.8f, 60u + seed);
-        Add(sound, at + 0.03, 0.16,
+        Add(
+            sound, at + 0.03, 0.16,
             [noise = NoiseBand{.seed = 70u + seed, .from = 500.0, .to = 350.0, .glide = 0.12, .q = 1.4}](
                 double t) mutable { return noise(t) * Swell(t, 0.15, 0.04); },
             0.9f);
@@ -80,21 +81,25 @@ Buffer Chewing()
     return sound;
 }
 
-Buffer MouthBacteriaJump()
-{
+Buffer MouthBacteriaJump() {
     // A small springy "boing", higher and shorter than the loading screen's.
     Buffer sound = Silence(0.45);
     Add(sound, 0.0, 0.45,
-        Boing{.base = 320.0, .rise = 1.7, .length = 0.3, .wobbleRate = 19.0, .wobbleDepth = 0.22, .wobbleDecay = 0.1,
+        Boing{.base = 320.0,
+              .rise = 1.7,
+              .length = 0.3,
+              .wobbleRate = 19.0,
+              .wobbleDepth = 0.22,
+              .wobbleDecay = 0.1,
               .decay = 0.1});
     return sound;
 }
 
-Buffer BacteriaKill()
-{
+Buffer BacteriaKill() {
     // Squish-pop: a wet squish (resonant noise sweeping down over a falling gloop), then a pop.
     Buffer sound = Silence(0.4);
-    Add(sound, 0.0, 0.16,
+    Add(
+        sound, 0.0, 0.16,
         [noise = NoiseBand{.seed = 80, .from = 1400.0, .to = 300.0, .glide = 0.13, .q = 2.5}](double t) mutable {
             return noise(t) * Swell(t, 0.15, 0.03);
         },
@@ -107,8 +112,7 @@ Buffer BacteriaKill()
     return sound;
 }
 
-Buffer SnakeCaught()
-{
+Buffer SnakeCaught() {
     // A silly slide whistle: a pure, slightly breathy tone sliding up, wobbling at the top and
     // sliding back down.
     constexpr double length = 1.0;

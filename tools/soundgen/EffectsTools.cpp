@@ -8,13 +8,13 @@
 
 namespace soundgen {
 
-Buffer ThermometerFill()
-{
+Buffer ThermometerFill() {
     // A rising bubbly tone: a soft tone gliding up an octave and a half, with a little bloop
     // riding on it every 90 ms.
     constexpr double length = 1.2;
     Buffer sound = Silence(length);
-    Add(sound, 0.0, length,
+    Add(
+        sound, 0.0, length,
         [tone = Chirp{.from = 350.0, .to = 1100.0, .glide = 1.1, .attack = 0.0, .decay = 1e9, .second = 0.1f}](
             double t) mutable { return tone(t) * Gate(t, 1.05, 0.05, 0.12); },
         0.3f);
@@ -27,8 +27,7 @@ Buffer ThermometerFill()
     return sound;
 }
 
-Buffer IceBag()
-{
+Buffer IceBag() {
     // Crunchy and cold: a burst of ice-crunch grains, then a few glassy tinkles.
     Buffer sound = Silence(0.85);
     AddGrains(sound, 0.0, 0.28, 26, 1500.0, 4500.0, 1.2f, 140);
@@ -41,8 +40,7 @@ Buffer IceBag()
     return sound;
 }
 
-Buffer Syrup()
-{
+Buffer Syrup() {
     // A gloopy slurp: thick low bubbles rising in pitch over a resonant, gurgling sweep.
     Buffer sound = Silence(0.72);
     const double starts[] = {0.0, 0.15, 0.33};
@@ -50,11 +48,16 @@ Buffer Syrup()
     const float gains[] = {0.8f, 1.0f, 0.75f};
     for (int i = 0; i < 3; ++i) {
         Add(sound, starts[i], 0.35,
-            Chirp{.from = pitches[i], .to = pitches[i] * 2.6, .glide = 0.08, .attack = 0.01, .decay = 0.06,
+            Chirp{.from = pitches[i],
+                  .to = pitches[i] * 2.6,
+                  .glide = 0.08,
+                  .attack = 0.01,
+                  .decay = 0.06,
                   .second = 0.35f},
             gains[i]);
     }
-    Add(sound, 0.0, 0.7,
+    Add(
+        sound, 0.0, 0.7,
         [noise = NoiseBand{.seed = 150, .from = 350.0, .to = 1300.0, .glide = 0.6, .q = 4.0}](double t) mutable {
             return noise(t) * Swell(t, 0.65, 0.4) * (0.6f + 0.4f * Sine(17.0 * t));
         },
@@ -62,19 +65,22 @@ Buffer Syrup()
     return sound;
 }
 
-Buffer ThornPull()
-{
+Buffer ThornPull() {
     // "Plink": a bright plucked note that bends up a little as the thorn lets go.
     Buffer sound = Silence(0.36);
     Add(sound, 0.0, 0.36,
-        Chirp{.from = 1150.0, .to = 1400.0, .glide = 0.012, .attack = 0.0008, .decay = 0.08, .second = 0.35f,
+        Chirp{.from = 1150.0,
+              .to = 1400.0,
+              .glide = 0.012,
+              .attack = 0.0008,
+              .decay = 0.08,
+              .second = 0.35f,
               .third = 0.12f});
     Add(sound, 0.0, 0.06, Chirp{.from = 4200.0, .to = 4200.0, .glide = 0.0, .attack = 0.0005, .decay = 0.008}, 0.15f);
     return sound;
 }
 
-Buffer TickRemove()
-{
+Buffer TickRemove() {
     // A pop like a tiny cork: a tap of noise and a quick deep drop in pitch.
     Buffer sound = Silence(0.16);
     Add(sound, 0.0, 0.16,
@@ -83,25 +89,23 @@ Buffer TickRemove()
     return sound;
 }
 
-Buffer BrokenBoneFound()
-{
+Buffer BrokenBoneFound() {
     // An alert-but-friendly two-tone chime, E-C-E-C, on a soft vibraphone-like bar with tremolo.
     Buffer sound = Silence(1.15);
     const double tones[] = {1318.5, 1046.5, 1318.5, 1046.5};
     for (int i = 0; i < 4; ++i) {
-        Add(sound, 0.16 * i, 0.6,
+        Add(
+            sound, 0.16 * i, 0.6,
             [bar = Chirp{.from = tones[i], .to = tones[i], .glide = 0.0, .attack = 0.002, .decay = 0.28},
-             overtone = Chirp{.from = 4.0 * tones[i], .to = 4.0 * tones[i], .glide = 0.0, .attack = 0.001,
-                              .decay = 0.03}](double t) mutable {
-                return (bar(t) + 0.25f * overtone(t)) * (1.0f + 0.15f * Sine(6.0 * t));
-            },
+             overtone =
+                 Chirp{.from = 4.0 * tones[i], .to = 4.0 * tones[i], .glide = 0.0, .attack = 0.001, .decay = 0.03}](
+                double t) mutable { return (bar(t) + 0.25f * overtone(t)) * (1.0f + 0.15f * Sine(6.0 * t)); },
             i < 2 ? 0.8f : 0.65f);
     }
     return sound;
 }
 
-Buffer BoneMatched()
-{
+Buffer BoneMatched() {
     // Click-chime: a crisp wooden click as the pieces meet, then a bright little chime.
     Buffer sound = Silence(0.8);
     Add(sound, 0.0, 0.04, Chirp{.from = 1900.0, .to = 1500.0, .glide = 0.005, .attack = 0.0004, .decay = 0.004}, 0.7f);
@@ -111,8 +115,7 @@ Buffer BoneMatched()
     return sound;
 }
 
-Buffer WoundPatched()
-{
+Buffer WoundPatched() {
     // A gentle "ding": one soft, round chime with a faint octave.
     Buffer sound = Silence(1.6);
     Add(sound, 0.0, 1.6,
@@ -123,13 +126,13 @@ Buffer WoundPatched()
     return sound;
 }
 
-Buffer Plaster()
-{
+Buffer Plaster() {
     // A sticky pat: a soft slap of the hand, then the faint crackle of the adhesive settling.
     Buffer sound = Silence(0.3);
     Add(sound, 0.0, 0.12,
         Chirp{.from = 300.0, .to = 160.0, .glide = 0.02, .attack = 0.001, .decay = 0.025, .second = 0.3f}, 0.7f);
-    Add(sound, 0.0, 0.08,
+    Add(
+        sound, 0.0, 0.08,
         [noise = NoiseBand{.seed = 170, .from = 1100.0, .to = 800.0, .glide = 0.03, .q = 0.8}](double t) mutable {
             return noise(t) * AttackDecay(t, 0.001, 0.012);
         },
@@ -138,8 +141,7 @@ Buffer Plaster()
     return sound;
 }
 
-Buffer TurnOnLamp()
-{
+Buffer TurnOnLamp() {
     // A switch click: the two-part snap of a toggle with a little knock of its body.
     Buffer sound = Silence(0.14);
     AddClick(sound, 0.0, 3200.0, 0.0025, 1.6f, 180);
@@ -149,8 +151,7 @@ Buffer TurnOnLamp()
     return sound;
 }
 
-Buffer Crane()
-{
+Buffer Crane() {
     // A toy crane: a buzzy motor that speeds up and settles while its gears tick, then a clunk
     // (a low knock with a short metallic ring) as it stops.
     Buffer sound = Silence(1.3);
@@ -158,7 +159,8 @@ Buffer Crane()
     for (std::size_t k = 0; k < harmonics.size(); ++k) {
         harmonics[k] = static_cast<float>(std::exp(-static_cast<double>(k) / 6.0) / static_cast<double>(k + 1));
     }
-    Add(sound, 0.0, 0.75,
+    Add(
+        sound, 0.0, 0.75,
         [speed = Contour{{0.0, 85.0}, {0.3, 135.0}, {0.65, 115.0}}, harmonics, phase = 0.0](double t) mutable {
             float value = 0.0f;
             for (std::size_t k = 0; k < harmonics.size(); ++k) {
@@ -174,13 +176,12 @@ Buffer Crane()
     }
     Add(sound, 0.78, 0.4,
         Chirp{.from = 140.0, .to = 65.0, .glide = 0.04, .attack = 0.002, .decay = 0.07, .second = 0.4f}, 1.0f);
-    Add(sound, 0.78, 0.5, Bell{.freq = 430.0, .ratio = 2.7, .index = 1.8, .decay = 0.14}, 0.35f);
+    Add(sound, 0.78, 0.52, Bell{.freq = 430.0, .ratio = 2.7, .index = 1.8, .decay = 0.14}, 0.35f);
     AddClick(sound, 0.78, 900.0, 0.01, 1.2f, 120);
     return sound;
 }
 
-Buffer LiquidPouring()
-{
+Buffer LiquidPouring() {
     // Glug-glug: a run of resonant bubbles (each rising in pitch as it closes) over a quiet
     // pouring stream.
     Buffer sound = Silence(1.1);
@@ -192,7 +193,8 @@ Buffer LiquidPouring()
             Chirp{.from = freq, .to = freq * 1.9, .glide = 0.06, .attack = 0.008, .decay = 0.055, .second = 0.25f},
             static_cast<float>(rng.Range(0.6, 1.0)));
     }
-    Add(sound, 0.0, 1.1,
+    Add(
+        sound, 0.0, 1.1,
         [noise = NoiseBand{.seed = 91, .from = 1600.0, .to = 1200.0, .glide = 1.0, .q = 0.8}](double t) mutable {
             return noise(t) * Swell(t, 1.05, 0.1);
         },
@@ -200,8 +202,7 @@ Buffer LiquidPouring()
     return sound;
 }
 
-Buffer WrongLiquid()
-{
+Buffer WrongLiquid() {
     // A gentle "uh-oh": two soft sung notes a minor third apart, the second falling a little,
     // on the vowels "uh" and "oh". Dark (steep tilt), so it is never harsh.
     Buffer sound = Silence(0.72);
@@ -220,8 +221,7 @@ Buffer WrongLiquid()
     return sound;
 }
 
-Buffer Vakcine()
-{
+Buffer Vakcine() {
     // The "pssst" of a quick jab (a hiss with a soft onset and a short tail), then a tiny ding.
     Buffer sound = Silence(0.9);
     Add(sound, 0.0, 0.3,

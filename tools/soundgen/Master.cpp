@@ -10,19 +10,22 @@ namespace {
 
 // The loops here and below use raw pointers: the tunes are 1.7 million samples, and
 // unoptimised builds pay for every iterator call.
-void Normalise(Buffer& sound, double peakDb)
-{
+void Normalise(Buffer& sound, double peakDb, double maxRmsDb) {
     float* const data = sound.data();
     const std::size_t size = sound.size();
     float peak = 0.0f;
+    double energy = 0.0;
     for (std::size_t i = 0; i < size; ++i) {
         const float level = data[i] < 0.0f ? -data[i] : data[i];
         peak = level > peak ? level : peak;
+        energy += static_cast<double>(data[i]) * data[i];
     }
     if (peak <= 0.0f) {
         return;  // left silent; the checks report it
     }
-    const float gain = static_cast<float>(std::pow(10.0, peakDb / 20.0)) / peak;
+    const double rms = std::sqrt(energy / static_cast<double>(size));
+    const auto gain =
+        static_cast<float>(std::min(std::pow(10.0, peakDb / 20.0) / peak, std::pow(10.0, maxRmsDb / 20.0) / rms));
     for (std::size_t i = 0; i < size; ++i) {
         data[i] *= gain;
     }
@@ -30,8 +33,7 @@ void Normalise(Buffer& sound, double peakDb)
 
 }  // namespace
 
-void FinishOneShot(Buffer& sound, double peakDb)
-{
+void FinishOneShot(Buffer& sound, double peakDb, double maxRmsDb) {
     const int size = static_cast<int>(sound.size());
     const int fadeIn = std::min(Samples(0.002), size / 2);
     const int fadeOut = std::min(Samples(0.010), size / 2);
@@ -53,11 +55,10 @@ void FinishOneShot(Buffer& sound, double peakDb)
     for (int i = 0; i < size; ++i) {
         sound[i] -= static_cast<float>(offset * window[i]);
     }
-    Normalise(sound, peakDb);
+    Normalise(sound, peakDb, maxRmsDb);
 }
 
-void FinishLoop(Buffer& sound, double peakDb)
-{
+void FinishLoop(Buffer& sound, double peakDb, double maxRmsDb) {
     float* const data = sound.data();
     const std::size_t size = sound.size();
     double sum = 0.0;
@@ -68,11 +69,10 @@ void FinishLoop(Buffer& sound, double peakDb)
     for (std::size_t i = 0; i < size; ++i) {
         data[i] -= mean;
     }
-    Normalise(sound, peakDb);
+    Normalise(sound, peakDb, maxRmsDb);
 }
 
-std::vector<std::int16_t> ToPcm16(const Buffer& sound)
-{
+std::vector<std::int16_t> ToPcm16(const Buffer& sound) {
     std::vector<std::int16_t> pcm(sound.size());
     const float* const in = sound.data();
     std::int16_t* const out = pcm.data();

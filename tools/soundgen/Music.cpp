@@ -27,8 +27,7 @@ struct Pluck {
     Decay brightness{0.12};
     Decay body{0.3};
 
-    float operator()(double t)
-    {
+    float operator()(double t) {
         const float index = (0.5f + 2.0f * brightness.Next()) / (2.0f * std::numbers::pi_v<float>);
         const float value = Sine(phase + index * Sine(phase));
         phase += freq * kDt;
@@ -45,10 +44,9 @@ struct Mallet {
     Decay overtone{0.05};
     Decay click{0.02};
 
-    float operator()(double t)
-    {
-        const float value = Sine(phase) + 0.3f * overtone.Next() * Sine(3.93 * phase) +
-                            0.08f * click.Next() * Sine(9.2 * phase);
+    float operator()(double t) {
+        const float value =
+            Sine(phase) + 0.3f * overtone.Next() * Sine(3.93 * phase) + 0.08f * click.Next() * Sine(9.2 * phase);
         phase += freq * kDt;
         return value * ring.Next() * Gate(t, held, 0.002, 0.15);
     }
@@ -61,8 +59,7 @@ struct Bass {
     double phase = 0.0;
     Decay pluck{0.15};
 
-    float operator()(double t)
-    {
+    float operator()(double t) {
         const float value = Sine(phase) + 0.35f * Sine(2.0 * phase) + 0.12f * Sine(3.0 * phase);
         phase += freq * kDt;
         return value * Gate(t, held, 0.008, 0.06) * (0.65f + 0.35f * pluck.Next());
@@ -76,8 +73,7 @@ struct Pad {
     double phase1 = 0.0;
     double phase2 = 0.0;
 
-    float operator()(double t)
-    {
+    float operator()(double t) {
         const float value = Sine(phase1) + Sine(phase2);
         phase1 += freq * 1.0015 * kDt;
         phase2 += freq * 0.9985 * kDt;
@@ -85,71 +81,64 @@ struct Pad {
     }
 };
 
-Chirp Kick()
-{
-    return Chirp{.from = 150.0, .to = 55.0, .glide = 0.05, .attack = 0.002, .decay = 0.09, .second = 0.2f};
-}
+Chirp Kick() { return Chirp{.from = 150.0, .to = 55.0, .glide = 0.05, .attack = 0.002, .decay = 0.09, .second = 0.2f}; }
 
-auto SoftSnare(std::size_t hit)
-{
-    return [noise = NoiseBand{.seed = 1000u + static_cast<std::uint32_t>(hit), .from = 1800.0, .to = 1600.0,
-                              .glide = 0.05, .q = 0.8},
+auto SoftSnare(std::size_t hit) {
+    return [noise = NoiseBand{.seed = 1000u + static_cast<std::uint32_t>(hit),
+                              .from = 1800.0,
+                              .to = 1600.0,
+                              .glide = 0.05,
+                              .q = 0.8},
             body = Chirp{.from = 220.0, .to = 180.0, .glide = 0.02, .attack = 0.001, .decay = 0.04}](double t) mutable {
         return noise(t) * AttackDecay(t, 0.001, 0.05) + 0.4f * body(t);
     };
 }
 
-auto Hat(std::size_t hit)
-{
+auto Hat(std::size_t hit) {
     return [rng = Rng(2000u + static_cast<std::uint32_t>(hit)), high = OnePole(7000.0)](double t) mutable {
         return high.High(rng.Bipolar()) * AttackDecay(t, 0.0005, 0.018);
     };
 }
 
-auto Shaker(std::size_t hit)
-{
-    return [noise = NoiseBand{.seed = 3000u + static_cast<std::uint32_t>(hit), .from = 6000.0, .to = 6000.0,
-                              .glide = 0.0, .q = 1.2}](double t) mutable { return noise(t) * Swell(t, 0.06, 0.012); };
+auto Shaker(std::size_t hit) {
+    return [noise = NoiseBand{.seed = 3000u + static_cast<std::uint32_t>(hit),
+                              .from = 6000.0,
+                              .to = 6000.0,
+                              .glide = 0.0,
+                              .q = 1.2}](double t) mutable { return noise(t) * Swell(t, 0.06, 0.012); };
 }
 
-auto Rim(std::size_t hit)
-{
-    return [tone = Chirp{.from = 1700.0, .to = 1600.0, .glide = 0.01, .attack = 0.0005, .decay = 0.012},
-            noise = NoiseBand{.seed = 4000u + static_cast<std::uint32_t>(hit), .from = 3000.0, .to = 3000.0,
-                              .glide = 0.0, .q = 2.0}](double t) mutable {
-        return tone(t) + noise(t) * AttackDecay(t, 0.0005, 0.006);
-    };
+auto Rim(std::size_t hit) {
+    return
+        [tone = Chirp{.from = 1700.0, .to = 1600.0, .glide = 0.01, .attack = 0.0005, .decay = 0.012},
+         noise = NoiseBand{.seed = 4000u + static_cast<std::uint32_t>(hit),
+                           .from = 3000.0,
+                           .to = 3000.0,
+                           .glide = 0.0,
+                           .q = 2.0}](double t) mutable { return tone(t) + noise(t) * AttackDecay(t, 0.0005, 0.006); };
 }
 
 // ---- Harmony helpers ----------------------------------------------------------------------
 
-double Semitones(double freq, int semitones)
-{
-    return freq * std::pow(2.0, semitones / 12.0);
-}
+double Semitones(double freq, int semitones) { return freq * std::pow(2.0, semitones / 12.0); }
 
 // The chord's root in the bass range (about 100 to 200 Hz).
-double BassRoot(const Chord& chord)
-{
+double BassRoot(const Chord& chord) {
     const double root = chord.root / 2.0;
     return root > 200.0 ? root / 2.0 : root;
 }
 
-std::vector<Note> Triad(const Chord& chord, double beat, double beats)
-{
+std::vector<Note> Triad(const Chord& chord, double beat, double beats) {
     const double root = chord.root;
-    return {{beat, beats, root},
-            {beat, beats, Semitones(root, chord.minor ? 3 : 4)},
-            {beat, beats, Semitones(root, 7)}};
+    return {
+        {beat, beats, root}, {beat, beats, Semitones(root, chord.minor ? 3 : 4)}, {beat, beats, Semitones(root, 7)}};
 }
 
-void Append(std::vector<Note>& notes, const std::vector<Note>& more)
-{
+void Append(std::vector<Note>& notes, const std::vector<Note>& more) {
     notes.insert(notes.end(), more.begin(), more.end());
 }
 
-std::vector<Note> Melody(std::string_view text)
-{
+std::vector<Note> Melody(std::string_view text) {
     const std::vector<Note> notes = ParseMelody(text);
     // Every line ends on a note, so a wrong length anywhere shows up as a wrong end.
     if (notes.empty() || std::abs(notes.back().beat + notes.back().beats - kLoopBeats) > 1e-9) {
@@ -158,8 +147,7 @@ std::vector<Note> Melody(std::string_view text)
     return notes;
 }
 
-std::vector<Chord> Harmony(std::string_view text)
-{
+std::vector<Chord> Harmony(std::string_view text) {
     std::vector<Chord> chords = ParseChords(text);
     if (chords.size() != kBars) {
         throw std::invalid_argument("need one chord per bar, got " + std::to_string(chords.size()));
@@ -212,14 +200,14 @@ constexpr std::string_view kGameplayChords = "F Dm Bb C F Am Bb C Dm Bb F C Bb C
 
 }  // namespace
 
-Buffer MenuMusic()
-{
+Buffer MenuMusic() {
     const double secondsPerBeat = 60.0 / 120.0;
     Buffer loop = Silence(kLoopBeats * secondsPerBeat);
     const std::vector<Chord> chords = Harmony(kMenuChords);
 
-    PlayNotes(loop, secondsPerBeat, Melody(kMenuMelody), 0.08, 0.55f,
-              [](double freq, double held) { return Pluck{freq, held}; });
+    PlayNotes(loop, secondsPerBeat, Melody(kMenuMelody), 0.08, 0.55f, [](double freq, double held) {
+        return Pluck{freq, held};
+    });
 
     // Oom-pah: bass root and fifth on beats 1 and 3, short chords on beats 2 and 4.
     std::vector<Note> bass;
@@ -233,26 +221,25 @@ Buffer MenuMusic()
         Append(chordHits, Triad(chord, beat + 3.0, 0.35));
     }
     PlayNotes(loop, secondsPerBeat, bass, 0.06, 0.4f, [](double freq, double held) { return Bass{freq, held}; });
-    PlayNotes(loop, secondsPerBeat, chordHits, 0.08, 0.12f,
-              [](double freq, double held) { return Pluck{freq, held}; });
+    PlayNotes(loop, secondsPerBeat, chordHits, 0.08, 0.22f, [](double freq, double held) { return Pluck{freq, held}; });
 
     PlayHits(loop, secondsPerBeat, Hits("x...x...", kBars, kBeatsPerBar), 0.4, 0.45f,
              [](std::size_t) { return Kick(); });
-    PlayHits(loop, secondsPerBeat, Hits("..x...x.", kBars, kBeatsPerBar), 0.3, 0.3f,
+    PlayHits(loop, secondsPerBeat, Hits("..x...x.", kBars, kBeatsPerBar), 0.3, 0.55f,
              [](std::size_t hit) { return SoftSnare(hit); });
-    PlayHits(loop, secondsPerBeat, Hits(".x.x.x.x", kBars, kBeatsPerBar), 0.1, 0.12f,
+    PlayHits(loop, secondsPerBeat, Hits(".x.x.x.x", kBars, kBeatsPerBar), 0.1, 0.35f,
              [](std::size_t hit) { return Hat(hit); });
     return loop;
 }
 
-Buffer GameplayMusic()
-{
+Buffer GameplayMusic() {
     const double secondsPerBeat = 60.0 / 96.0;
     Buffer loop = Silence(kLoopBeats * secondsPerBeat);
     const std::vector<Chord> chords = Harmony(kGameplayChords);
 
-    PlayNotes(loop, secondsPerBeat, Melody(kGameplayMelody), 0.15, 0.6f,
-              [](double freq, double held) { return Mallet{freq, held}; });
+    PlayNotes(loop, secondsPerBeat, Melody(kGameplayMelody), 0.15, 0.6f, [](double freq, double held) {
+        return Mallet{freq, held};
+    });
 
     // Bass on the root and the fifth, two beats each; a soft pad holds each bar's chord.
     std::vector<Note> bass;
@@ -264,16 +251,16 @@ Buffer GameplayMusic()
         bass.push_back({beat + 2.0, 1.8, Semitones(BassRoot(chord), 7)});
         Append(pad, Triad(chord, beat, kBeatsPerBar - 0.5));
     }
-    PlayNotes(loop, secondsPerBeat, bass, 0.06, 0.35f, [](double freq, double held) { return Bass{freq, held}; });
+    PlayNotes(loop, secondsPerBeat, bass, 0.06, 0.25f, [](double freq, double held) { return Bass{freq, held}; });
     PlayNotes(loop, secondsPerBeat, pad, 0.5, 0.05f, [](double freq, double held) { return Pad{freq, held}; });
 
     PlayHits(loop, secondsPerBeat, Hits("x.......", kBars, kBeatsPerBar), 0.4, 0.3f,
              [](std::size_t) { return Kick(); });
-    PlayHits(loop, secondsPerBeat, Hits("....x...", kBars, kBeatsPerBar), 0.1, 0.12f,
+    PlayHits(loop, secondsPerBeat, Hits("....x...", kBars, kBeatsPerBar), 0.1, 0.3f,
              [](std::size_t hit) { return Rim(hit); });
-    PlayHits(loop, secondsPerBeat, Hits("x.x.x.x.", kBars, kBeatsPerBar), 0.07, 0.1f,
+    PlayHits(loop, secondsPerBeat, Hits("x.x.x.x.", kBars, kBeatsPerBar), 0.07, 0.2f,
              [](std::size_t hit) { return Shaker(hit); });
-    PlayHits(loop, secondsPerBeat, Hits(".x.x.x.x", kBars, kBeatsPerBar), 0.07, 0.18f,
+    PlayHits(loop, secondsPerBeat, Hits(".x.x.x.x", kBars, kBeatsPerBar), 0.07, 0.3f,
              [](std::size_t hit) { return Shaker(hit + 500); });
     return loop;
 }

@@ -19,8 +19,7 @@ void AddGrains(Buffer& out, double from, double to, int count, double lowHz, dou
 // into the start, so the noise runs on through the seam. Anything that moves in the voice
 // must move at a LoopRate() so that it lines up at the seam too.
 template <class Voice>
-Buffer NoiseLoop(int loopSamples, Voice voice)
-{
+Buffer NoiseLoop(int loopSamples, Voice voice) {
     Buffer longer(static_cast<std::size_t>(loopSamples + Samples(0.12)));
     for (std::size_t i = 0; i < longer.size(); ++i) {
         longer[i] = voice(static_cast<double>(i) * kDt);

@@ -10,8 +10,7 @@ namespace soundgen {
 
 namespace {
 
-std::vector<std::string_view> Tokens(std::string_view text)
-{
+std::vector<std::string_view> Tokens(std::string_view text) {
     std::vector<std::string_view> tokens;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -26,14 +25,12 @@ std::vector<std::string_view> Tokens(std::string_view text)
     return tokens;
 }
 
-[[noreturn]] void Fail(const char* what, std::string_view text)
-{
+[[noreturn]] void Fail(const char* what, std::string_view text) {
     throw std::invalid_argument(std::string(what) + " \"" + std::string(text) + "\"");
 }
 
 // Semitones of the note letter (with its sharp or flat) above C; consumes what it reads.
-int Semitone(std::string_view& name)
-{
+int Semitone(std::string_view& name) {
     static constexpr int kLetters[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     if (name.empty() || name[0] < 'A' || name[0] > 'G') {
         Fail("bad note name", name);
@@ -49,8 +46,7 @@ int Semitone(std::string_view& name)
 
 }  // namespace
 
-double PitchOf(std::string_view name)
-{
+double PitchOf(std::string_view name) {
     std::string_view rest = name;
     const int semitone = Semitone(rest);
     if (rest.size() != 1 || rest[0] < '0' || rest[0] > '8') {
@@ -60,8 +56,7 @@ double PitchOf(std::string_view name)
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-std::vector<Note> ParseMelody(std::string_view text)
-{
+std::vector<Note> ParseMelody(std::string_view text) {
     std::vector<Note> notes;
     double beat = 0.0;
     for (std::string_view token : Tokens(text)) {
@@ -99,8 +94,7 @@ std::vector<Note> ParseMelody(std::string_view text)
     return notes;
 }
 
-std::vector<Chord> ParseChords(std::string_view text)
-{
+std::vector<Chord> ParseChords(std::string_view text) {
     std::vector<Chord> chords;
     for (std::string_view token : Tokens(text)) {
         std::string_view rest = token;
@@ -113,8 +107,7 @@ std::vector<Chord> ParseChords(std::string_view text)
     return chords;
 }
 
-std::vector<double> Hits(std::string_view pattern, int bars, double beatsPerBar)
-{
+std::vector<double> Hits(std::string_view pattern, int bars, double beatsPerBar) {
     std::vector<double> beats;
     const double step = beatsPerBar / static_cast<double>(pattern.size());
     for (int bar = 0; bar < bars; ++bar) {

@@ -38,8 +38,7 @@ std::vector<double> Hits(std::string_view pattern, int bars, double beatsPerBar)
 // `ringSeconds`, wrapping around the end of `loop`.
 template <class MakeVoice>
 void PlayNotes(Buffer& loop, double secondsPerBeat, const std::vector<Note>& notes, double ringSeconds, float gain,
-               MakeVoice make)
-{
+               MakeVoice make) {
     for (const Note& note : notes) {
         const double held = note.beats * secondsPerBeat;
         Add(loop, note.beat * secondsPerBeat, held + ringSeconds, make(note.freq, held), gain, true);
@@ -49,8 +48,7 @@ void PlayNotes(Buffer& loop, double secondsPerBeat, const std::vector<Note>& not
 // Plays a hit at each beat with a voice made by `make(hitIndex)`, for `seconds`, wrapping.
 template <class MakeVoice>
 void PlayHits(Buffer& loop, double secondsPerBeat, const std::vector<double>& beats, double seconds, float gain,
-              MakeVoice make)
-{
+              MakeVoice make) {
     for (std::size_t i = 0; i < beats.size(); ++i) {
         Add(loop, beats[i] * secondsPerBeat, seconds, make(i), gain, true);
     }

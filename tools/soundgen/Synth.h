@@ -38,8 +38,7 @@ extern const float* const kSineTable;  // kSineTableSize + 1 values, the last eq
 
 // sin(2*pi*cycles), from a table with linear interpolation (error below 1e-6). Inline and
 // without library calls: it is the innermost operation of nearly every sound.
-inline float Sine(double cycles)
-{
+inline float Sine(double cycles) {
     const double position = cycles * detail::kSineTableSize;
     auto whole = static_cast<long long>(position);
     whole -= position < static_cast<double>(whole) ? 1 : 0;  // floor, also for negative phases
@@ -52,8 +51,7 @@ inline float Sine(double cycles)
 class Decay {
 public:
     explicit Decay(double seconds);
-    float Next()
-    {
+    float Next() {
         const auto current = static_cast<float>(value);
         value *= factor;
         return current;
@@ -77,7 +75,8 @@ float Swell(double t, double length, double peakAt);
 // 1 while the note is held, with a smooth attack at the start and release after `length`.
 float Gate(double t, double length, double attack, double release);
 
-// Peak of a resonance of centre `centre` and half-width `width` (a Lorentzian), 1 at the centre.
+// Response at `freq` of a resonance at `centre` with half-width `width` (a Lorentzian): 1 at
+// the centre, 1/2 at `width` away.
 double Resonance(double freq, double centre, double width);
 
 // Nearest rate to `hz` that fits a whole number of cycles (at least one) into a loop of
@@ -125,8 +124,7 @@ private:
 // with `wrap`, added at the start: that is how sounds ring across a loop point. The last 5 ms
 // are faded out, so a voice that is still ringing when its time is up does not click.
 template <class Voice>
-void Add(Buffer& out, double start, double seconds, Voice&& voice, float gain = 1.0f, bool wrap = false)
-{
+void Add(Buffer& out, double start, double seconds, Voice&& voice, float gain = 1.0f, bool wrap = false) {
     // Raw pointers and no per-sample modulo: unoptimised builds pay for every call.
     float* const data = out.data();
     const int size = static_cast<int>(out.size());
@@ -145,14 +143,15 @@ void Add(Buffer& out, double start, double seconds, Voice&& voice, float gain = 
             index = 0;
         }
         const float value = gain * voice(i * kDt);
-        data[index] += i < fadeFrom ? value : value * static_cast<float>(count - i) / static_cast<float>(count - fadeFrom);
+        data[index] +=
+            i < fadeFrom ? value : value * static_cast<float>(count - i) / static_cast<float>(count - fadeFrom);
     }
 }
 
-// Makes a seamless loop of `loopSamples` samples from a rendering that runs `fadeSamples`
-// further: the continuation is crossfaded into the start with equal power, which keeps the
-// level of uncorrelated material (noise) steady through the seam. Exactly periodic material
-// needs no fold; render it separately and add it.
+// Makes a seamless loop of `loopSamples` samples from a rendering that runs on past the loop:
+// the part past the end is crossfaded into the start with equal power, which keeps the level
+// of uncorrelated material (noise) steady through the seam. Exactly periodic material needs no
+// fold (and would swell in an equal-power crossfade); render it separately and add it.
 Buffer FoldLoop(const Buffer& longer, int loopSamples);
 
 }  // namespace soundgen

@@ -6,8 +6,7 @@
 
 namespace soundgen {
 
-float Chirp::operator()(double t)
-{
+float Chirp::operator()(double t) {
     if (decayStep == 0.0) {
         freq = from;
         glideStep = glide > 0.0 ? std::pow(to / from, kDt / glide) : 1.0;
@@ -28,8 +27,7 @@ float Chirp::operator()(double t)
     return value * envelope;
 }
 
-float Bell::operator()(double t)
-{
+float Bell::operator()(double t) {
     if (decayStep == 0.0) {
         decayStep = std::exp(-kDt / decay);
         brightnessStep = std::exp(-kDt / (0.4 * decay));
@@ -49,8 +47,7 @@ float Bell::operator()(double t)
     return value * envelope;
 }
 
-float Chime::operator()(double t)
-{
+float Chime::operator()(double t) {
     float value = 0.0f;
     for (std::size_t i = 0; i < ratios.size(); ++i) {
         value += levels[i] * Sine(ratios[i] * phase) * static_cast<float>(std::exp(-t / decays[i]));
@@ -60,8 +57,7 @@ float Chime::operator()(double t)
     return value * static_cast<float>(std::min(1.0, t / 0.001));
 }
 
-float NoiseBand::operator()(double t)
-{
+float NoiseBand::operator()(double t) {
     if (from != to || !tuned) {
         filter.Tune(Glide(from, to, glide > 0.0 ? t / glide : 1.0), q);
         tuned = true;
@@ -69,8 +65,7 @@ float NoiseBand::operator()(double t)
     return filter.Process(rng.Bipolar()).band;
 }
 
-float Vocal::operator()(double t)
-{
+float Vocal::operator()(double t) {
     const double f0 = pitch.At(t) * (1.0 + vibratoDepth * Sine(vibratoRate * t));
     const double f1 = formant1.At(t);
     const double f2 = formant2.At(t);
@@ -91,8 +86,7 @@ float Vocal::operator()(double t)
     return value;
 }
 
-float Boing::operator()(double t)
-{
+float Boing::operator()(double t) {
     const double centre = Glide(base, base * rise, t / length);
     const double wobble = wobbleDepth * std::exp(-t / wobbleDecay) * Sine(wobbleRate * t);
     const float value = Sine(phase) + 0.35f * Sine(2.0 * phase) + 0.12f * Sine(3.0 * phase);

@@ -13,44 +13,37 @@ constexpr std::uint32_t kHeaderBytes = 44;
 
 // The writers fill a buffer sized in advance, by index: unoptimised builds are slow at
 // pushing bytes one at a time.
-void PutU16(std::vector<char>& out, std::size_t& at, std::uint32_t value)
-{
+void PutU16(std::vector<char>& out, std::size_t& at, std::uint32_t value) {
     out[at++] = static_cast<char>(value & 0xFF);
     out[at++] = static_cast<char>((value >> 8) & 0xFF);
 }
 
-void PutU32(std::vector<char>& out, std::size_t& at, std::uint32_t value)
-{
+void PutU32(std::vector<char>& out, std::size_t& at, std::uint32_t value) {
     PutU16(out, at, value & 0xFFFF);
     PutU16(out, at, value >> 16);
 }
 
-void PutTag(std::vector<char>& out, std::size_t& at, const char* tag)
-{
+void PutTag(std::vector<char>& out, std::size_t& at, const char* tag) {
     for (int i = 0; i < 4; ++i) {
         out[at++] = tag[i];
     }
 }
 
-std::uint32_t GetU16(const std::vector<char>& in, std::size_t at)
-{
+std::uint32_t GetU16(const std::vector<char>& in, std::size_t at) {
     return static_cast<std::uint8_t>(in[at]) | (static_cast<std::uint32_t>(static_cast<std::uint8_t>(in[at + 1])) << 8);
 }
 
-std::uint32_t GetU32(const std::vector<char>& in, std::size_t at)
-{
+std::uint32_t GetU32(const std::vector<char>& in, std::size_t at) {
     return GetU16(in, at) | (GetU16(in, at + 2) << 16);
 }
 
-bool HasTag(const std::vector<char>& in, std::size_t at, const char* tag)
-{
+bool HasTag(const std::vector<char>& in, std::size_t at, const char* tag) {
     return std::equal(tag, tag + 4, in.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 }  // namespace
 
-std::optional<std::string> WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples)
-{
+std::optional<std::string> WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples) {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<char> bytes(kHeaderBytes + dataBytes);
     std::size_t at = 0;
@@ -58,9 +51,9 @@ std::optional<std::string> WriteWav(const std::filesystem::path& path, const std
     PutU32(bytes, at, kHeaderBytes - 8 + dataBytes);
     PutTag(bytes, at, "WAVE");
     PutTag(bytes, at, "fmt ");
-    PutU32(bytes, at, 16);               // format chunk size
-    PutU16(bytes, at, 1);                // PCM
-    PutU16(bytes, at, 1);                // mono
+    PutU32(bytes, at, 16);  // format chunk size
+    PutU16(bytes, at, 1);   // PCM
+    PutU16(bytes, at, 1);   // mono
     PutU32(bytes, at, kSampleRate);
     PutU32(bytes, at, kSampleRate * 2);  // bytes per second
     PutU16(bytes, at, 2);                // bytes per frame
@@ -82,8 +75,7 @@ std::optional<std::string> WriteWav(const std::filesystem::path& path, const std
     return std::nullopt;
 }
 
-std::optional<std::vector<std::int16_t>> ReadWav(const std::filesystem::path& path, std::string& error)
-{
+std::optional<std::vector<std::int16_t>> ReadWav(const std::filesystem::path& path, std::string& error) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {
         error = "cannot open for reading";

@@ -25,6 +25,7 @@ namespace {
 using namespace soundgen;
 
 constexpr double kMusicDb = -6.0;
+constexpr double kEffectRmsDb = -13.0;
 
 struct Outcome {
     int files = 0;
@@ -32,12 +33,14 @@ struct Outcome {
     std::uintmax_t bytes = 0;
 };
 
-const char* KindName(SoundKind kind)
-{
+const char* KindName(SoundKind kind) {
     switch (kind) {
-        case SoundKind::OneShot: return "one-shot";
-        case SoundKind::Loop: return "loop";
-        case SoundKind::Music: return "music";
+        case SoundKind::OneShot:
+            return "one-shot";
+        case SoundKind::Loop:
+            return "loop";
+        case SoundKind::Music:
+            return "music";
     }
     return "?";
 }
@@ -45,8 +48,7 @@ const char* KindName(SoundKind kind)
 // Writes one sound, reads it back and checks it. A file that fails is removed, so that the
 // next build makes it again rather than finding it up to date.
 void Emit(const std::filesystem::path& folder, const std::string& name, const Buffer& sound, SoundKind kind,
-          bool verbose, Outcome& outcome)
-{
+          bool verbose, Outcome& outcome) {
     const std::filesystem::path path = folder / (name + ".wav");
     ++outcome.files;
     std::vector<std::string> problems;
@@ -81,8 +83,7 @@ void Emit(const std::filesystem::path& folder, const std::string& name, const Bu
     }
 }
 
-int Run(const std::filesystem::path& folder, bool verbose)
-{
+int Run(const std::filesystem::path& folder, bool verbose) {
     const auto started = std::chrono::steady_clock::now();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -94,9 +95,9 @@ int Run(const std::filesystem::path& folder, bool verbose)
     for (const EffectRecipe& recipe : EffectRecipes()) {
         Buffer sound = recipe.render();
         if (recipe.loops) {
-            FinishLoop(sound, recipe.peakDb);
+            FinishLoop(sound, recipe.peakDb, kEffectRmsDb);
         } else {
-            FinishOneShot(sound, recipe.peakDb);
+            FinishOneShot(sound, recipe.peakDb, kEffectRmsDb);
         }
         Emit(folder, recipe.name, sound, recipe.loops ? SoundKind::Loop : SoundKind::OneShot, verbose, outcome);
     }
@@ -106,11 +107,10 @@ int Run(const std::filesystem::path& folder, bool verbose)
     };
     for (const Tune& tune : {Tune{"menuMusic", MenuMusic}, Tune{"gameplayMusic", GameplayMusic}}) {
         Buffer music = tune.render();
-        FinishLoop(music, kMusicDb);
+        FinishLoop(music, kMusicDb, kNoRmsLimit);
         Emit(folder, tune.name, music, SoundKind::Music, verbose, outcome);
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (outcome.failures > 0) {
         std::fprintf(stderr, "vet_soundgen: %d of %d sounds failed their checks\n", outcome.failures, outcome.files);
         return 1;
@@ -122,8 +122,7 @@ int Run(const std::filesystem::path& folder, bool verbose)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     bool verbose = false;
     bool selfTestOnly = false;
     std::filesystem::path folder;

@@ -1,11 +1,11 @@
 """Shared bits for the patient and item art generators (on top of tools/artgen/svg.py)."""
 import math, os, sys
-sys.path.insert(0, "/work/main/tools/artgen")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import svg
 from svg import (f, f2, col, rect, circle, ellipse, path, poly, stroke, fat_stroke, g, shadow,
                  rounded_poly, rrect_d, circle_d, star_d, heart_d, pts_d, new_doc)
 
-ART = "/work/main/content/art"
+ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content", "art")
 
 
 def _stops(stops):

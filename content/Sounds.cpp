@@ -1,0 +1,106 @@
+#include "content/Sounds.h"
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "content/Assets.h"
+#include "engine/core/Log.h"
+
+namespace content {
+namespace {
+
+struct Decoder {
+    std::mutex mutex;
+    std::map<std::string, engine::AudioClipRef, std::less<>> clips;
+    std::thread thread;
+    std::atomic<bool> done{false};
+    bool started = false;
+
+    // Constructed after the clip library (StartSoundDecoding asks for the library first), so
+    // this runs before the library goes at exit and the thread never outlives it.
+    ~Decoder() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+Decoder& TheDecoder() {
+    static Decoder decoder;
+    return decoder;
+}
+
+bool IsTune(const std::filesystem::path& p) { return p.stem().string().ends_with("Music"); }
+
+}  // namespace
+
+void StartSoundDecoding() {
+    engine::AudioLibrary& library = engine::AudioLibrary::Instance();
+    Decoder& d = TheDecoder();
+    if (d.started) {
+        WaitForSounds();
+        std::lock_guard lock(d.mutex);
+        for (const auto& [name, clip] : d.clips) library.Add(name, clip);
+        return;
+    }
+    d.started = true;
+
+    const std::string folder = SoundsFolder();
+    auto files = AssetFiles(folder, ".wav", false);
+    if (files.empty()) engine::Log::Write("Content: no sounds found in " + folder);
+    // The short effects first: a button may be pressed long before a tune is needed.
+    std::stable_partition(files.begin(), files.end(), [](const auto& p) { return !IsTune(p); });
+
+    d.thread = std::thread([&d, &library, files = std::move(files)] {
+        for (const auto& file : files) {
+            engine::AudioClipRef clip = engine::LoadWav(file.string());
+            const std::string name = file.stem().string();
+            library.Add(name, clip);
+            std::lock_guard lock(d.mutex);
+            d.clips[name] = std::move(clip);
+        }
+        d.done = true;
+    });
+}
+
+void WaitForSounds() {
+    Decoder& d = TheDecoder();
+    if (d.thread.joinable()) d.thread.join();
+}
+
+engine::AudioClipRef DecodedClip(const std::string& name) {
+    Decoder& d = TheDecoder();
+    std::lock_guard lock(d.mutex);
+    auto it = d.clips.find(name);
+    return it == d.clips.end() ? nullptr : it->second;
+}
+
+void SoundClipBinder::Bind(engine::AudioSource* source, std::string clipName) {
+    if (!source) return;
+    if (engine::AudioClipRef clip = DecodedClip(clipName)) {
+        source->clip = std::move(clip);
+        return;
+    }
+    waiting_.emplace_back(source, std::move(clipName));
+    if (!enabled()) SetEnabled(true);
+}
+
+void SoundClipBinder::BindReady() {
+    const bool allDecoded = TheDecoder().done;
+    std::erase_if(waiting_, [allDecoded](auto& entry) {
+        engine::AudioSource* source = entry.first.get();
+        if (!source) return true;
+        engine::AudioClipRef clip = DecodedClip(entry.second);
+        if (!clip) {
+            // Every file is decoded and this one was not among them: the source stays silent.
+            if (allDecoded) engine::Log::Write("Content: no sound file for '" + entry.second + "'");
+            return allDecoded;
+        }
+        source->clip = std::move(clip);
+        return true;
+    });
+    if (waiting_.empty()) SetEnabled(false);
+}
+
+}  // namespace content

@@ -1,0 +1,29 @@
+#include "game/state/Health.h"
+
+#include "engine/platform/Services.h"
+#include "engine/scene/Scene.h"
+#include "game/host/Constant.h"
+#include "game/state/SceneFlow.h"
+
+namespace game {
+
+void Health::Initialize() {
+    if (ActiveSceneName() != kHealthScene) LoadSceneLogged(kHealthScene);
+}
+
+void Health::Start() {
+    // Without a Constant the channel reads as unknown, which shows the notice.
+    const std::string channel = Constant::instance ? Constant::instance->getChannel() : std::string();
+    if (channel == "none" || channel == "overseas" || channel == "hwedu") {
+        if (health) health->SetActive(false);
+        DownHealth();
+        engine::PlayerPrefs::SetString("lang", channel == "overseas" ? "en" : "zh");
+    } else {
+        if (health) health->SetActive(true);
+        Invoke("DownHealth", kNoticeSeconds, [this] { DownHealth(); });
+    }
+}
+
+void Health::DownHealth() { LoadSceneLogged(kSplashScene); }
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/state/PlayMiniGame.h"
+
+#include "game/state/SceneFlow.h"
+
+namespace game {
+
+void PlayMiniGame::ActivateMiniGame(const std::string& sceneName) { LoadSceneLogged(sceneName); }
+
+}  // namespace game

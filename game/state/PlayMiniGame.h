@@ -1,0 +1,16 @@
+// The buttons of the arcade selection: each opens its arcade scene by name.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class PlayMiniGame : public engine::Behaviour<PlayMiniGame> {
+public:
+    // Bound to a button with the scene's name as argument.
+    void ActivateMiniGame(const std::string& sceneName);
+};
+
+}  // namespace game

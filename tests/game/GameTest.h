@@ -1,0 +1,27 @@
+// Base fixture of the game's tests: a fresh engine "process" whose game statics are
+// reset as a new process would have them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "game/state/ProcessState.h"
+#include "harness/Harness.h"
+
+namespace gametest {
+
+struct RegisterGameReset {
+    RegisterGameReset() {
+        static const bool registered = [] {
+            engine::testing::Harness::AddProcessReset(game::ResetProcessState);
+            return true;
+        }();
+        (void)registered;
+    }
+};
+
+struct GameTest : ::testing::Test {
+    RegisterGameReset registerReset;  // before the harness, which runs the resets
+    engine::testing::Harness h;
+};
+
+}  // namespace gametest
