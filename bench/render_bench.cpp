@@ -80,7 +80,10 @@ void BM_BareRenderCopy(benchmark::State& state) {
         SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
         SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 48, 48);
         SDL_RWclose(rw);
-        textures.push_back(SDL_CreateTextureFromSurface(r, s));
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);  // as the engine filters its textures
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        textures.push_back(t);
         SDL_FreeSurface(s);
     }
     Positions pos;

@@ -92,7 +92,37 @@ void Canvas2D::SetClip(const Rect* clip) {
 
 // ---- geometry -------------------------------------------------------------------------------
 
+// A textured quad that is a rectangle (turned and perhaps mirrored) goes through
+// SDL_RenderCopyExF, which every renderer draws fastest; the software renderer used
+// for headless screenshots draws triangles several times slower.
+static bool EmitAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, SDL_Color color) {
+    Vec2 x = q.tr - q.tl, y = q.bl - q.tl;
+    Vec2 rest = q.br - q.tr - y;
+    float w2 = x.x * x.x + x.y * x.y, h2 = y.x * y.x + y.y * y.y;
+    if (w2 < 1e-6f || h2 < 1e-6f) return false;
+    float dot = x.x * y.x + x.y * y.y;
+    if (dot * dot > 1e-6f * w2 * h2 || rest.x * rest.x + rest.y * rest.y > 1e-4f) return false;
+    float cross = x.x * y.y - x.y * y.x;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    Vec2 axis = x;
+    if (cross < 0) {
+        flip = SDL_FLIP_HORIZONTAL;
+        axis = -x;
+    }
+    float w = std::sqrt(w2), h = std::sqrt(h2);
+    Vec2 c = (q.tl + q.br) * 0.5f;
+    SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    double angle = std::atan2(axis.y, axis.x) * 180.0 / 3.14159265358979323846;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, angle, nullptr, flip);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const Fill& fill) {
+    if (texture && (fill.method == Fill::None || fill.amount >= 1.f) && EmitAsCopy(renderer_, texture, q, color)) return;
     SDL_Vertex v[kMaxFillPoints];
     int n;
     if (fill.method == Fill::None) {
@@ -132,10 +162,19 @@ void Canvas2D::DrawSprite(const Sprite& sprite, const Quad& q, Color tint, const
     if (sprite.kind == Sprite::Kind::Svg) {
         float w = std::sqrt(std::max(Edge2(q.tl, q.tr), Edge2(q.bl, q.br)));
         float h = std::sqrt(std::max(Edge2(q.tl, q.bl), Edge2(q.tr, q.br)));
-        scale = std::max(w / std::max(sprite.size.x, 1e-3f), h / std::max(sprite.size.y, 1e-3f)) * OutputScale();
+        scale = DrawScale(sprite, w, h);
     }
     Entry* e = SpriteEntry(sprite, scale);
     Emit(e->texture, q, c, fill);
+}
+
+float Canvas2D::DrawScale(const Sprite& sprite, float width, float height) const {
+    return std::max(width / std::max(sprite.size.x, 1e-3f), height / std::max(sprite.size.y, 1e-3f)) * OutputScale();
+}
+
+void Canvas2D::Prewarm(const Sprite& sprite, Vec2 size) {
+    if (sprite.kind == Sprite::Kind::Solid) return;
+    SpriteEntry(sprite, sprite.kind == Sprite::Kind::Svg ? DrawScale(sprite, size.x, size.y) : 1.f);
 }
 
 // ---- sprite textures ------------------------------------------------------------------------

@@ -55,6 +55,10 @@ public:
     void DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, const Fill& fill = {});
     // An untextured quad.
     void FillQuad(const Quad& quad, Color color);
+    // Makes the texture DrawSprite would need for drawing `sprite` `size` logical pixels
+    // large, without drawing: big SVG pictures take tens of milliseconds to rasterise, which
+    // a loading step can spend ahead of the first frame that shows them.
+    void Prewarm(const Sprite& sprite, Vec2 size);
 
     // Text inside `box` (logical pixels), `fontSizePx` pixels per em. '\n' breaks lines;
     // with `wrap`, words also wrap at the box width (CJK text between any two characters).
@@ -144,6 +148,7 @@ private:
         bool operator()(const TextKey& a, const TextKeyView& b) const { return Same(a.View(), b); }
     };
 
+    float DrawScale(const Sprite& sprite, float width, float height) const;
     Entry* SpriteEntry(const Sprite& sprite, float scale);
     Entry MakeSpriteEntry(const Sprite& sprite, int bucket);
     Entry* TextEntry(std::string_view utf8, int px, uint32_t rgb, int boxWidth, Align h);

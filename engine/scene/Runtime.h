@@ -22,6 +22,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -71,6 +73,10 @@ public:
     Physics2D& GetPhysics() { return *physics_; }
     void AddHooks(FrameHooks* hooks) { hooks_.push_back(hooks); }
     void RemoveHooks(FrameHooks* hooks);
+    // An engine subsystem of type T owned by this runtime: made on first use (from
+    // the runtime when T takes a Runtime&), destroyed with the runtime after its
+    // scenes, so components may still reach it in OnDisable and OnDestroy.
+    template <class T> T& Subsystem();
     // A render callback run at step 8 (the app attaches its window or screenshot target).
     std::function<void()> onRender;
 
@@ -126,7 +132,19 @@ private:
     double fixedAccumulator_ = 0;
     bool needsCompact_ = false;
     Runtime* previous_ = nullptr;
+    // Last, so subsystems go first and can still unhook themselves.
+    std::map<std::type_index, std::shared_ptr<void>> subsystems_;
 };
+
+template <class T>
+T& Runtime::Subsystem() {
+    std::shared_ptr<void>& slot = subsystems_[std::type_index(typeid(T))];
+    if (!slot) {
+        if constexpr (std::is_constructible_v<T, Runtime&>) slot = std::make_shared<T>(*this);
+        else slot = std::make_shared<T>();
+    }
+    return *static_cast<T*>(slot.get());
+}
 
 // Application-level operations the game uses.
 class Application {

@@ -257,6 +257,16 @@ TEST_F(RenderBackend, SvgSizeStepsLimitRasterisations) {
     }
 }
 
+TEST_F(RenderBackend, PrewarmMakesTheTextureTheDrawWillUse) {
+    Sprite circle = MakeSprite(Sprite::Kind::Svg, kCircleSvg, {100, 100});
+    canvas().Prewarm(circle, {300, 300});
+    EXPECT_EQ(canvas().Stats().spriteRasterisations, 1);
+    EXPECT_TRUE(IsBackground(At(250, 250))) << "nothing drawn";
+    canvas().DrawSprite(circle, Quad::FromRect({100, 100, 300, 300}), Color::White());
+    EXPECT_EQ(canvas().Stats().spriteRasterisations, 1);
+    EXPECT_TRUE(Near(At(250, 250), 255, 0, 0));
+}
+
 TEST(RenderBackendScaled, SvgFollowsTheOutputScale) {
     auto big = SurfaceTarget::Create(2560, 1440);
     ASSERT_TRUE(big);

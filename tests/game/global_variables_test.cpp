@@ -42,13 +42,19 @@ TEST_F(GlobalVariablesTest, FirstRunCreatesTheKeysAndSurvivesLoads) {
     EXPECT_EQ(GlobalVariables::numberOfStars, 0);
     EXPECT_FALSE(h.LogContains("numberOfStars:"));
     EXPECT_FALSE(Input::multiTouchEnabled);
-    ASSERT_NE(h.Find("Other"), nullptr);
-    EXPECT_TRUE(h.Find("Other")->GetComponent<AwakeProbe>()->awoken);  // moving a root away skips no other
 
     SceneManager::LoadScene("MainScene");
     h.Frame();
     EXPECT_NE(h.Find("Globals"), nullptr);
     EXPECT_EQ(h.Find("Other"), nullptr);
+}
+
+// The component moves its root to the survivors while the scene is being awakened;
+// the roots after it must still wake up.
+TEST_F(GlobalVariablesTest, RootsAfterTheSurvivorStillWakeUp) {
+    h.Boot("Start");
+    ASSERT_NE(h.Find("Other"), nullptr);
+    EXPECT_TRUE(h.Find("Other")->GetComponent<AwakeProbe>()->awoken);
 }
 
 TEST_F(GlobalVariablesTest, SecondCreationResetsTheCountersAndReloadsStarsButKeepsKeys) {

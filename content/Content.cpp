@@ -1,0 +1,60 @@
+#include "content/Content.h"
+
+#include <memory>
+
+#include "content/Assets.h"
+#include "content/Sounds.h"
+#include "content/scenes/Scenes.h"
+#include "engine/scene/Scene.h"
+#include "game/host/Constant.h"
+#include "game/host/DesktopHost.h"
+#include "game/state/Health.h"
+#include "game/state/ProcessState.h"
+#include "game/state/SceneFlow.h"
+
+namespace content {
+
+void LoadAssets() {
+    RegisterArt();
+    RegisterEmoji();
+    // The sounds decode in the background; each source gets its clip once it is ready.
+    StartSoundDecoding();
+}
+
+void RegisterScenes() {
+    using engine::SceneManager;
+    SceneManager::Register(game::kHealthScene, BuildHealth, game::kHealthSceneIndex);
+    SceneManager::Register(game::kSplashScene, BuildSplash, game::kSplashSceneIndex);
+    SceneManager::Register(game::kMainScene, BuildMainScene, game::kMainMenuScreen);
+    SceneManager::Register(game::kHospitalSelectScene, BuildHospitalSelect, game::kHospitalSelectScreen);
+    SceneManager::Register(game::kLevelScene, BuildLevelScene, game::kLevelScreen);
+    SceneManager::Register(game::kLoadingScene, BuildLoadingScene, game::kLoadingSceneIndex);
+    SceneManager::Register(game::kMiniGameSelectScene, BuildMiniGameSelect, 6);
+    SceneManager::Register(kMemoryGameScene, BuildMemoryGame, 7);
+    SceneManager::Register(kWhackAMoleScene, BuildWhackAMole, 8);
+    SceneManager::Register(kMatchItScene, BuildMatchIt, 9);
+    SceneManager::Register(kSplitItScene, BuildSplitIt, 10);
+}
+
+void ConfigureHost(const HostAnswers& answers) {
+    game::ConstantDefaults& defaults = game::Constant::defaults;
+    if (answers.test) defaults.isTest = *answers.test;
+    if (answers.channel) defaults.sChannel = *answers.channel;
+    if (answers.age) defaults.nAge = *answers.age;
+    if (answers.reward) defaults.bReward = *answers.reward;
+    // The host answers what a new Constant starts with, so both agree on every question.
+    game::DesktopHostConfig config;
+    config.channel = defaults.sChannel;
+    config.age = defaults.nAge;
+    config.reward = defaults.bReward;
+    config.plan = defaults.nPlan;
+    config.status = defaults.nStatus;
+    config.adProj = defaults.bAdProj;
+    game::Constant::SetHost(std::make_shared<game::DesktopHost>(config));
+}
+
+void RunStartupHook() { game::Health::Initialize(); }
+
+void ResetProcessState() { game::ResetProcessState(); }
+
+}  // namespace content

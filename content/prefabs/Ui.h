@@ -1,0 +1,51 @@
+// The small pieces every screen is made of: the main camera, the canvas root, pictures,
+// texts and the big round buttons. Positions and sizes are reference pixels (1280x720)
+// from the centre of the parent, y up.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "content/prefabs/Palette.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace content {
+
+// "Main Camera", tagged "MainCamera", at z = -10, with Camera and NavigationButtons.
+engine::GameObject* MainCamera();
+// "Canvas": the root of the scene's user interface, with Canvas and the scene's MenuManager.
+engine::GameObject* CanvasRoot();
+
+// A picture of a sprite at its size and place; it takes no presses.
+engine::GameObject* Picture(const std::string& name, engine::GameObject* parent, const std::string& sprite,
+                            engine::Vec2 size, engine::Vec2 position = {});
+// A picture stretched over the whole parent (a screen's background).
+engine::GameObject* Backdrop(engine::GameObject* parent, const std::string& sprite,
+                             const std::string& name = "Background");
+// A plain coloured rectangle over the whole parent (dimming, curtains).
+engine::GameObject* Shade(const std::string& name, engine::GameObject* parent, engine::Color color);
+// A text in the game's dark ink unless told otherwise.
+engine::GameObject* Label(const std::string& name, engine::GameObject* parent, const std::string& text,
+                          float fontSize, engine::Vec2 size, engine::Vec2 position = {},
+                          engine::Color color = palette::kOutline);
+
+// The three faces of the round buttons (button_round_coral, _mint, _sky).
+enum class ButtonFace { Coral, Mint, Sky };
+
+// A round button: the face (Image, Button, ButtonEvents for its click sound) with the icon
+// as child "Icon" at 60% of the face. At least 96 px across, as little fingers need.
+engine::GameObject* RoundButton(const std::string& name, engine::GameObject* parent, ButtonFace face,
+                                const std::string& icon, engine::Vec2 position, float diameter,
+                                std::function<void()> onClick);
+// Makes any picture a button with the click sound (a hospital card, an arcade tile).
+void MakeButton(engine::GameObject* obj, std::function<void()> onClick);
+// Adds a listener to the button on the object.
+void OnClick(engine::GameObject* button, std::function<void()> onClick);
+
+}  // namespace content
