@@ -1,13 +1,32 @@
 #include "engine/graphics/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
+namespace {
+// Enabled cameras, so finding the main one each frame does not walk the scene.
+std::vector<Handle<Camera>>& Enabled() {
+    static std::vector<Handle<Camera>> cameras;
+    return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() { Enabled().emplace_back(this); }
+
+void Camera::OnDisable() {
+    auto& list = Enabled();
+    list.erase(std::remove_if(list.begin(), list.end(), [this](auto& h) { return !h || h.get() == this; }), list.end());
+}
+
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (Camera* c : GameObject::FindObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
+    for (auto& h : Enabled()) {
+        Camera* c = h.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
         if (c->gameObject()->tag == "MainCamera") return c;
         if (!first) first = c;
     }

@@ -18,6 +18,8 @@ public:
 
     // The camera tagged "MainCamera", else the first camera; null when none.
     static Camera* main();
+    void OnEnable() override;
+    void OnDisable() override;
 
     float PixelsPerUnit() const { return kReferenceHeight * 0.5f / orthographicSize; }
     Vec3 WorldToScreenPoint(Vec3 world) const;

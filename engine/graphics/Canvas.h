@@ -16,7 +16,11 @@ public:
     float planeDistance = 10;
 
     void Awake() override { Sync(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override { Sync(); }
+    // Every enabled canvas, for the renderer and raycasts.
+    static void SyncAll();
     // Places a root canvas in front of the main camera.
     void Sync();
     bool IsRoot() const;

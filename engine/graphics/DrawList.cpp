@@ -93,7 +93,7 @@ std::vector<DrawItem> CollectDrawList() {
 }
 
 PointerHit RaycastPointer(Vec2 screen) {
-    for (Canvas* c : GameObject::FindObjectsOfType<Canvas>()) c->Sync();
+    Canvas::SyncAll();
     std::vector<Target> targets;
     Walker w;
     w.targets = &targets;

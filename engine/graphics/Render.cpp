@@ -7,7 +7,7 @@
 namespace engine {
 
 void RenderFrame(Canvas2D& canvas) {
-    for (Canvas* c : GameObject::FindObjectsOfType<Canvas>()) c->Sync();
+    Canvas::SyncAll();
     ViewMapping view = ViewMapping::Current();
     Camera* cam = Camera::main();
     canvas.Clear(cam ? cam->backgroundColor : Color::Hex(0x202020));

@@ -7,6 +7,7 @@
 namespace engine {
 
 bool Input::multiTouchEnabled = false;
+float Input::dragThreshold = 10.f;
 
 namespace {
 Input* Active() { return Runtime::Exists() ? &Runtime::Current().GetInput() : nullptr; }
@@ -32,6 +33,7 @@ void Input::Reset() {
     held_ = downThisFrame_ = upThisFrame_ = false;
     pressed_.reset();
     receivers_.clear();
+    dragChecked_ = false;
     for (int k = 0; k <= int(Key::Other); ++k) keysHeld_[k] = keysDown_[k] = keysUp_[k] = false;
 }
 
@@ -68,6 +70,7 @@ void Input::Deliver(const Event& e) {
         held_ = true;
         downThisFrame_ = true;
         pressPosition_ = e.pos;
+        dragChecked_ = false;
         pe.pressPosition = e.pos;
         pe.delta = {};
         PointerHit hit = RaycastPointer(e.pos);
@@ -78,7 +81,12 @@ void Input::Deliver(const Event& e) {
                 if (c->WantsPointer()) receivers_.emplace_back(c.get());
         send([&](Component* c) { c->OnPointerDown(pe); });
     } else if (e.kind == Event::Move) {
-        if (held_ && (delta.x != 0 || delta.y != 0)) send([&](Component* c) { c->OnPointerDrag(pe); });
+        if (held_ && !dragChecked_ && Vec2::Distance(e.pos, pressPosition_) >= dragThreshold) {
+            dragChecked_ = true;
+            // The new receivers last saw the press position.
+            if (HandOverDrag(pe)) pe.delta = e.pos - pressPosition_;
+        }
+        if (held_ && (pe.delta.x != 0 || pe.delta.y != 0)) send([&](Component* c) { c->OnPointerDrag(pe); });
     } else if (e.kind == Event::Up) {
         if (!held_) return;
         held_ = false;
@@ -91,6 +99,37 @@ void Input::Deliver(const Event& e) {
         pressed_.reset();
         receivers_.clear();
     }
+}
+
+bool Input::HandOverDrag(const PointerEvent& pe) {
+    GameObject* from = pressed_.get();
+    if (!from || receivers_.empty()) return false;
+    for (auto& h : receivers_) {
+        auto* role = dynamic_cast<DragHandover*>(h.get());
+        if (h && (!role || !role->YieldsDrags())) return false;
+    }
+    GameObject* taker = nullptr;
+    for (GameObject* o = from->Parent(); o && !taker; o = o->Parent())
+        for (auto& c : o->Components()) {
+            auto* role = dynamic_cast<DragHandover*>(c.get());
+            if (role && role->TakesDrags() && c->WantsPointer() && c->isActiveAndEnabled()) {
+                taker = o;
+                break;
+            }
+        }
+    if (!taker) return false;
+    auto old = std::move(receivers_);
+    receivers_.clear();
+    for (auto& h : old)
+        if (Component* c = h.get(); c && c->isActiveAndEnabled()) c->OnPointerUp(pe);
+    pressed_ = taker;
+    for (auto& c : taker->Components())
+        if (c->WantsPointer()) receivers_.emplace_back(c.get());
+    PointerEvent down{pressPosition_, pressPosition_, {}};
+    auto targets = receivers_;
+    for (auto& h : targets)
+        if (Component* c = h.get(); c && c->isActiveAndEnabled()) c->OnPointerDown(down);
+    return true;
 }
 
 }  // namespace engine

@@ -5,6 +5,14 @@
 // under it (see Raycast.h); drags and the release go to the object that took the
 // press, and a click follows when the release is over that same object.
 // The back key is Escape (the Android back key arrives as Escape).
+//
+// Drag hand-over: when a press moves Input::dragThreshold or more from where it
+// went down, and every receiver of the press yields drags (see DragHandover), the
+// press passes to the nearest ancestor with a receiver that takes drags. The old
+// receivers get OnPointerUp (and no click follows), the new ones OnPointerDown at the
+// press position, then the drag. This is how a scroll view scrolls when the finger
+// starts on one of its buttons. Receivers that do not mix in DragHandover keep their
+// presses, as before.
 #pragma once
 
 #include <string>
@@ -16,6 +24,16 @@
 namespace engine {
 
 class GameObject;
+
+// Optional roles of pointer receivers, mixed into a component beside WantsPointer().
+class DragHandover {
+public:
+    virtual ~DragHandover() = default;
+    // Gives the press up when it turns into a drag (a button).
+    virtual bool YieldsDrags() const { return false; }
+    // Takes presses of descendants that turn into drags (a scroll view).
+    virtual bool TakesDrags() const { return false; }
+};
 
 enum class Key { Back, Space, Return, F11, Left, Right, Up, Down, Other };
 
@@ -30,6 +48,9 @@ public:
     static bool GetKey(Key key);
     static bool GetKeyUp(Key key);
     static bool multiTouchEnabled;
+    // Distance in reference pixels a press moves before it counts as a drag for the
+    // hand-over described above.
+    static float dragThreshold;
     static int touchCount();
     // The object that took the current press (null when none).
     static GameObject* pressedObject();
@@ -53,6 +74,7 @@ private:
         Key key = Key::Other;
     };
     void Deliver(const Event& e);
+    bool HandOverDrag(const PointerEvent& pe);
 
     std::vector<Event> queue_;
     Vec2 position_;
@@ -63,6 +85,7 @@ private:
     bool keysUp_[int(Key::Other) + 1] = {};
     Handle<GameObject> pressed_;
     std::vector<Handle<Component>> receivers_;
+    bool dragChecked_ = false;  // the hand-over was considered for this press
     friend class InputAccess;
 };
 

@@ -182,7 +182,7 @@ void Runtime::Frame(float realDt) {
         Time::deltaTime = Time::fixedDeltaTime;
         ForEachLive(&Component::FixedUpdate);
         physics_->Step();
-        for (auto* h : hooks_) h->AfterFixedUpdate();
+        for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i]->AfterFixedUpdate();
     }
     Time::deltaTime = frameDelta;
 
@@ -190,9 +190,9 @@ void Runtime::Frame(float realDt) {
     RunStarts();
     ForEachLive(&Component::Update);
     routines_.ResumeDue();
-    for (auto* h : hooks_) h->AfterRoutines();
+    for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i]->AfterRoutines();
     ForEachLive(&Component::LateUpdate);
-    for (auto* h : hooks_) h->AfterLateUpdate();
+    for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i]->AfterLateUpdate();
     Services::Audio().Update(Time::unscaledDeltaTime);
     if (onRender) onRender();
     RunDestroys();

@@ -1,0 +1,7 @@
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+EventSystem* EventSystem::current = nullptr;
+
+}  // namespace engine
