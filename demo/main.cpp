@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Canvas.h"
@@ -79,11 +80,19 @@ void BuildDemo(Scene&) {
     cam->SetLocalPosition({0, 0, -10});
     cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0xfff4e0);
 
+    // The stars pulse and turn with an animator clip, each a little later than the last.
+    ClipRef pulse = ClipBuilder("Pulse", 1.2f)
+                        .Loop()
+                        .Scale("", {{0, 0.55f, true}, {0.6f, 0.75f, true}, {1.2f, 0.55f}})
+                        .Rotation("", {{0, -10, true}, {0.6f, 10, true}, {1.2f, -10}})
+                        .Build();
     for (int i = 0; i < 5; ++i) {
         auto* s = GameObject::Create("star" + std::to_string(i));
         s->SetLocalPosition({-6.f + float(i) * 1.5f, -3.2f, 0});
-        s->SetLocalScale({0.6f, 0.6f, 1});
         s->AddComponent<SpriteRenderer>()->sprite = star;
+        auto* anim = s->AddComponent<Animator>();
+        anim->AddState("Pulse", pulse);
+        anim->speed = 0.8f + 0.1f * float(i);
     }
     auto* bobber = GameObject::Create("Bobber");
     bobber->SetLocalPosition({5, 0.5f, 0});
