@@ -400,7 +400,13 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         // Freshly copied or re-parented objects may hold components not awake yet.
         Runtime::Current().OnBecameActive(this);
     }
-    for (auto& ch : children_) ch->UpdateActiveInHierarchy(activeInHierarchy_);
+    // Awake and OnEnable may add or remove children: walk a snapshot by handle.
+    if (children_.empty()) return;
+    std::vector<Handle<GameObject>> kids;
+    kids.reserve(children_.size());
+    for (auto& ch : children_) kids.emplace_back(ch.get());
+    for (auto& h : kids)
+        if (GameObject* ch = h.get(); ch && ch->parent_ == this) ch->UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
 // ---------------------------------------------------------------- components

@@ -326,10 +326,11 @@ void Runtime::DoLoad(const std::string& name) {
     builder(*active_);
     building_ = nullptr;
     active_->building = false;
-    for (size_t i = 0; i < active_->roots.size(); ++i) {
-        GameObject* r = active_->roots[i].get();
-        r->UpdateActiveInHierarchy(true);  // awakens the active objects, in hierarchy order
-    }
+    // A root may move itself to the survivors while it wakes up, so walk a copy.
+    std::vector<Handle<GameObject>> roots;
+    for (auto& r : active_->roots) roots.emplace_back(r.get());
+    for (auto& h : roots)
+        if (GameObject* r = h.get()) r->UpdateActiveInHierarchy(true);  // awakens the active objects in order
     Log::Write("scene: " + active_->name);
     SceneInfo info{active_->name, active_->buildIndex};
     auto callbacks = sceneLoaded;

@@ -389,9 +389,10 @@ TEST_F(MixerBackendTest, PauseAllHoldsChannelsIncludingOnesStartedWhilePaused) {
     MixerAudioBackend& audio = *audio_;
     const int v = audio.CreateVoice();
     const int late = audio.CreateVoice();
-    audio.Play(v, ToneClip(0.05), false);
+    // Long enough that a busy machine cannot play it out between Play and PauseAll.
+    audio.Play(v, ToneClip(0.5), false);
     audio.PauseAll(true);
-    audio.Play(late, ToneClip(0.05), false);
+    audio.Play(late, ToneClip(0.5), false);
     EXPECT_EQ(Mix_Paused(audio.ChannelOf(v)), 1);
     EXPECT_EQ(Mix_Paused(audio.ChannelOf(late)), 1);
     SDL_Delay(200);
