@@ -57,11 +57,11 @@ int RegisterArt() {
 void RegisterEmoji() {
     auto& sprites = engine::SpriteLibrary::Global();
     // Pictures of the arcade buttons and titles; drawn at most at about 1.5x their bitmap.
-    sprites.AddEmoji("emoji_cards", "\U0001F0CF");      // memory cards
-    sprites.AddEmoji("emoji_mole", "\U0001F439");       // whack-a-mole (a hamster peeking out)
-    sprites.AddEmoji("emoji_puzzle", "\U0001F9E9");     // match it
-    sprites.AddEmoji("emoji_apple", "\U0001F34E");      // split it
-    sprites.AddEmoji("emoji_paw", "\U0001F43E");        // loading screen
+    sprites.AddEmoji("emoji_cards", "\U0001F0CF");   // memory cards
+    sprites.AddEmoji("emoji_mole", "\U0001F439");    // whack-a-mole (a hamster peeking out)
+    sprites.AddEmoji("emoji_puzzle", "\U0001F9E9");  // match it
+    sprites.AddEmoji("emoji_apple", "\U0001F34E");   // split it
+    sprites.AddEmoji("emoji_paw", "\U0001F43E");     // loading screen
     sprites.AddEmoji("emoji_dog", "\U0001F436");
     sprites.AddEmoji("emoji_cat", "\U0001F431");
     sprites.AddEmoji("emoji_bunny", "\U0001F430");

@@ -14,7 +14,8 @@ struct HostAnswers {
     std::optional<bool> reward;
 };
 
-// Registers every sprite and sound of the game by name (nothing is decoded yet).
+// Registers every sprite of the game by name (pictures are made when first drawn) and
+// starts decoding its sounds in the background (see content/Sounds.h).
 void LoadAssets();
 // Registers the scenes with their build indices ("health" is 0).
 void RegisterScenes();

@@ -19,14 +19,15 @@ struct Decoder {
     std::atomic<bool> done{false};
     bool started = false;
 
-    // Constructed after the clip library (StartSoundDecoding asks for the library first), so
-    // this runs before the library goes at exit and the thread never outlives it.
+    // Runs at exit before the clip library goes (see TheDecoder), so the thread never
+    // outlives the library it fills.
     ~Decoder() {
         if (thread.joinable()) thread.join();
     }
 };
 
 Decoder& TheDecoder() {
+    engine::AudioLibrary::Instance();  // made first, so it is destroyed after the decoder
     static Decoder decoder;
     return decoder;
 }

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Math.h"
 #include "content/prefabs/Palette.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;
@@ -31,20 +31,20 @@ engine::GameObject* Backdrop(engine::GameObject* parent, const std::string& spri
 // A plain coloured rectangle over the whole parent (dimming, curtains).
 engine::GameObject* Shade(const std::string& name, engine::GameObject* parent, engine::Color color);
 // A text in the game's dark ink unless told otherwise.
-engine::GameObject* Label(const std::string& name, engine::GameObject* parent, const std::string& text,
-                          float fontSize, engine::Vec2 size, engine::Vec2 position = {},
-                          engine::Color color = palette::kOutline);
+engine::GameObject* Label(const std::string& name, engine::GameObject* parent, const std::string& text, float fontSize,
+                          engine::Vec2 size, engine::Vec2 position = {}, engine::Color color = palette::kOutline);
 
 // The three faces of the round buttons (button_round_coral, _mint, _sky).
 enum class ButtonFace { Coral, Mint, Sky };
 
-// A round button: the face (Image, Button, ButtonEvents for its click sound) with the icon
-// as child "Icon" at 60% of the face. At least 96 px across, as little fingers need.
+// A round button: the face (Image, Button, and ButtonEvents for its click sound unless told
+// otherwise) with the icon as child "Icon". At least 96 px across, as little fingers need.
 engine::GameObject* RoundButton(const std::string& name, engine::GameObject* parent, ButtonFace face,
                                 const std::string& icon, engine::Vec2 position, float diameter,
-                                std::function<void()> onClick);
-// Makes any picture a button with the click sound (a hospital card, an arcade tile).
-void MakeButton(engine::GameObject* obj, std::function<void()> onClick);
+                                std::function<void()> onClick, bool clickSound = true);
+// Makes any picture a button (a hospital card, an arcade tile), with the click sound
+// played before `onClick` unless told otherwise.
+void MakeButton(engine::GameObject* obj, std::function<void()> onClick, bool clickSound = true);
 // Adds a listener to the button on the object.
 void OnClick(engine::GameObject* button, std::function<void()> onClick);
 

@@ -1,8 +1,8 @@
 // "health": the health notice on a calm background. The channels that show it keep it
 // for three seconds; the others skip it at once (Health decides).
-#include "content/prefabs/Persistent.h"
 #include "content/prefabs/Ui.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "game/state/Health.h"
 
@@ -27,10 +27,7 @@ engine::GameObject* HealthNotice(engine::GameObject* parent) {
 }  // namespace
 
 void BuildHealth(engine::Scene&) {
-    PersistentObjects();
-    MainCamera();
-    engine::GameObject* canvas = CanvasRoot();
-    Backdrop(canvas, "health_bg");
+    engine::GameObject* canvas = StartScreen("health_bg").canvas;
     engine::GameObject* notice = HealthNotice(canvas);
 
     engine::GameObject::Create("Health")->AddComponent<game::Health>()->health = notice;

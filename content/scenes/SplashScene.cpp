@@ -1,11 +1,12 @@
 // "Splash": the logo over the splash background and the progress bar that fills from
 // the left in about a second before the main menu opens.
-#include "content/prefabs/Persistent.h"
+#include "game/state/SplashScene.h"
+
 #include "content/prefabs/Ui.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/Screen.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
-#include "game/state/SplashScene.h"
 
 namespace content {
 namespace {
@@ -25,10 +26,7 @@ engine::GameObject* SplashProgressBar(engine::GameObject* parent, engine::Vec2 p
 }  // namespace
 
 void BuildSplash(engine::Scene&) {
-    PersistentObjects();
-    MainCamera();
-    engine::GameObject* canvas = CanvasRoot();
-    Backdrop(canvas, "splash_bg");
+    engine::GameObject* canvas = StartScreen("splash_bg").canvas;
     Picture("Logo", canvas, "logo", {700, 360}, {0, 70});
     SplashProgressBar(canvas, {0, -230});
 

@@ -1,6 +1,7 @@
 // The WAV reader and writer behind LoadWav and SaveWav. Only what the game's sounds use:
 // 16-bit PCM, one or two channels. Multi-byte fields are little-endian and are assembled byte
 // by byte, so the code does not depend on the host's byte order.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -122,7 +123,13 @@ AudioClipRef LoadWav(const std::string& path) {
         Log::Write("Audio: cannot open sound file '" + path + "'; using a short silent clip");
         return MakeSilentClip(StemOf(path));
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole file: byte-wise stream iteration is slow, above all in sanitizer builds.
+    in.seekg(0, std::ios::end);
+    const std::streamoff fileSize = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::vector<uint8_t> bytes(fileSize > 0 ? size_t(fileSize) : 0);
+    if (!bytes.empty()) in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!in) bytes.resize(size_t(std::max<std::streamoff>(0, in.gcount())));
     if (in.bad()) {
         Log::Write("Audio: cannot read sound file '" + path + "'; using a short silent clip");
         return MakeSilentClip(StemOf(path));

@@ -1,10 +1,12 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 struct LogState {
+    std::mutex mutex;  // lines may come from a loader thread
     bool disabled = false;
     bool capturing = false;
     std::vector<std::string> captured;
@@ -19,6 +21,7 @@ LogState& State() {
 
 void Log::Write(std::string_view message) {
     LogState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
     if (s.disabled) return;
     std::string line(message);
     for (char& c : line)

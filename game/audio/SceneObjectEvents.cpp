@@ -33,14 +33,22 @@ void SceneObjectEvents::PLayLoadingTextJumpSound() {
 }
 
 bool SceneObjectEvents::OnMessage(std::string_view message, std::string_view /*argument*/) {
-    if (message == "DestroyParentSceneObject") DestroyParentSceneObject();
-    else if (message == "DestroySceneObject") DestroySceneObject();
-    else if (message == "PlayMouthBacteriaJumpSound") PlayMouthBacteriaJumpSound();
-    else if (message == "PlayBacteriaSquashedSound") PlayBacteriaSquashedSound();
-    else if (message == "PlayLoadingSwooshSound") PlayLoadingSwooshSound();
-    else if (message == "PlayLoadingTextComeSound") PlayLoadingTextComeSound();
-    else if (message == "PLayLoadingTextJumpSound") PLayLoadingTextJumpSound();
-    else return false;
+    if (message == "DestroyParentSceneObject")
+        DestroyParentSceneObject();
+    else if (message == "DestroySceneObject")
+        DestroySceneObject();
+    else if (message == "PlayMouthBacteriaJumpSound")
+        PlayMouthBacteriaJumpSound();
+    else if (message == "PlayBacteriaSquashedSound")
+        PlayBacteriaSquashedSound();
+    else if (message == "PlayLoadingSwooshSound")
+        PlayLoadingSwooshSound();
+    else if (message == "PlayLoadingTextComeSound")
+        PlayLoadingTextComeSound();
+    else if (message == "PLayLoadingTextJumpSound")
+        PLayLoadingTextJumpSound();
+    else
+        return false;
     return true;
 }
 

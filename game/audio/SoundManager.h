@@ -26,9 +26,9 @@ public:
     // The effect sources, in catalogue order.
     Source buttonClick, popupArrive, popupDepart, unlockHospital, hospitalSwipe, catPlay, thermometerFill, icebag,
         noseDrops, syrup, highFive, catWalking, mouthBacteriaJump, bacteriaKill, successParticle, spray, thornPull,
-        tickRemove, creme, rubbing, brokenBoneFound, boneMatched, bandage, shaving, woundPatched, plaster,
-        turnOnLamp, teethDrill, teethPolisher, ultrasound, chewing, crane, snakeCought, liquidPouring, wrongLiquid,
-        vakcine, characterKuka, loadingSwoosh, loadingTextCome, loadingJump, bell;
+        tickRemove, creme, rubbing, brokenBoneFound, boneMatched, bandage, shaving, woundPatched, plaster, turnOnLamp,
+        teethDrill, teethPolisher, ultrasound, chewing, crane, snakeCought, liquidPouring, wrongLiquid, vakcine,
+        characterKuka, loadingSwoosh, loadingTextCome, loadingJump, bell;
     Source menuMusic, gameplayMusic;
     // Every direct child of a holder carries one source; the switches act on these.
     engine::Handle<engine::GameObject> musicObjectsHolder;

@@ -20,8 +20,14 @@ bool ReadInt(const std::string& s, int& out) {
 }
 
 bool ReadBool(const std::string& s, bool& out) {
-    if (s == "1" || s == "true") { out = true; return true; }
-    if (s == "0" || s == "false") { out = false; return true; }
+    if (s == "1" || s == "true") {
+        out = true;
+        return true;
+    }
+    if (s == "0" || s == "false") {
+        out = false;
+        return true;
+    }
     return false;
 }
 

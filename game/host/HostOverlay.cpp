@@ -104,6 +104,7 @@ void HostOverlay::Build() {
     fill->fillAmount = 0;
     fill->raycastTarget = false;
     v->SetActive(false);
+    t->SetAsLastSibling();  // a tip shows above a playing video
     video = v;
     videoProgress = fill;
 }
@@ -123,8 +124,10 @@ engine::Routine HostOverlay::ToastRoutine(double seconds) {
         double t = engine::Time::unscaledTime - start;
         if (t >= seconds) break;
         float a = 1;
-        if (t < fade) a = float(t / fade);
-        else if (t > seconds - fade) a = float((seconds - t) / fade);
+        if (t < fade)
+            a = float(t / fade);
+        else if (t > seconds - fade)
+            a = float((seconds - t) / fade);
         if (toastGroup) toastGroup->alpha = std::clamp(a, 0.f, 1.f);
         co_await engine::NextFrame();
     }

@@ -118,14 +118,22 @@ std::string_view GlobalVariables::MarkerWord(int n) {
 
 int GlobalVariables::HospitalRequirement(int n) {
     switch (n) {
-        case 2: return hospital2requirement;
-        case 3: return hospital3requirement;
-        case 4: return hospital4requirement;
-        case 5: return hospital5requirement;
-        case 6: return hospital6requirement;
-        case 7: return hospital7requirement;
-        case 8: return hospital8requirement;
-        default: return 0;
+        case 2:
+            return hospital2requirement;
+        case 3:
+            return hospital3requirement;
+        case 4:
+            return hospital4requirement;
+        case 5:
+            return hospital5requirement;
+        case 6:
+            return hospital6requirement;
+        case 7:
+            return hospital7requirement;
+        case 8:
+            return hospital8requirement;
+        default:
+            return 0;
     }
 }
 

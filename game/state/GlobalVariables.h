@@ -16,8 +16,8 @@ namespace game {
 // holds once its hospital is unlocked (one distinct word per hospital 2 to 8; a key
 // edited to anything else reads as locked).
 inline constexpr std::string_view kApplicationID = "org.vetclinic.game";
-inline constexpr std::array<std::string_view, 7> kHospitalMarkerWords = {
-    "Livada", "Obala", "Suma", "Sneg", "Pustinja", "Dzungla", "Svemir"};
+inline constexpr std::array<std::string_view, 7> kHospitalMarkerWords = {"Livada",   "Obala",   "Suma",  "Sneg",
+                                                                         "Pustinja", "Dzungla", "Svemir"};
 
 class GlobalVariables : public engine::Behaviour<GlobalVariables> {
 public:
@@ -59,10 +59,10 @@ public:
     // Hospital 1 is always open; other numbers are never unlocked.
     static bool IsHospitalUnlocked(int n);
 
-    static std::string UnlockKey(int n);              // "OtkljucanaBolnica<n>"
-    static std::string UnlockAnimationKey(int n);     // "World<n>UnlockAnimationPlayed"
-    static std::string_view MarkerWord(int n);        // empty outside 2..8
-    static int HospitalRequirement(int n);            // 0 outside 2..8
+    static std::string UnlockKey(int n);           // "OtkljucanaBolnica<n>"
+    static std::string UnlockAnimationKey(int n);  // "World<n>UnlockAnimationPlayed"
+    static std::string_view MarkerWord(int n);     // empty outside 2..8
+    static int HospitalRequirement(int n);         // 0 outside 2..8
 
     // Back to the values of a fresh process (see ResetProcessState).
     static void ResetStatics();

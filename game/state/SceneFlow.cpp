@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace game {
@@ -25,6 +27,12 @@ bool LoadSceneLogged(int buildIndex) {
         engine::Log::Write(std::string("Can't load scene: ") + e.what());
         return false;
     }
+}
+
+void PlayLoadingCurtain(const std::string& state) {
+    engine::GameObject* loading = engine::GameObject::Find("Loading");
+    engine::GameObject* curtain = loading ? loading->Child(0) : nullptr;
+    if (auto* animator = curtain ? curtain->GetComponent<engine::Animator>() : nullptr) animator->Play(state);
 }
 
 int ActiveSceneNumber() { return engine::SceneManager::GetActiveScene().buildIndex; }

@@ -29,6 +29,11 @@ inline constexpr const char* kMiniGameSelectScene = "MiniGameSelect";
 bool LoadSceneLogged(const std::string& name);
 bool LoadSceneLogged(int buildIndex);
 
+// Plays a state on the loading curtain: the animator on child 0 of the scene object
+// "Loading" ("LoadingAppear" closes it over the screen, "LoadingDepart" opens it).
+// Nothing happens in a scene without one.
+void PlayLoadingCurtain(const std::string& state);
+
 // Number of the active scene in the scene list (-1 when there is none).
 int ActiveSceneNumber();
 std::string ActiveSceneName();

@@ -11,9 +11,8 @@ void SplashScene::Start() {
     if (engine::GameObject* bar = engine::GameObject::Find("ProgressBar"))
         progressBar = bar->GetComponent<engine::Image>();
 
-    appStartedNumber = engine::PlayerPrefs::HasKey("appStartedNumber")
-                           ? engine::PlayerPrefs::GetInt("appStartedNumber") + 1
-                           : 1;
+    appStartedNumber =
+        engine::PlayerPrefs::HasKey("appStartedNumber") ? engine::PlayerPrefs::GetInt("appStartedNumber") + 1 : 1;
     engine::PlayerPrefs::SetInt("appStartedNumber", appStartedNumber);
 
     StartCoroutine(Fill());

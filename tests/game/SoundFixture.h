@@ -60,20 +60,47 @@ struct NamedSource {
 inline const std::vector<NamedSource>& EffectSources() {
     using S = game::SoundManager;
     static const std::vector<NamedSource> list = {
-        {"buttonClick", &S::buttonClick}, {"popupArrive", &S::popupArrive}, {"popupDepart", &S::popupDepart},
-        {"unlockHospital", &S::unlockHospital}, {"hospitalSwipe", &S::hospitalSwipe}, {"catPlay", &S::catPlay},
-        {"thermometerFill", &S::thermometerFill}, {"icebag", &S::icebag}, {"noseDrops", &S::noseDrops},
-        {"syrup", &S::syrup}, {"highFive", &S::highFive}, {"catWalking", &S::catWalking},
-        {"mouthBacteriaJump", &S::mouthBacteriaJump}, {"bacteriaKill", &S::bacteriaKill},
-        {"successParticle", &S::successParticle}, {"spray", &S::spray}, {"thornPull", &S::thornPull},
-        {"tickRemove", &S::tickRemove}, {"creme", &S::creme}, {"rubbing", &S::rubbing},
-        {"brokenBoneFound", &S::brokenBoneFound}, {"boneMatched", &S::boneMatched}, {"bandage", &S::bandage},
-        {"shaving", &S::shaving}, {"woundPatched", &S::woundPatched}, {"plaster", &S::plaster},
-        {"turnOnLamp", &S::turnOnLamp}, {"teethDrill", &S::teethDrill}, {"teethPolisher", &S::teethPolisher},
-        {"ultrasound", &S::ultrasound}, {"chewing", &S::chewing}, {"crane", &S::crane},
-        {"snakeCought", &S::snakeCought}, {"liquidPouring", &S::liquidPouring}, {"wrongLiquid", &S::wrongLiquid},
-        {"vakcine", &S::vakcine}, {"characterKuka", &S::characterKuka}, {"loadingSwoosh", &S::loadingSwoosh},
-        {"loadingTextCome", &S::loadingTextCome}, {"loadingJump", &S::loadingJump}, {"bell", &S::bell},
+        {"buttonClick", &S::buttonClick},
+        {"popupArrive", &S::popupArrive},
+        {"popupDepart", &S::popupDepart},
+        {"unlockHospital", &S::unlockHospital},
+        {"hospitalSwipe", &S::hospitalSwipe},
+        {"catPlay", &S::catPlay},
+        {"thermometerFill", &S::thermometerFill},
+        {"icebag", &S::icebag},
+        {"noseDrops", &S::noseDrops},
+        {"syrup", &S::syrup},
+        {"highFive", &S::highFive},
+        {"catWalking", &S::catWalking},
+        {"mouthBacteriaJump", &S::mouthBacteriaJump},
+        {"bacteriaKill", &S::bacteriaKill},
+        {"successParticle", &S::successParticle},
+        {"spray", &S::spray},
+        {"thornPull", &S::thornPull},
+        {"tickRemove", &S::tickRemove},
+        {"creme", &S::creme},
+        {"rubbing", &S::rubbing},
+        {"brokenBoneFound", &S::brokenBoneFound},
+        {"boneMatched", &S::boneMatched},
+        {"bandage", &S::bandage},
+        {"shaving", &S::shaving},
+        {"woundPatched", &S::woundPatched},
+        {"plaster", &S::plaster},
+        {"turnOnLamp", &S::turnOnLamp},
+        {"teethDrill", &S::teethDrill},
+        {"teethPolisher", &S::teethPolisher},
+        {"ultrasound", &S::ultrasound},
+        {"chewing", &S::chewing},
+        {"crane", &S::crane},
+        {"snakeCought", &S::snakeCought},
+        {"liquidPouring", &S::liquidPouring},
+        {"wrongLiquid", &S::wrongLiquid},
+        {"vakcine", &S::vakcine},
+        {"characterKuka", &S::characterKuka},
+        {"loadingSwoosh", &S::loadingSwoosh},
+        {"loadingTextCome", &S::loadingTextCome},
+        {"loadingJump", &S::loadingJump},
+        {"bell", &S::bell},
     };
     return list;
 }
@@ -109,12 +136,18 @@ struct SoundTest : GameTest {
         audio = rec.get();
         engine::Services::SetAudio(std::move(rec));
         using engine::SceneManager;
-        SceneManager::Register("Boot", [](engine::Scene&) { BuildSoundManager(); }, 0);
-        SceneManager::Register("MainScene", [](engine::Scene&) {}, 2);
-        SceneManager::Register("HospitalSelect", [](engine::Scene&) {}, 3);
-        SceneManager::Register("LevelScene", [](engine::Scene&) {}, 4);
-        SceneManager::Register("LoadingScene", [](engine::Scene&) {}, 5);
-        SceneManager::Register("WhackAMole", [](engine::Scene&) {}, 8);
+        SceneManager::Register(
+            "Boot", [](engine::Scene&) { BuildSoundManager(); }, 0);
+        SceneManager::Register(
+            "MainScene", [](engine::Scene&) {}, 2);
+        SceneManager::Register(
+            "HospitalSelect", [](engine::Scene&) {}, 3);
+        SceneManager::Register(
+            "LevelScene", [](engine::Scene&) {}, 4);
+        SceneManager::Register(
+            "LoadingScene", [](engine::Scene&) {}, 5);
+        SceneManager::Register(
+            "WhackAMole", [](engine::Scene&) {}, 8);
     }
     game::SoundManager* BootManager() {
         h.Boot("Boot");

@@ -25,10 +25,33 @@ struct RewardNodeProbe : Behaviour<RewardNodeProbe> {
     }
 };
 
+// A host that notes every call it gets.
+struct RecordingHost final : game::HostBridge {
+    std::vector<std::string> calls;
+    int getStatus() override { return calls.push_back("getStatus"), 0; }
+    bool getAdProj() override { return calls.push_back("getAdProj"), true; }
+    bool getReward() override { return calls.push_back("getReward"), true; }
+    std::string getChannel() override { return calls.push_back("getChannel"), "xiaomi"; }
+    int getAge() override { return calls.push_back("getAge"), 8; }
+    int getPlan() override { return calls.push_back("getPlan"), 0; }
+    void exit() override { calls.push_back("exit"); }
+    void moreGame() override { calls.push_back("moreGame"); }
+    void clickYS() override { calls.push_back("clickYS"); }
+    void clickAge() override { calls.push_back("clickAge"); }
+    void showTip(const std::string& s) override { calls.push_back("showTip " + s); }
+    void changeState(int num) override { calls.push_back("changeState " + std::to_string(num)); }
+    void openVideo() override { calls.push_back("openVideo"); }
+    void wuchu() override { calls.push_back("wuchu"); }
+    void openNativeIcon() override { calls.push_back("openNativeIcon"); }
+    void closeNativeIcon() override { calls.push_back("closeNativeIcon"); }
+};
+
 struct ConstantTest : gametest::GameTest {
     void SetUp() override {
-        SceneManager::Register("Host", [](Scene&) { GameObject::Create("Constant")->AddComponent<Constant>(); }, 0);
-        SceneManager::Register("Other", [](Scene&) { GameObject::Create("Other"); }, 1);
+        SceneManager::Register(
+            "Host", [](Scene&) { GameObject::Create("Constant")->AddComponent<Constant>(); }, 0);
+        SceneManager::Register(
+            "Other", [](Scene&) { GameObject::Create("Other"); }, 1);
     }
     Constant* Boot() {
         h.Boot("Host");
@@ -86,7 +109,8 @@ TEST_F(ConstantTest, GettersLogTheHeldValueAndAnswerPerMode) {
          "getAdProjFalse"},
         {[](Constant& c) { return std::string(c.getReward() ? "1" : "0"); }, "0", "1", "0", "getReward：True",
          "getReward：False"},
-        {[](Constant& c) { return c.getChannel(); }, "none", "xiaomi", "vivo", "getChannel：xiaomi", "getChannel：vivo"},
+        {[](Constant& c) { return c.getChannel(); }, "none", "xiaomi", "vivo", "getChannel：xiaomi",
+         "getChannel：vivo"},
         {[](Constant& c) { return std::to_string(c.getAge()); }, "18", "8", "12", "getAge：8", "getAge：12"},
         {[](Constant& c) { return std::to_string(c.getPlan()); }, "0", "0", "3", "getPlan0", "getPlan3"},
     };
@@ -110,11 +134,43 @@ TEST_F(ConstantTest, GettersLogTheHeldValueAndAnswerPerMode) {
 
         AttachHost(config);
         EXPECT_EQ(r.ask(*c), r.expectHost) << r.logBefore;  // the host's answer...
-        EXPECT_EQ(h.Log().back(), r.logBefore);              // ...logged with the value held before
+        EXPECT_EQ(h.Log().back(), r.logBefore);             // ...logged with the value held before
         Constant::SetHost(nullptr);
         EXPECT_EQ(r.ask(*c), r.expectHost) << r.logBefore;  // ...and kept in the field
         EXPECT_EQ(h.Log().back(), r.logAfterHost);
     }
+}
+
+TEST_F(ConstantTest, EveryOperationReachesItsHostMethodOutsideTestModeOnly) {
+    Constant* c = Boot();
+    auto host = std::make_shared<RecordingHost>();
+    Constant::SetHost(host);
+    auto callAll = [c] {
+        c->getStatus();
+        c->getAdProj();
+        c->getReward();
+        c->getChannel();
+        c->getAge();
+        c->getPlan();
+        c->exit();
+        c->moreGame();
+        c->clickYS();
+        c->clickAge();
+        c->showTip("tip");
+        c->changeState(3);
+        c->openVideo([] {});
+        c->wuchu();
+        c->openNativeIcon();
+        c->closeNativeIcon();
+    };
+    callAll();
+    EXPECT_TRUE(host->calls.empty());
+    c->isTest = false;
+    callAll();
+    EXPECT_EQ(host->calls,
+              (std::vector<std::string>{"getStatus", "getAdProj", "getReward", "getChannel", "getAge", "getPlan",
+                                        "exit", "moreGame", "clickYS", "clickAge", "showTip tip", "changeState 3",
+                                        "openVideo", "wuchu", "openNativeIcon", "closeNativeIcon"}));
 }
 
 TEST_F(ConstantTest, OperationLogsInTestMode) {

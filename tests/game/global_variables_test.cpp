@@ -1,11 +1,10 @@
 // GlobalVariables: first-run keys, a second creation, the hospital unlock check.
-#include "game/state/GlobalVariables.h"
-
 #include "GameTest.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Scene.h"
+#include "game/state/GlobalVariables.h"
 
 using namespace engine;
 using game::GlobalVariables;
@@ -19,11 +18,15 @@ struct AwakeProbe : Behaviour<AwakeProbe> {
 
 struct GlobalVariablesTest : gametest::GameTest {
     void SetUp() override {
-        SceneManager::Register("Start", [](Scene&) {
-            GameObject::Create("Globals")->AddComponent<GlobalVariables>();
-            GameObject::Create("Other")->AddComponent<AwakeProbe>();
-        }, 1);
-        SceneManager::Register("MainScene", [](Scene&) { GameObject::Create("Menu"); }, 2);
+        SceneManager::Register(
+            "Start",
+            [](Scene&) {
+                GameObject::Create("Globals")->AddComponent<GlobalVariables>();
+                GameObject::Create("Other")->AddComponent<AwakeProbe>();
+            },
+            1);
+        SceneManager::Register(
+            "MainScene", [](Scene&) { GameObject::Create("Menu"); }, 2);
     }
 };
 
@@ -97,10 +100,10 @@ struct UnlockCase {
 
 TEST_F(GlobalVariablesTest, UnlockCheckAfterAStarAward) {
     const UnlockCase cases[] = {
-        {4, 1, {2}},                        // 4 -> 5: hospital 2 only
-        {3, 1, {}},                         // 4 stars: nothing
-        {9, 1, {2, 3}},                     // several in one check
-        {139, 1, {2, 3, 4, 5, 6, 7, 8}},    // every requirement met
+        {4, 1, {2}},                      // 4 -> 5: hospital 2 only
+        {3, 1, {}},                       // 4 stars: nothing
+        {9, 1, {2, 3}},                   // several in one check
+        {139, 1, {2, 3, 4, 5, 6, 7, 8}},  // every requirement met
     };
     h.Boot("Start");
     for (const auto& c : cases) {

@@ -24,16 +24,21 @@ struct HealthTest : gametest::GameTest {
     bool noticeStartsShown = true;
     bool shownAtEnd = true;
     void SetUp() override {
-        SceneManager::Register("health", [this](Scene&) {
-            GameObject::Create("Host")->AddComponent<Constant>();
-            GameObject* page = GameObject::Create("HealthPage");
-            GameObject* notice = GameObject::Create("Notice", page);
-            notice->AddComponent<NoticeProbe>()->shownAtEnd = &shownAtEnd;
-            notice->SetActive(noticeStartsShown);
-            page->AddComponent<Health>()->health = notice;
-        }, 0);
-        SceneManager::Register("Splash", [](Scene&) { GameObject::Create("SplashRoot"); }, 1);
-        SceneManager::Register("MainScene", [](Scene&) { GameObject::Create("Menu"); }, 2);
+        SceneManager::Register(
+            "health",
+            [this](Scene&) {
+                GameObject::Create("Host")->AddComponent<Constant>();
+                GameObject* page = GameObject::Create("HealthPage");
+                GameObject* notice = GameObject::Create("Notice", page);
+                notice->AddComponent<NoticeProbe>()->shownAtEnd = &shownAtEnd;
+                notice->SetActive(noticeStartsShown);
+                page->AddComponent<Health>()->health = notice;
+            },
+            0);
+        SceneManager::Register(
+            "Splash", [](Scene&) { GameObject::Create("SplashRoot"); }, 1);
+        SceneManager::Register(
+            "MainScene", [](Scene&) { GameObject::Create("Menu"); }, 2);
     }
     GameObject* Notice() const { return h.FindAny("HealthPage/Notice"); }
 };

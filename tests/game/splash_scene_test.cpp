@@ -1,10 +1,9 @@
 // SplashScene: the start count and twenty bar steps before the main menu.
-#include "game/state/SplashScene.h"
-
 #include "GameTest.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Scene.h"
+#include "game/state/SplashScene.h"
 
 using namespace engine;
 using game::SplashScene;
@@ -13,15 +12,19 @@ namespace {
 
 struct SplashSceneTest : gametest::GameTest {
     void SetUp() override {
-        SceneManager::Register("Splash", [](Scene&) {
-            GameObject* canvas = GameObject::CreateUI("Canvas", nullptr, {1280, 720});
-            GameObject* bar = GameObject::CreateUI("ProgressBar", canvas, {600, 40});
-            auto* image = bar->AddComponent<Image>();
-            image->type = Image::Type::Filled;
-            image->fillAmount = 0;
-            GameObject::Create("Splash")->AddComponent<SplashScene>();
-        }, 1);
-        SceneManager::Register("MainScene", [](Scene&) { GameObject::Create("Menu"); }, 2);
+        SceneManager::Register(
+            "Splash",
+            [](Scene&) {
+                GameObject* canvas = GameObject::CreateUI("Canvas", nullptr, {1280, 720});
+                GameObject* bar = GameObject::CreateUI("ProgressBar", canvas, {600, 40});
+                auto* image = bar->AddComponent<Image>();
+                image->type = Image::Type::Filled;
+                image->fillAmount = 0;
+                GameObject::Create("Splash")->AddComponent<SplashScene>();
+            },
+            1);
+        SceneManager::Register(
+            "MainScene", [](Scene&) { GameObject::Create("Menu"); }, 2);
     }
 };
 

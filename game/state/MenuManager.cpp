@@ -1,0 +1,216 @@
+#include "game/state/MenuManager.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/audio/SoundManager.h"
+#include "game/host/Constant.h"
+#include "game/state/GlobalVariables.h"
+#include "game/state/SceneFlow.h"
+#include "game/state/ScreenHooks.h"
+
+namespace game {
+
+using engine::GameObject;
+
+namespace {
+
+std::string TextForm(const GameObject* o) { return o ? o->name : std::string("null"); }
+
+void ReportState(int state) {
+    if (Constant::instance) Constant::instance->changeState(state);
+}
+
+}  // namespace
+
+GameObject* MenuManager::DisabledObject(size_t i) const {
+    return i < disabledObjects.size() ? disabledObjects[i].get() : nullptr;
+}
+
+void MenuManager::Start() {
+    for (auto& obj : disabledObjects) {
+        if (!obj) continue;
+        engine::Log::Write("Gasi " + obj->name);
+        obj->SetActive(false);
+    }
+    // Arriving from the splash screen shows no curtain; every later arrival opens it.
+    if (GlobalVariables::lastLoadedLevel != kMainMenuScreen) PlayLoadingCurtain("LoadingDepart");
+    popupOpened = popupFullyOpened = false;
+
+    const std::string scene = ActiveSceneName();
+    if (scene == kMainScene)
+        ReportState(1);
+    else if (scene == kLevelScene)
+        ReportState(2);
+    else if (scene == kHospitalSelectScene)
+        ReportState(4);
+}
+
+void MenuManager::Update() {
+    if (!engine::Input::GetKeyDown(engine::Key::Back)) return;
+    const int scene = ActiveSceneNumber();
+    if (!popupOpened && scene == kLevelScreen) {
+        ShowPopUpMenu(DisabledObject(2));
+        // The settings button stays blocked until the level frees it after its delay.
+        if (LevelScreen* level = LevelScreen::Find()) {
+            level->DisableSettingsButton();
+            level->EnableSettingsButton();
+        }
+    } else if (popupOpened && popupFullyOpened && currentPopUpMenu) {
+        ClosePopUpMenu(currentPopUpMenu->gameObject());
+    }
+    if (scene == kMainMenuScreen && startInterstitialOpened) {
+        startInterstitialOpened = false;
+        ClosePopUpMenu(DisabledObject(4));
+    }
+}
+
+void MenuManager::ShowMenu(GameObject* menu) {
+    engine::Log::Write("ShowMwnu   " + TextForm(menu));
+    if (!menu) return;
+    if (currentMenu) {
+        currentMenu->SetIsOpen(false);
+        currentMenu->gameObject()->SetActive(false);
+    }
+    menu->SetActive(true);  // shown first: showing resets the panel's animator
+    currentMenu = menu->GetComponent<Menu>();
+    if (currentMenu) currentMenu->SetIsOpen(true);
+}
+
+void MenuManager::CloseMenu(GameObject* menu) {
+    engine::Log::Write("CloseMenu");
+    if (!menu) return;
+    if (auto* m = menu->GetComponent<Menu>()) m->SetIsOpen(false);
+    menu->SetActive(false);
+}
+
+void MenuManager::ShowPopUpMenu(GameObject* menu) {
+    if (menu) {
+        if (!popupOpened && !popupFullyOpened) {
+            popupOpened = true;
+            menu->SetActive(true);
+            currentPopUpMenu = menu->GetComponent<Menu>();
+            if (currentPopUpMenu) currentPopUpMenu->SetIsOpen(true);
+            if (auto* s = SoundManager::Instance()) s->PlayPopupArriveSound();
+            StartCoroutine(MarkFullyOpened());
+        }
+        // A message is always shown, also over another pop-up.
+        if (menu->name == "PopUpMessage") {
+            menu->SetActive(true);
+            currentPopUpMenu = menu->GetComponent<Menu>();
+            if (currentPopUpMenu) currentPopUpMenu->SetIsOpen(true);
+            if (auto* s = SoundManager::Instance()) s->PlayPopupArriveSound();
+        }
+    }
+    ReportState(5);
+}
+
+engine::Routine MenuManager::MarkFullyOpened() {
+    co_await engine::Seconds(kPopUpSeconds);
+    if (popupOpened) popupFullyOpened = true;
+}
+
+void MenuManager::ClosePopUpMenu(GameObject* menu) {
+    engine::Log::Write("ClosePopUpMenu");
+    StartCoroutine(HidePopUp(menu));
+}
+
+engine::Routine MenuManager::HidePopUp(engine::Handle<GameObject> menu) {
+    if (auto* s = SoundManager::Instance()) s->PlayPopupDepartSound();
+    if (menu)
+        if (auto* m = menu->GetComponent<Menu>()) m->SetIsOpen(false);
+    co_await engine::Seconds(kPopUpSeconds);  // the closing animation
+
+    engine::Log::Write(TextForm(menu.get()));
+    popupOpened = popupFullyOpened = false;
+    if (ActiveSceneName() == kHospitalSelectScene)
+        if (GameObject* back = GameObject::Find("BackButton"))
+            if (auto* b = back->GetComponent<engine::Button>()) b->SetEnabled(true);
+    if (menu) menu->SetActive(false);
+}
+
+void MenuManager::EnableObject(GameObject* obj) {
+    if (obj && !obj->activeSelf()) obj->SetActive(true);
+}
+
+void MenuManager::DisableObject(GameObject* obj) {
+    engine::Log::Write("Disable Object");
+    if (obj && obj->activeSelf()) obj->SetActive(false);
+}
+
+void MenuManager::LoadScene(const std::string& levelName) {
+    if (levelName.empty()) {
+        engine::Log::Write("Can't load scene: Level name to set");
+        return;
+    }
+    LoadSceneLogged(levelName);
+}
+
+void MenuManager::LoadSceneAsync(const std::string& levelName) {
+    if (levelName.empty()) {
+        engine::Log::Write("Can't load scene: Level name to set");
+        return;
+    }
+    try {
+        engine::SceneManager::LoadSceneAsync(levelName);
+    } catch (const std::exception& e) {
+        engine::Log::Write(std::string("Can't load scene: ") + e.what());
+    }
+}
+
+void MenuManager::ShowMessage(const std::string& message) { engine::Log::Write(message); }
+
+void MenuManager::ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText) {
+    if (messageHeader) messageHeader->text = messageTitleText;
+    if (messageContent) messageContent->text = messageText;
+    ShowPopUpMenu(messagePopup.get());
+}
+
+void MenuManager::SetTextAt(const char* path, const std::string& text) {
+    GameObject* o = gameObject()->FindChild(path);
+    if (auto* t = o ? o->GetComponent<engine::Text>() : nullptr) t->text = text;
+}
+
+void MenuManager::ShowPopUpMessageTitleText(const std::string& messageTitleText) {
+    SetTextAt(kTitlePath, messageTitleText);
+}
+
+void MenuManager::ShowPopUpDialogTitleText(const std::string& dialogTitleText) {
+    SetTextAt(kTitlePath, dialogTitleText);
+}
+
+void MenuManager::ShowPopUpMessageCustomMessageText(const std::string& messageText) {
+    SetTextAt(kBodyPath, messageText);
+    ShowPopUpMenu(gameObject()->FindChild(kMessagePath));
+}
+
+void MenuManager::ShowPopUpDialogCustomMessageText(const std::string& dialogMessageText) {
+    SetTextAt(kBodyPath, dialogMessageText);
+    ShowPopUpMenu(gameObject()->FindChild(kMessagePath));
+}
+
+void MenuManager::ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText) {
+    SetTextAt(kTitlePath, dialogTitleText);
+    SetTextAt(kBodyPath, dialogMessageText);
+    ShowPopUpMenu(gameObject()->FindChild(kMessagePath));
+}
+
+void MenuManager::addStar() {
+    // The star does not depend on this screen still being there when the video ends.
+    if (Constant::instance) Constant::instance->openVideo([] { GlobalVariables::AddStars(1); });
+}
+
+void MenuManager::getReward() { GlobalVariables::AddStars(1); }
+
+void MenuManager::clickYS() {
+    if (Constant::instance) Constant::instance->clickYS();
+}
+
+void MenuManager::exit() {
+    if (Constant::instance) Constant::instance->exit();
+}
+
+}  // namespace game

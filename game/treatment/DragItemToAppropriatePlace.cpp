@@ -1,0 +1,167 @@
+#include "game/treatment/DragItemToAppropriatePlace.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/graphics/UIGraphics.h"
+#include "engine/scene/Physics2D.h"
+#include "game/audio/SoundManager.h"
+#include "game/treatment/ItemDragScritp.h"
+#include "game/treatment/LevelManager.h"
+#include "game/treatment/Patient.h"
+#include "game/treatment/TreatmentUtil.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Seconds;
+using engine::Vec3;
+using namespace treatment;
+
+namespace {
+
+Patient* CurrentPatient() {
+    LevelManager* lm = LevelManager::levelManager.get();
+    return lm && lm->patient ? lm->patient->GetComponent<Patient>() : nullptr;
+}
+
+}  // namespace
+
+GameObject* DragItemToAppropriatePlace::FirstPlace() const {
+    return placesToDragItem.empty() ? nullptr : placesToDragItem[0].get();
+}
+
+bool DragItemToAppropriatePlace::IsElementInArray(const GameObject* element) const {
+    if (!element) return false;
+    return std::any_of(placesToDragItem.begin(), placesToDragItem.end(),
+                       [&](const engine::Handle<GameObject>& p) { return p.get() == element; });
+}
+
+void DragItemToAppropriatePlace::Start() { StartDraggAndDropGame(); }
+
+void DragItemToAppropriatePlace::StartDraggAndDropGame() {
+    // Each start begins afresh: the item may be dropped once again.
+    StopCoroutine("StartDragAndDropGameCoroutine");
+    StartCoroutine("StartDragAndDropGameCoroutine", StartDragAndDropGameCoroutine());
+}
+
+engine::Routine DragItemToAppropriatePlace::StartDragAndDropGameCoroutine() {
+    dropped_ = false;
+    const std::string& n = gameObject()->name;
+    if (LevelManager* lm = LevelManager::levelManager.get()) {
+        if (n == "CottonPiece" || n == "Vakcine" || n == "Spoon" || n == "IceBag" || n == "BandageItem") {
+            SetActive(lm->itemsProgressbar.get(), false);
+        } else {
+            SetActive(lm->itemsProgressbar.get(), true);
+            SetFill(ImageOf(lm->itemsProgressbar.get()), 0);
+        }
+    }
+    if (n == "Needle")
+        if (auto* drag = gameObject()->GetComponent<ItemDragScritp>())
+            gameObject()->SetPosition({drag->startPosition.x, drag->startPosition.y, ItemDragScritp::kRestDepth});
+    co_await Seconds(0.2);
+    for (const auto& place : placesToDragItem)
+        if (place)
+            if (auto* box = place->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
+}
+
+void DragItemToAppropriatePlace::OnTriggerEnter2D(engine::Collider2D* other) {
+    GameObject* touching = other ? other->gameObject() : nullptr;
+    if (!touching || dropped_) return;
+    const std::string name = gameObject()->name;
+    LevelManager* lm = LevelManager::levelManager.get();
+    auto* drag = gameObject()->GetComponent<ItemDragScritp>();
+
+    if (IsElementInArray(touching) && name != "Needle") {
+        dropped_ = true;
+        StartCoroutine(WaitUntilFinishedUsingItem());
+        if (drag) drag->draggingSpeed = 0;
+        StartCoroutine(GoToAppropriatePosition(touching->position()));
+        SoundManager* sound = Sound();
+        if (name == "Vakcine") {
+            SetImageOn(FirstPlace(), false);
+            if (sound) sound->PlayVakcineSound();
+            PlayState(gameObject(), "VakcineShot");
+        } else if (name == "BandageItem") {
+            if (sound) sound->PlayBandageSound();
+            bandageSoundOn_ = true;
+            if (Patient* p = CurrentPatient()) {
+                PlayState(p->bandageImageHolder.get(), "BandageImageShow");
+                SetImageOn(p->bandagePlace.get(), false);
+            }
+            StartCoroutine(TurnOffBandageSound());
+        } else if (name == "IceBag") {
+            SetChildImageOn(FirstPlace(), false);
+            if (sound) sound->PlayIceBagSound();
+        } else if (name == "CottonPiece") {
+            SetChildImageOn(FirstPlace(), false);
+            if (GameObject* ear = FirstPlace()) gameObject()->SetParent(ear, true);  // it stays in the ear
+        }
+        other->SetEnabled(false);  // the same place cannot be used twice
+        return;
+    }
+
+    if (name == "Needle" && touching->name == "ShawingWound") {
+        // One wound per start: on its way home the needle must not use up the next wound.
+        dropped_ = true;
+        touching->name = "ShawedWound";
+        if (SoundManager* sound = Sound())
+            if (sound->characterKuka) sound->characterKuka->Play();
+        if (lm) {
+            lm->woundForSewing = touching;
+            lm->StartCoroutine(lm->FinishedUsingItemCoroutine());
+        }
+        if (drag) drag->isHoldingItem = false;
+    }
+}
+
+engine::Routine DragItemToAppropriatePlace::GoToAppropriatePosition(Vec3 target) {
+    if (auto* drag = gameObject()->GetComponent<ItemDragScritp>()) drag->SetEnabled(false);
+    GameObject* o = gameObject();
+    while (engine::Vec2::Distance(o->position().xy(), target.xy()) > kArrivedDistance) {
+        const float t = std::clamp(kGlideFactor * engine::Time::deltaTime, 0.f, 1.f);
+        const engine::Vec2 xy = engine::Vec2::Lerp(o->position().xy(), target.xy(), t);
+        o->SetPosition({xy.x, xy.y, 0});
+        co_await Seconds(0.02);
+    }
+    o->SetPosition(target);
+    if (LevelManager* lm = LevelManager::levelManager.get())
+        if (GameObject* sparkle = lm->sparcleParticle.get()) {
+            sparkle->SetPosition({target.x, target.y, sparkle->position().z});
+            PlayParticles(sparkle);
+        }
+}
+
+engine::Routine DragItemToAppropriatePlace::WaitUntilFinishedUsingItem() {
+    const std::string name = gameObject()->name;
+    if (name == "Spoon") {
+        if (SoundManager* sound = Sound()) sound->PlaySyrupSound();
+        PlayState(gameObject(), "GiveSirup");
+        if (Patient* p = CurrentPatient()) PlayState(p->mouth.get(), "MouthSwallow");
+    }
+    co_await Seconds(kReportSeconds);
+    if (name == "Vakcine") co_await Seconds(kVakcineExtraSeconds);
+    if (name == "IceBag") SetImageOn(FirstPlace(), false);
+
+    LevelManager* lm = LevelManager::levelManager.get();
+    if (!lm) co_return;
+    if (justDropItem)
+        lm->StartCoroutine(lm->FinishedUsingItemCoroutine());
+    else
+        lm->StartCoroutine(lm->FillProgressBar(1));  // a drop fills the whole bar
+}
+
+engine::Routine DragItemToAppropriatePlace::TurnOffBandageSound() {
+    co_await Seconds(kReportSeconds);
+    if (SoundManager* sound = Sound()) sound->StopBandageSound();
+    bandageSoundOn_ = false;
+}
+
+void DragItemToAppropriatePlace::OnDisable() {
+    // Hidden or unloaded before the bandage's sound was stopped: stop it now.
+    if (bandageSoundOn_)
+        if (SoundManager* sound = Sound()) sound->StopBandageSound();
+    bandageSoundOn_ = false;
+}
+
+}  // namespace game

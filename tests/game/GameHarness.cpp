@@ -1,0 +1,60 @@
+#include "GameHarness.h"
+
+#include "content/Sounds.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/state/MenuManager.h"
+
+namespace gametest {
+
+detail::ContentProcessReset::ContentProcessReset() {
+    static const bool registered = [] {
+        engine::testing::Harness::AddProcessReset(content::ResetProcessState);
+        return true;
+    }();
+    (void)registered;
+}
+
+GameHarness::GameHarness(uint64_t seed, const content::HostAnswers& host) : Harness(seed) {
+    // The art is registered again whenever the library was emptied since the last test; the
+    // sounds are decoded once per process and put back into the clip library each time.
+    if (!engine::SpriteLibrary::Global().Contains("menu_bg"))
+        content::LoadAssets();
+    else
+        content::StartSoundDecoding();
+    // The sources get their clips from the first frame, so the tests do not depend on the
+    // decoding thread's speed.
+    content::WaitForSounds();
+    content::RegisterScenes();  // the scene list belongs to the runtime, new for each test
+    content::ConfigureHost(host);
+}
+
+void GameHarness::BootFresh(const std::string& scene) {
+    Boot(scene);
+    content::RunStartupHook();
+}
+
+std::string GameHarness::SceneName() const { return engine::SceneManager::GetActiveScene().name; }
+
+bool GameHarness::RunUntilScene(const std::string& scene, double maxSeconds) {
+    return RunUntil([&] { return SceneName() == scene; }, maxSeconds);
+}
+
+engine::Animator* GameHarness::Curtain() const {
+    engine::GameObject* curtain = Find("Canvas/Loading/Curtain");
+    return curtain ? curtain->GetComponent<engine::Animator>() : nullptr;
+}
+
+std::string GameHarness::CurtainState() const {
+    engine::Animator* a = Curtain();
+    return a ? a->GetCurrentStateName() : std::string();
+}
+
+game::MenuManager* GameHarness::Menus() const {
+    engine::GameObject* canvas = Find("Canvas");
+    return canvas ? canvas->GetComponent<game::MenuManager>() : nullptr;
+}
+
+}  // namespace gametest

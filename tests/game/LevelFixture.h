@@ -1,0 +1,97 @@
+// A small treatment level built the way the level scene is meant to be built: a
+// start-up scene with the sound manager, the global state and the host bridge, and a
+// "LevelScene" with the menus, bars, buttons, mini-game panels and one patient
+// template carrying every item, place, marker and wound the treatment components use.
+// Mission components that live in other folders are stood in for by FakeMissionGame.
+//
+// Layout: in the doctor menu the patient stands at the centre of the screen, so a point
+// of the patient at local (x, y) canvas units is on screen at (640 + x, 360 - y).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "GameTest.h"
+#include "SoundFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "game/treatment/LevelManager.h"
+#include "game/treatment/MissionGame.h"
+#include "game/treatment/Patient.h"
+
+namespace treattest {
+
+// Stands in for a mini-game panel or a tool: counts its starts.
+class FakeMissionGame : public engine::Behaviour<FakeMissionGame>, public game::MissionGame {
+public:
+    int starts = 0;
+    int firstTimeCleared = 0;
+    void StartGame() override { ++starts; }
+    void ClearFirstTimeStarted() override { ++firstTimeCleared; }
+};
+
+// Stands in for the magic potion game's pouring flag.
+class FakePotionPouring : public engine::Behaviour<FakePotionPouring>, public game::PotionPouring {
+public:
+    bool pouring = false;
+    bool PouringSequenceStarted() const override { return pouring; }
+};
+
+struct LevelOptions {
+    int creamWounds = 4;  // wounds given to the creme and the cotton stick (4 or 5)
+};
+
+// Where things stand on the patient (local canvas units).
+inline constexpr engine::Vec2 kItemRest{-400, -250};
+inline constexpr engine::Vec2 kMouthAt{0, -60};
+inline constexpr engine::Vec2 kLeftEyeAt{-60, 60};
+inline constexpr engine::Vec2 kRightEyeAt{60, 60};
+inline constexpr engine::Vec2 kShawingWoundAt{-350, 20};
+inline constexpr engine::Vec2 kEmptySkinAt{300, -150};  // a spot where nothing belongs
+inline constexpr float kWoundRowY = 300;                // wounds at x = -400, -200, 0, 200, 400
+
+inline engine::Vec2 ScreenOfLocal(engine::Vec2 local) { return {640 + local.x, 360 - local.y}; }
+
+struct RegisterTreatmentReset {
+    RegisterTreatmentReset();
+};
+
+class LevelTest : public ::testing::Test {
+protected:
+    gametest::RegisterGameReset gameReset;  // both before the harness, which runs the resets
+    RegisterTreatmentReset treatmentReset;
+    engine::testing::Harness h;
+    gametest::RecordingAudio* audio = nullptr;
+    LevelOptions options;
+
+    void SetUp() override;
+
+    // Boots the start-up scene, then loads the level in `hospital`.
+    void BootLevel(int hospital = 1);
+    game::LevelManager* level() const { return game::LevelManager::levelManager.get(); }
+    game::Patient* CurrentPatient() const;
+    game::Patient* NextPatient() const;
+    // The current patient's missions become these objects.
+    void SetMissions(const std::vector<engine::GameObject*>& missions);
+    // Opens the current patient and waits until its first mission has started.
+    void StartTreatment();
+    // Treats the current patient with one tool mission and ends it: the high-five hand is up.
+    void CureCurrentPatient();
+    // Runs frames until the high five has put the patient back at the reception.
+    bool WaitForReception(double maxSeconds = 20);
+
+    // Presses on an item and drags it to a point of the patient, then holds still.
+    void GrabAndMove(engine::GameObject* item, engine::Vec2 toLocal, double seconds = 0.2);
+
+    int Plays(const std::string& clip) const;
+    int Stops(const std::string& clip) const;
+    static bool Interactable(const engine::GameObject* buttonObject);
+    static std::string StateOf(const engine::GameObject* animated);
+    static FakeMissionGame* Game(const engine::GameObject* obj);
+    static engine::GameObject* HandButton(const game::Patient* p);
+    // The number of the injury picture a patient shows ("Injury<n>"), -1 when none.
+    static int InjuryOf(const game::Patient* p);
+    float ItemsFill() const;
+};
+
+}  // namespace treattest
