@@ -11,6 +11,7 @@
 #include "game/state/Health.h"
 #include "game/state/ProcessState.h"
 #include "game/state/SceneFlow.h"
+#include "game/treatment/TreatmentStatics.h"
 
 namespace content {
 
@@ -55,6 +56,9 @@ void ConfigureHost(const HostAnswers& answers) {
 
 void RunStartupHook() { game::Health::Initialize(); }
 
-void ResetProcessState() { game::ResetProcessState(); }
+void ResetProcessState() {
+    game::ResetProcessState();
+    game::ResetTreatmentStatics();
+}
 
 }  // namespace content

@@ -1,10 +1,15 @@
 // The hospital selection screen: HospitalSelectManager (texts, locks, the unlock
-// celebration, the choice) and ScrollRectSnapController (the snapping scroller), on a
-// fixture screen wired the way the game's scene is.
+// celebration, the choice) and ScrollRectSnapController (the snapping scroller). The
+// screen's rules run against the game's own "HospitalSelect" scene; the scroller's finer
+// mechanics (its layout, drags, flings, odd ends) against a small fixture screen laid out
+// with the same object paths.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "GameHarness.h"
 #include "GameTest.h"
 #include "MenuFixture.h"
 #include "SoundFixture.h"
@@ -19,12 +24,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/audio/ButtonEvents.h"
-#include "game/host/Constant.h"
 #include "game/progress/HospitalSelectManager.h"
 #include "game/progress/ScrollRectSnapController.h"
 #include "game/state/GlobalVariables.h"
-#include "game/state/LoadingScript.h"
-#include "game/state/Menu.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
 
@@ -40,32 +42,29 @@ constexpr float kStep = kCellX + kSpacing;
 constexpr int kHospitals = 8;
 const int kRequirements[] = {0, 0, 5, 10, 25, 50, 75, 95, 140};  // by hospital
 
-std::string HospitalPath(int n) { return "Canvas/Scroller/Worlds/Hospital" + std::to_string(n); }
+const std::string kWorlds = "Canvas/Menu/Scroller/Worlds";
+std::string HospitalPath(int n) { return kWorlds + "/Hospital" + std::to_string(n); }
 
-// The selection screen in miniature: stars text, back button, the scroller with eight
-// entries (card button, requirement line, play button, and for 2..8 a lock with an
-// "Unlock" animator and a burst), the two arrows, and the add-stars offer.
-void BuildScreen() {
+// A small selection screen with the scene's paths: the stars text, the back button, the
+// scroller with eight entries (card button, lock, play button, requirement line), the
+// arrows, and a stand-in for the add-stars offer. No art, no pop-up motions.
+void BuildFixtureScreen() {
     if (!game::SoundManager::Instance()) gametest::BuildSoundManager();
-    GameObject::Create("Host")->AddComponent<game::Constant>();
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     camera->SetLocalPosition({0, 0, -10});
     camera->AddComponent<Camera>();
     camera->AddComponent<game::NavigationButtons>();
-
-    GameObject* managerObject = GameObject::Create("HospitalSelectManager");
-    auto* manager = managerObject->AddComponent<HospitalSelectManager>();
+    auto* manager = GameObject::Create("HospitalSelectManager")->AddComponent<HospitalSelectManager>();
 
     GameObject* canvas = GameObject::CreateUI("Canvas", nullptr, {1280, 720});
     canvas->AddComponent<Canvas>();
-    canvas->AddComponent<game::MenuManager>();
-    GameObject* stars = GameObject::CreateUI("StarsText", canvas, {200, 80});
-    manager->numberOfStarsText = stars->AddComponent<Text>();
+    GameObject* menu = GameObject::CreateUI("Menu", canvas, {1280, 720});
+    GameObject* stars = GameObject::CreateUI("StarsHolder", canvas, {200, 80});
+    manager->numberOfStarsText = GameObject::CreateUI("StarsText", stars, {200, 80})->AddComponent<Text>();
     gametest::MakeButton("BackButton", canvas, {-560, 300});
 
-    GameObject* scroller = GameObject::CreateUI("Scroller", canvas, {kCellX, kCellY});
-    scroller->AddComponent<Image>()->color = Color{1, 1, 1, 0};  // takes presses between the cards
+    GameObject* scroller = GameObject::CreateUI("Scroller", menu, {kCellX, kCellY});
     auto* scroll = scroller->AddComponent<ScrollRect>();
     GameObject* worlds = GameObject::CreateUI("Worlds", scroller, {kCellX, kCellY});
     scroll->content = worlds;
@@ -87,16 +86,16 @@ void BuildScreen() {
         Button* card = gametest::MakeButton("Card", entry);
         card->gameObject()->SetSizeDelta({kCellX, kCellY});
         card->onClick.AddListener([manager, n] { manager->PlayWorld(n); });
-        GameObject* line = GameObject::CreateUI("Requirement", entry, {200, 50});
-        line->SetAnchoredPosition({0, -250});
-        Text* text = line->AddComponent<Text>();
-        gametest::MakeButton("Play", entry, {220, -160})->onClick.AddListener([manager, n] { manager->PlayWorld(n); });
+        GameObject* lock = GameObject::CreateUI(n == 1 ? "Open" : "Lock", entry, {160, 160});
+        gametest::MakeButton("PlayButton", entry, {220, -160})->onClick.AddListener([manager, n] { manager->PlayWorld(n); });
         if (n == 1) continue;
-        GameObject* lock = GameObject::CreateUI("Lock", entry, {160, 160});
-        auto* unlock = GameObject::CreateUI("Icon", lock, {160, 160})->AddComponent<Animator>();
+        auto* unlock = GameObject::CreateUI("LockIcon", lock, {160, 160})->AddComponent<Animator>();
         unlock->AddState("Idle", ClipBuilder("Idle", 1).Build());
         unlock->AddState("Unlock", ClipBuilder("Unlock", 1).Scale("", {{0, 1}, {1, 0}}).Build());
         GameObject::Create("Burst", lock)->AddComponent<ParticleSystem>();
+        GameObject* line = GameObject::CreateUI("Requirement", entry, {200, 50});
+        line->SetAnchoredPosition({0, -250});
+        Text* text = line->AddComponent<Text>();
         switch (n) {
             case 2: manager->world2StarsRequirementText = text, manager->hospitalLockHolder2 = lock; break;
             case 3: manager->world3StarsRequirementText = text, manager->hospitalLockHolder3 = lock; break;
@@ -109,7 +108,7 @@ void BuildScreen() {
     }
 
     auto arrow = [&](const char* name, Vec2 at, bool forward) {
-        Button* b = gametest::MakeButton(name, canvas, at);
+        Button* b = gametest::MakeButton(name, menu, at);
         b->gameObject()->AddComponent<CanvasGroup>();
         auto* sound = b->gameObject()->AddComponent<game::ButtonEvents>();
         b->onClick.AddListener([sound, snap, forward] {
@@ -122,26 +121,24 @@ void BuildScreen() {
     snap->forwardButton = arrow("ForwardButton", {400, 0}, true);
     snap->backwardButton = arrow("BackwardButton", {-400, 0}, false);
 
-    // The offer's button calls the screen menu's addStart: that menu stays active while
-    // the offer hides, so its reward routine lives on.
-    GameObject* offer = gametest::MakePanel("AddStarsPanel", canvas);
-    auto* menu = GameObject::CreateUI("HospitalsMenu", canvas, {1280, 720})->AddComponent<game::Menu>();
-    menu->addStartPanel = offer;
-    gametest::MakeButton("WatchButton", offer)->onClick.AddListener([menu] { menu->addStart(); });
+    GameObject* popUps = GameObject::CreateUI("PopUps", canvas, {1280, 720});
+    GameObject* offer = GameObject::CreateUI("AddStarsPanel", popUps, {600, 400});
+    offer->SetActive(false);
     manager->addStartPanel = offer;
 }
 
-struct HospitalSelectTest : gametest::GameTest {
+// What the tests of both screens share: the saved state, the screen's objects by path,
+// and an audio backend that notes every sound played.
+template <class H>
+struct ScreenTest : ::testing::Test {
+    gametest::RegisterGameReset registerReset;  // before the harness, which runs the resets
+    H h;
     gametest::RecordingAudio* audio = nullptr;
 
     void SetUp() override {
         auto recording = std::make_unique<gametest::RecordingAudio>();
         audio = recording.get();
         Services::SetAudio(std::move(recording));
-        SceneManager::Register("HospitalSelect", [](Scene&) { BuildScreen(); }, 3);
-        SceneManager::Register("LevelScene", [](Scene&) { GameObject::Create("Level"); }, 4);
-        SceneManager::Register(
-            "LoadingScene", [](Scene&) { GameObject::Create("Loader")->AddComponent<game::LoadingScript>(); }, 5);
     }
 
     // The saved state as GlobalVariables creates it, with this many stars.
@@ -170,21 +167,22 @@ struct HospitalSelectTest : gametest::GameTest {
     }
 
     static HospitalSelectManager* Manager() { return HospitalSelectManager::hospitalSelectManager.get(); }
-    ScrollRectSnapController* Snap() const {
-        return h.FindAny("Canvas/Scroller/Worlds")->GetComponent<ScrollRectSnapController>();
-    }
-    ScrollRect* Scroll() const { return h.FindAny("Canvas/Scroller")->GetComponent<ScrollRect>(); }
-    float ContentX() const { return h.FindAny("Canvas/Scroller/Worlds")->anchoredPosition().x; }
+    ScrollRectSnapController* Snap() const { return h.FindAny(kWorlds)->template GetComponent<ScrollRectSnapController>(); }
+    ScrollRect* Scroll() const { return h.FindAny("Canvas/Menu/Scroller")->template GetComponent<ScrollRect>(); }
+    float ContentX() const { return h.FindAny(kWorlds)->anchoredPosition().x; }
     GameObject* Lock(int n) const { return h.FindAny(HospitalPath(n) + "/Lock"); }
     std::string LockState(int n) const {
-        return Lock(n)->FindChild("Icon")->GetComponent<Animator>()->GetCurrentStateName();
+        return Lock(n)->FindChild("LockIcon")->template GetComponent<Animator>()->GetCurrentStateName();
     }
     GameObject* Line(int n) const { return h.FindAny(HospitalPath(n) + "/Requirement"); }
+    std::string LineText(int n) const { return Line(n)->template GetComponent<Text>()->text; }
+    std::string StarsText() const { return h.FindAny("Canvas/StarsHolder/StarsText")->template GetComponent<Text>()->text; }
     std::string WorldState(int n) const {
-        return h.FindAny(HospitalPath(n))->GetComponent<Animator>()->GetCurrentStateName();
+        return h.FindAny(HospitalPath(n))->template GetComponent<Animator>()->GetCurrentStateName();
     }
-    GameObject* Offer() const { return h.FindAny("Canvas/AddStarsPanel"); }
-    bool BackEnabled() const { return h.FindAny("Canvas/BackButton")->GetComponent<Button>()->enabled(); }
+    GameObject* Offer() const { return h.FindAny("Canvas/PopUps/AddStarsPanel"); }
+    GameObject* Arrow(const char* name) const { return h.FindAny(std::string("Canvas/Menu/") + name); }
+    bool BackEnabled() const { return h.FindAny("Canvas/BackButton")->template GetComponent<Button>()->enabled(); }
     int Played(const std::string& clip) const {
         int count = 0;
         for (const std::string& e : audio->events)
@@ -203,7 +201,22 @@ struct HospitalSelectTest : gametest::GameTest {
         EXPECT_FLOAT_EQ(ContentX(), snap->snapPositions[size_t(element)]);
         EXPECT_FALSE(snap->lerping);
     }
+    void ExpectScales(int focused) {
+        for (int e = 0; e < kHospitals; ++e)
+            EXPECT_FLOAT_EQ(h.FindAny(HospitalPath(e + 1))->localScale().x, e == focused ? 1.f : 0.7f) << e;
+    }
 };
+
+// The fixture screen.
+struct ScrollerTest : ScreenTest<engine::testing::Harness> {
+    void SetUp() override {
+        ScreenTest::SetUp();
+        SceneManager::Register("HospitalSelect", [](Scene&) { BuildFixtureScreen(); }, 3);
+    }
+};
+
+// The game's scene.
+struct HospitalSelectTest : ScreenTest<gametest::GameHarness> {};
 
 // ---------------------------------------------------------------- texts and locks
 
@@ -211,24 +224,23 @@ TEST_F(HospitalSelectTest, StarCountAndGatheredOverNeededLines) {
     FreshSave(12);
     MarkUnlocked(2, true);
     MarkUnlocked(3, true);
-    GlobalVariables::selectedHospital = 3;
     Open();
 
-    EXPECT_EQ(h.FindAny("Canvas/StarsText")->GetComponent<Text>()->text, "12");
-    EXPECT_EQ(Line(4)->GetComponent<Text>()->text, "12/25");
-    EXPECT_EQ(Line(8)->GetComponent<Text>()->text, "12/140");
-    EXPECT_TRUE(Line(4)->activeSelf());
+    EXPECT_EQ(StarsText(), "12");
+    EXPECT_EQ(LineText(4), "12/25");
+    EXPECT_EQ(LineText(8), "12/140");
+    EXPECT_TRUE(Line(4)->activeInHierarchy());
     for (int n : {2, 3}) {
         EXPECT_FALSE(Line(n)->activeSelf()) << n;
         EXPECT_FALSE(Lock(n)->activeSelf()) << n;
     }
-    EXPECT_TRUE(Lock(4)->activeSelf());
+    EXPECT_TRUE(Lock(4)->activeInHierarchy());
     // "dddd", then the hospital last chosen, and "aaa" for hospital 2's hidden lock.
     const int first = h.LogIndex("dddd");
     ASSERT_GE(first, 0);
-    EXPECT_EQ(h.Log()[size_t(first + 1)], "3");
+    EXPECT_EQ(h.Log()[size_t(first + 1)], std::to_string(GlobalVariables::selectedHospital));
     EXPECT_EQ(h.LogCount("aaa"), 1);
-    ExpectCentredOn(2);
+    ExpectCentredOn(0);
     h.Advance(2);
     EXPECT_EQ(Played("unlockHospital"), 0);
 }
@@ -253,7 +265,7 @@ TEST_F(HospitalSelectTest, AnUnlockIsCelebratedOnceForTheLifeOfTheSave) {
     EXPECT_EQ(LockState(3), "Unlock");
     EXPECT_EQ(Flag(3), 7);
     auto* burst = Lock(3)->FindChild("Burst")->GetComponent<ParticleSystem>();
-    EXPECT_FALSE(burst->isPlaying());
+    EXPECT_FALSE(burst->isAlive());
     h.Advance(0.5);
     EXPECT_TRUE(burst->isAlive());
     h.Advance(3);
@@ -263,7 +275,7 @@ TEST_F(HospitalSelectTest, AnUnlockIsCelebratedOnceForTheLifeOfTheSave) {
     Revisit();
     EXPECT_FALSE(Lock(3)->activeSelf());
     EXPECT_FALSE(Line(3)->activeSelf());
-    ExpectCentredOn(0);
+    ExpectCentredOn(GlobalVariables::selectedHospital - 1);
     h.Advance(3);
     EXPECT_EQ(Played("unlockHospital"), 1);
 }
@@ -280,7 +292,7 @@ TEST_F(HospitalSelectTest, SeveralReachableAtOnceFocusTheLowest) {
     EXPECT_EQ(Key(3), "0");
     EXPECT_EQ(Flag(3), 0);
     EXPECT_FALSE(Line(2)->activeSelf());
-    EXPECT_EQ(Line(3)->GetComponent<Text>()->text, "30/10");
+    EXPECT_EQ(LineText(3), "30/10");
 
     // Each later visit takes the next one.
     Revisit();
@@ -302,48 +314,13 @@ TEST_F(HospitalSelectTest, SeveralReachableAtOnceFocusTheLowest) {
     EXPECT_EQ(Flag(5), 0);
 }
 
-TEST_F(HospitalSelectTest, WithNoPendingUnlockTheHospitalChosenLastIsShown) {
-    FreshSave(60);
-    for (int n = 2; n <= 5; ++n) MarkUnlocked(n, true);
-    for (int chosen : {5, 1, 8, 0, 42}) {
-        GlobalVariables::selectedHospital = chosen;
-        Open();
-        // Out-of-range numbers show the nearest end.
-        ExpectCentredOn(std::clamp(chosen, 1, kHospitals) - 1);
-    }
-}
-
-// ---------------------------------------------------------------- the scroller
-
-TEST_F(HospitalSelectTest, LayoutOfTheList) {
-    FreshSave(0);
-    Open();
-    ScrollRectSnapController* snap = Snap();
-    ASSERT_EQ(snap->snapPositions.size(), 8u);
-    const float width = kCellX * 8 + kSpacing * 7;
-    EXPECT_FLOAT_EQ(snap->snapPositions[0], width / 2 - kCellX / 2);
-    EXPECT_FLOAT_EQ(snap->snapPositions[7], snap->snapPositions[0] - 7 * kStep);
-    EXPECT_FLOAT_EQ(snap->currentCharCheckTemp, kStep / 2);
-    EXPECT_EQ(h.FindAny("Canvas/Scroller")->sizeDelta(), (Vec2{kCellX, kCellY}));
-    EXPECT_EQ(h.FindAny("Canvas/Scroller/Worlds")->sizeDelta(), (Vec2{width, kCellY}));
-    EXPECT_TRUE(Scroll()->horizontal);
-    EXPECT_FALSE(Scroll()->vertical);
-    auto* grid = h.FindAny("Canvas/Scroller/Worlds")->GetComponent<GridLayoutGroup>();
-    EXPECT_EQ(grid->cellSize, (Vec2{kCellX, kCellY}));
-    EXPECT_EQ(grid->spacing, (Vec2{kSpacing, 0}));
-    // Hospital 1 sits in the middle of the view at the focused scale, the others smaller.
-    const Vec2 centre = h.ScreenPointOf(h.FindAny(HospitalPath(1)));
-    const Vec2 viewCentre = h.ScreenPointOf(h.FindAny("Canvas/Scroller"));
-    EXPECT_NEAR(centre.x, viewCentre.x, 0.5f);
-    EXPECT_FLOAT_EQ(h.FindAny(HospitalPath(1))->localScale().x, 1);
-    EXPECT_FLOAT_EQ(h.FindAny(HospitalPath(2))->localScale().x, 0.7f);
-}
+// ---------------------------------------------------------------- the arrows
 
 TEST_F(HospitalSelectTest, ArrowsAtBothEndsAndTheirCooldown) {
     FreshSave(0);
     Open();
-    GameObject* forward = h.FindAny("Canvas/ForwardButton");
-    GameObject* backward = h.FindAny("Canvas/BackwardButton");
+    GameObject* forward = Arrow("ForwardButton");
+    GameObject* backward = Arrow("BackwardButton");
     EXPECT_FLOAT_EQ(Alpha(backward), 0.3f);
     EXPECT_FALSE(backward->GetComponent<CanvasGroup>()->interactable);
     EXPECT_FLOAT_EQ(Alpha(forward), 1);
@@ -355,17 +332,18 @@ TEST_F(HospitalSelectTest, ArrowsAtBothEndsAndTheirCooldown) {
 
     // A second press within 0.4 s is ignored (here once the list has passed half way to
     // hospital 2); the click still swipes.
-    ASSERT_TRUE(h.Press("Canvas/ForwardButton"));
+    ASSERT_TRUE(h.Press("Canvas/Menu/ForwardButton"));
     EXPECT_TRUE(Snap()->buttonPressed);
     h.Advance(0.25);
-    ASSERT_TRUE(h.Press("Canvas/ForwardButton"));
+    ASSERT_TRUE(h.Press("Canvas/Menu/ForwardButton"));
     Settle();
     ExpectCentredOn(1);
+    ExpectScales(1);
     EXPECT_EQ(Played("hospitalSwipe"), 2);
     EXPECT_FLOAT_EQ(Alpha(backward), 1);
 
     // After the cooldown the next press counts.
-    ASSERT_TRUE(h.Press("Canvas/ForwardButton"));
+    ASSERT_TRUE(h.Press("Canvas/Menu/ForwardButton"));
     Settle();
     ExpectCentredOn(2);
 
@@ -379,7 +357,7 @@ TEST_F(HospitalSelectTest, ArrowsAtBothEndsAndTheirCooldown) {
     ExpectCentredOn(7);
     // A dimmed arrow takes no click.
     const int swipes = Played("hospitalSwipe");
-    ASSERT_TRUE(h.Press("Canvas/ForwardButton"));
+    ASSERT_TRUE(h.Press("Canvas/Menu/ForwardButton"));
     Settle();
     EXPECT_EQ(Played("hospitalSwipe"), swipes);
     ExpectCentredOn(7);
@@ -390,109 +368,6 @@ TEST_F(HospitalSelectTest, ArrowsAtBothEndsAndTheirCooldown) {
     ExpectCentredOn(7);
     Snap()->ForwardButtonPressed(-30);
     Settle();
-    ExpectCentredOn(0);
-}
-
-TEST_F(HospitalSelectTest, APressDuringTheCooldownDoesNotHoldTheList) {
-    FreshSave(0);
-    Open();
-    Snap()->ForwardButtonPressed(1);
-    h.Down(Vec2{640, 690});  // below the list
-    EXPECT_FALSE(Snap()->holdingRect);
-    EXPECT_TRUE(Snap()->lerping);
-    h.Up();
-    Settle();
-    ExpectCentredOn(1);
-}
-
-struct DragCase {
-    float dx;     // pointer travel to the right, reference pixels
-    int element;  // where the list comes to rest
-};
-
-TEST_F(HospitalSelectTest, ASlowDragSnapsToTheNearestHospital) {
-    const DragCase cases[] = {{-200, 2}, {-400, 3}, {-700, 3}, {-950, 4}, {250, 2}, {420, 1}};
-    for (const DragCase& c : cases) {
-        FreshSave(0);
-        GlobalVariables::selectedHospital = 3;
-        Open();
-        const Vec2 start = h.ScreenPointOf(h.FindAny(HospitalPath(3) + "/Card"));
-        h.Down(start);
-        h.MoveTo(start + Vec2{c.dx, 0}, 0.5);
-        h.Advance(0.6);  // held still, so the release is slow
-        h.Up();
-        h.Advance(1.5);
-        ExpectCentredOn(c.element);
-        EXPECT_FLOAT_EQ(h.FindAny(HospitalPath(c.element + 1))->localScale().x, 1) << c.dx;
-        for (int e = 0; e < kHospitals; ++e) {
-            if (e == c.element) continue;
-            EXPECT_FLOAT_EQ(h.FindAny(HospitalPath(e + 1))->localScale().x, 0.7f) << e;
-        }
-    }
-}
-
-TEST_F(HospitalSelectTest, AFlingCoastsAndThenSnaps) {
-    FreshSave(0);
-    Open();
-    const Vec2 start = h.ScreenPointOf(h.FindAny(HospitalPath(1) + "/Card"));
-    h.Down(start);
-    h.MoveTo(start + Vec2{-300, 0}, 0.1);
-    h.Up();
-    h.Frame();
-    EXPECT_GT(std::fabs(Scroll()->velocity.x), 100);
-    EXPECT_FALSE(Snap()->lerping);
-    h.Advance(4);
-    EXPECT_GE(Snap()->currentCharacter, 1);
-    ExpectCentredOn(Snap()->currentCharacter);
-    EXPECT_EQ(Scroll()->velocity, Vec2{});
-}
-
-TEST_F(HospitalSelectTest, DragsPastEitherEndNeverLeaveTheList) {
-    FreshSave(0);
-    Open();
-    // With the elastic ends the list springs back and snaps to the end hospital.
-    for (int end : {0, 7}) {
-        if (end == 7) {
-            Snap()->ForwardButtonPressed(7);
-            Settle();
-        }
-        const Vec2 start = h.ScreenPointOf(h.FindAny(HospitalPath(end + 1) + "/Card"));
-        h.Down(start);
-        h.MoveTo(start + Vec2{end == 0 ? 2600.f : -2600.f, 0}, 0.4);
-        h.Up();
-        for (int frame = 0; frame < 180; ++frame) {
-            h.Frame();
-            ASSERT_GE(Snap()->currentCharacter, 0);
-            ASSERT_LT(Snap()->currentCharacter, kHospitals);
-        }
-        ExpectCentredOn(end);
-    }
-
-    // Without ends the content can rest outside every element's window: nothing snaps
-    // until it is brought back within one.
-    Scroll()->movementType = ScrollRect::MovementType::Unrestricted;
-    Snap()->BackwardButtonPressed(7);
-    Settle();
-    const Vec2 start = h.ScreenPointOf(h.FindAny("Canvas/Scroller"));
-    h.Down(start);
-    h.MoveTo(start + Vec2{800, 0}, 0.4);
-    h.Advance(0.6);
-    h.Up();
-    h.Advance(1);
-    EXPECT_FALSE(Snap()->lerping);
-    EXPECT_EQ(Snap()->currentCharacter, 0);
-    const float outside = ContentX();
-    EXPECT_GT(outside, Snap()->snapPositions[0] + Snap()->currentCharCheckTemp);
-    h.Advance(0.5);
-    EXPECT_FLOAT_EQ(ContentX(), outside);
-    EXPECT_FALSE(Snap()->lerping);
-    EXPECT_FLOAT_EQ(Alpha(h.FindAny("Canvas/BackwardButton")), 0.3f);
-
-    h.Down(start);
-    h.MoveTo(start - Vec2{700, 0}, 0.4);
-    h.Advance(0.6);
-    h.Up();
-    h.Advance(1.5);
     ExpectCentredOn(0);
 }
 
@@ -507,18 +382,22 @@ TEST_F(HospitalSelectTest, AnOpenHospitalStartsItsLevel) {
     EXPECT_EQ(GlobalVariables::selectedHospital, 1);
     EXPECT_TRUE(h.LogContains("可以玩"));
     EXPECT_FALSE(BackEnabled());
-    EXPECT_TRUE(h.RunUntil([] { return SceneManager::GetActiveScene().name == "LevelScene"; }, 3));
+    EXPECT_TRUE(h.RunUntilScene("LevelScene", 3));
     EXPECT_EQ(GlobalVariables::selectedHospital, 1);
 
     Open();
-    ASSERT_TRUE(h.Press("Canvas/ForwardButton"));
-    Settle();
-    ASSERT_TRUE(h.Press("Canvas/ForwardButton"));
-    Settle();
-    ASSERT_TRUE(h.Press(HospitalPath(3) + "/Play"));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(h.Press("Canvas/Menu/ForwardButton"));
+        Settle();
+    }
+    ASSERT_TRUE(h.Press(HospitalPath(3) + "/PlayButton"));
     EXPECT_EQ(GlobalVariables::selectedHospital, 3);
     EXPECT_EQ(GlobalVariables::loadingLevelToLoad, 4);
     EXPECT_FALSE(Offer()->activeSelf());
+    // The hospitals take no more presses while the screen is left.
+    EXPECT_FALSE(h.FindAny(HospitalPath(2) + "/Card")->GetComponent<Button>()->enabled());
+    EXPECT_TRUE(h.RunUntilScene("LevelScene", 3));
+    EXPECT_EQ(GlobalVariables::selectedHospital, 3);
 }
 
 TEST_F(HospitalSelectTest, StarsExactlyAtARequirementOpenTheHospital) {
@@ -542,10 +421,11 @@ TEST_F(HospitalSelectTest, ALockedChoiceWobblesAndOffersStars) {
     FreshSave(3);
     Open();
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(h.Press("Canvas/ForwardButton"));
+        ASSERT_TRUE(h.Press("Canvas/Menu/ForwardButton"));
         Settle();
     }
     ExpectCentredOn(3);
+    const int selected = GlobalVariables::selectedHospital;
     ASSERT_TRUE(h.Press(HospitalPath(4) + "/Card"));
     EXPECT_EQ(WorldState(4), "HospitalLocked");
     EXPECT_EQ(WorldState(3), "Idle");
@@ -553,15 +433,14 @@ TEST_F(HospitalSelectTest, ALockedChoiceWobblesAndOffersStars) {
     EXPECT_EQ(h.LogCount("不可以玩"), 1);
     EXPECT_FALSE(BackEnabled());
     h.Advance(3);
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "HospitalSelect");
-    EXPECT_EQ(GlobalVariables::selectedHospital, 1);
+    EXPECT_EQ(h.SceneName(), "HospitalSelect");
+    EXPECT_EQ(GlobalVariables::selectedHospital, selected);
 
     // Closing the offer frees the back button once it has hidden.
-    auto* menus = h.FindAny("Canvas")->GetComponent<game::MenuManager>();
-    menus->ClosePopUpMenu(Offer());
-    h.Advance(1.1);
+    ASSERT_TRUE(h.Press("Canvas/PopUps/AddStarsPanel/AnimationHolder/Body/CloseButton"));
+    h.Advance(1.0);
     EXPECT_FALSE(BackEnabled());
-    h.Advance(0.2);
+    h.Advance(0.3);
     EXPECT_TRUE(BackEnabled());
     EXPECT_FALSE(Offer()->activeSelf());
 
@@ -574,16 +453,16 @@ TEST_F(HospitalSelectTest, ALockedChoiceWobblesAndOffersStars) {
 TEST_F(HospitalSelectTest, AChoiceOutsideOneToEightOnlyDisablesTheBackButton) {
     for (int index : {0, 9, -1, 100}) {
         FreshSave(200);
-        GlobalVariables::selectedHospital = 2;
         GlobalVariables::loadingLevelToLoad = 0;
         Open();
         h.Advance(2);  // the celebrations are over
+        const int selected = GlobalVariables::selectedHospital;
         h.ClearLog();
         Manager()->PlayWorld(index);
         EXPECT_FALSE(BackEnabled()) << index;
         h.Advance(2.5);
-        EXPECT_EQ(SceneManager::GetActiveScene().name, "HospitalSelect") << index;
-        EXPECT_EQ(GlobalVariables::selectedHospital, 2) << index;
+        EXPECT_EQ(h.SceneName(), "HospitalSelect") << index;
+        EXPECT_EQ(GlobalVariables::selectedHospital, selected) << index;
         EXPECT_EQ(GlobalVariables::loadingLevelToLoad, 0) << index;
         EXPECT_FALSE(Offer()->activeSelf()) << index;
         for (int n = 1; n <= kHospitals; ++n) EXPECT_EQ(WorldState(n), "Idle") << index;
@@ -613,7 +492,7 @@ TEST_F(HospitalSelectTest, AnEditedKeyCountsAsLockedAndIsNeverRewritten) {
         EXPECT_EQ(Flag(3), 0);
         EXPECT_TRUE(Lock(3)->activeSelf());
         EXPECT_TRUE(Line(3)->activeSelf());
-        EXPECT_EQ(Line(3)->GetComponent<Text>()->text, "200/10");
+        EXPECT_EQ(LineText(3), "200/10");
 
         // Chosen, it is refused despite the stars; asked to celebrate, nothing happens.
         Manager()->PlayWorld(3);
@@ -640,21 +519,162 @@ TEST_F(HospitalSelectTest, TheOfferOfFiveStarsOpensHospitalTwo) {
     Open();
     Manager()->PlayWorld(2);
     ASSERT_TRUE(Offer()->activeSelf());
-    ASSERT_TRUE(h.Press("Canvas/AddStarsPanel/WatchButton"));  // the video ends at once here
+    h.Advance(0.6);  // the offer has bounced in
+    ASSERT_TRUE(h.Press("Canvas/PopUps/AddStarsPanel/AnimationHolder/Body/WatchButton"));  // the video ends at once
     EXPECT_EQ(GlobalVariables::numberOfStars, 5);
     EXPECT_EQ(PlayerPrefs::GetInt("StarsNumber"), 5);
-    EXPECT_EQ(h.FindAny("Canvas/StarsText")->GetComponent<Text>()->text, "5");
-    EXPECT_EQ(Line(2)->GetComponent<Text>()->text, "5/5");
+    EXPECT_EQ(StarsText(), "5");
+    EXPECT_EQ(LineText(2), "5/5");
     EXPECT_FALSE(Offer()->activeSelf());
     h.Advance(1.1);
     EXPECT_FALSE(Line(2)->activeSelf());
     EXPECT_EQ(Key(2), GlobalVariables::MarkerWord(2));
+    EXPECT_TRUE(BackEnabled());
     h.Advance(1.1);
     EXPECT_EQ(Played("unlockHospital"), 1);
     EXPECT_EQ(LockState(2), "Unlock");
     EXPECT_EQ(Flag(2), 7);
     Manager()->PlayWorld(2);
     EXPECT_EQ(GlobalVariables::selectedHospital, 2);
+}
+
+// ---------------------------------------------------------------- the scroller (fixture screen)
+
+TEST_F(ScrollerTest, WithNoPendingUnlockTheHospitalChosenLastIsShown) {
+    FreshSave(60);
+    for (int n = 2; n <= 5; ++n) MarkUnlocked(n, true);
+    for (int chosen : {5, 1, 8, 0, 42}) {
+        GlobalVariables::selectedHospital = chosen;
+        Open();
+        // Out-of-range numbers show the nearest end.
+        ExpectCentredOn(std::clamp(chosen, 1, kHospitals) - 1);
+    }
+}
+
+TEST_F(ScrollerTest, LayoutOfTheList) {
+    FreshSave(0);
+    Open();
+    ScrollRectSnapController* snap = Snap();
+    ASSERT_EQ(snap->snapPositions.size(), 8u);
+    const float width = kCellX * 8 + kSpacing * 7;
+    EXPECT_FLOAT_EQ(snap->snapPositions[0], width / 2 - kCellX / 2);
+    EXPECT_FLOAT_EQ(snap->snapPositions[7], snap->snapPositions[0] - 7 * kStep);
+    EXPECT_FLOAT_EQ(snap->currentCharCheckTemp, kStep / 2);
+    EXPECT_EQ(h.FindAny("Canvas/Menu/Scroller")->sizeDelta(), (Vec2{kCellX, kCellY}));
+    EXPECT_EQ(h.FindAny(kWorlds)->sizeDelta(), (Vec2{width, kCellY}));
+    EXPECT_TRUE(Scroll()->horizontal);
+    EXPECT_FALSE(Scroll()->vertical);
+    auto* grid = h.FindAny(kWorlds)->GetComponent<GridLayoutGroup>();
+    EXPECT_EQ(grid->cellSize, (Vec2{kCellX, kCellY}));
+    EXPECT_EQ(grid->spacing, (Vec2{kSpacing, 0}));
+    // Hospital 1 sits in the middle of the view at the focused scale, the others smaller.
+    const Vec2 centre = h.ScreenPointOf(h.FindAny(HospitalPath(1)));
+    const Vec2 viewCentre = h.ScreenPointOf(h.FindAny("Canvas/Menu/Scroller"));
+    EXPECT_NEAR(centre.x, viewCentre.x, 0.5f);
+    EXPECT_NEAR(h.ScreenPointOf(h.FindAny(HospitalPath(2))).x - centre.x, kStep, 0.5f);
+    ExpectScales(0);
+}
+
+TEST_F(ScrollerTest, APressDuringTheCooldownDoesNotHoldTheList) {
+    FreshSave(0);
+    Open();
+    Snap()->ForwardButtonPressed(1);
+    h.Down(Vec2{640, 690});  // below the list
+    EXPECT_FALSE(Snap()->holdingRect);
+    EXPECT_TRUE(Snap()->lerping);
+    h.Up();
+    Settle();
+    ExpectCentredOn(1);
+}
+
+struct DragCase {
+    float dx;     // pointer travel to the right, reference pixels
+    int element;  // where the list comes to rest
+};
+
+TEST_F(ScrollerTest, ASlowDragSnapsToTheNearestHospital) {
+    const DragCase cases[] = {{-200, 2}, {-400, 3}, {-700, 3}, {-950, 4}, {250, 2}, {420, 1}};
+    for (const DragCase& c : cases) {
+        FreshSave(0);
+        GlobalVariables::selectedHospital = 3;
+        Open();
+        const Vec2 start = h.ScreenPointOf(h.FindAny(HospitalPath(3) + "/Card"));
+        h.Down(start);
+        h.MoveTo(start + Vec2{c.dx, 0}, 0.5);
+        EXPECT_TRUE(Snap()->holdingRect) << c.dx;
+        h.Advance(0.6);  // held still, so the release is slow
+        h.Up();
+        h.Advance(1.5);
+        ExpectCentredOn(c.element);
+        ExpectScales(c.element);
+    }
+}
+
+TEST_F(ScrollerTest, AFlingCoastsAndThenSnaps) {
+    FreshSave(0);
+    Open();
+    const Vec2 start = h.ScreenPointOf(h.FindAny(HospitalPath(1) + "/Card"));
+    h.Down(start);
+    h.MoveTo(start + Vec2{-300, 0}, 0.1);
+    h.Up();
+    h.Frame();
+    EXPECT_GT(std::fabs(Scroll()->velocity.x), 100);
+    EXPECT_FALSE(Snap()->lerping);
+    h.Advance(4);
+    EXPECT_GE(Snap()->currentCharacter, 1);
+    ExpectCentredOn(Snap()->currentCharacter);
+    EXPECT_EQ(Scroll()->velocity, Vec2{});
+}
+
+TEST_F(ScrollerTest, DragsPastEitherEndNeverLeaveTheList) {
+    FreshSave(0);
+    Open();
+    // With the elastic ends the list springs back and snaps to the end hospital.
+    for (int end : {0, 7}) {
+        if (end == 7) {
+            Snap()->ForwardButtonPressed(7);
+            Settle();
+        }
+        const Vec2 start = h.ScreenPointOf(h.FindAny(HospitalPath(end + 1) + "/Card"));
+        h.Down(start);
+        h.MoveTo(start + Vec2{end == 0 ? 2600.f : -2600.f, 0}, 0.4);
+        h.Up();
+        for (int frame = 0; frame < 180; ++frame) {
+            h.Frame();
+            ASSERT_GE(Snap()->currentCharacter, 0);
+            ASSERT_LT(Snap()->currentCharacter, kHospitals);
+        }
+        ExpectCentredOn(end);
+    }
+
+    // Without ends the content can rest outside every element's window: nothing snaps
+    // until it is brought back within one.
+    Scroll()->movementType = ScrollRect::MovementType::Unrestricted;
+    Snap()->BackwardButtonPressed(7);
+    Settle();
+    Vec2 start = h.ScreenPointOf(h.FindAny(HospitalPath(1) + "/Card"));
+    h.Down(start);
+    h.MoveTo(start + Vec2{800, 0}, 0.4);
+    h.Advance(0.6);
+    h.Up();
+    h.Advance(1);
+    EXPECT_FALSE(Snap()->lerping);
+    EXPECT_EQ(Snap()->currentCharacter, 0);
+    const float outside = ContentX();
+    EXPECT_GT(outside, Snap()->snapPositions[0] + Snap()->currentCharCheckTemp);
+    h.Advance(0.5);
+    EXPECT_FLOAT_EQ(ContentX(), outside);
+    EXPECT_FALSE(Snap()->lerping);
+    EXPECT_FLOAT_EQ(Alpha(Arrow("BackwardButton")), 0.3f);
+
+    // Grabbed by the part of the first card still on screen and brought back.
+    start = {1250, h.ScreenPointOf(h.FindAny(HospitalPath(1) + "/Card")).y};
+    h.Down(start);
+    h.MoveTo(start - Vec2{700, 0}, 0.4);
+    h.Advance(0.6);
+    h.Up();
+    h.Advance(1.5);
+    ExpectCentredOn(0);
 }
 
 }  // namespace
