@@ -54,11 +54,10 @@ constexpr float kVeilAlpha = 0.35f;
 
 // The refusal: the whole entry wobbles, gently, and comes to rest.
 ClipRef HospitalLockedClip() {
-    static const ClipRef clip = ClipBuilder("HospitalLocked", 0.6f)
-                                    .Rotation("", {{0, 0}, {0.08f, -6}, {0.18f, 6}, {0.28f, -4}, {0.38f, 3},
-                                                   {0.48f, -1}, {0.6f, 0}},
-                                              true)
-                                    .Build();
+    static const ClipRef clip =
+        ClipBuilder("HospitalLocked", 0.6f)
+            .Rotation("", {{0, 0}, {0.08f, -6}, {0.18f, 6}, {0.28f, -4}, {0.38f, 3}, {0.48f, -1}, {0.6f, 0}}, true)
+            .Build();
     return clip;
 }
 
@@ -71,14 +70,13 @@ ClipRef IdleClip() {
 // Built with each scene, since it holds sprites of the current sprite library.
 ClipRef UnlockClip() {
     return ClipBuilder("Unlock", 1.4f)
-            .Rotation("Padlock", {{0, 0}, {0.08f, -14}, {0.16f, 14}, {0.24f, -12}, {0.32f, 12}, {0.4f, -6},
-                                  {0.5f, 0}})
-            .Sprite("Padlock", {{0, engine::SpriteLibrary::Global().Find("icon_lock")},
-                                {0.5f, engine::SpriteLibrary::Global().Find("icon_lock_open")}})
-            .Scale("Padlock", {{0, 1}, {0.5f, 1, true}, {0.7f, 1.35f, true}, {0.9f, 1.2f}, {1.4f, 1.7f}})
-            .Alpha("Padlock", {{0, 1}, {0.9f, 1}, {1.4f, 0}})
-            .Alpha("Veil", {{0, kVeilAlpha}, {0.55f, kVeilAlpha}, {1.1f, 0}})
-            .Build();
+        .Rotation("Padlock", {{0, 0}, {0.08f, -14}, {0.16f, 14}, {0.24f, -12}, {0.32f, 12}, {0.4f, -6}, {0.5f, 0}})
+        .Sprite("Padlock", {{0, engine::SpriteLibrary::Global().Find("icon_lock")},
+                            {0.5f, engine::SpriteLibrary::Global().Find("icon_lock_open")}})
+        .Scale("Padlock", {{0, 1}, {0.5f, 1, true}, {0.7f, 1.35f, true}, {0.9f, 1.2f}, {1.4f, 1.7f}})
+        .Alpha("Padlock", {{0, 1}, {0.9f, 1}, {1.4f, 0}})
+        .Alpha("Veil", {{0, kVeilAlpha}, {0.55f, kVeilAlpha}, {1.1f, 0}})
+        .Build();
 }
 
 // ---------------------------------------------------------------- pieces
@@ -120,8 +118,8 @@ engine::Text* RequirementLine(GameObject* entry) {
 }
 
 // "Hospital<n>": child 0 the card (a button), child 1 the lock over it (an empty place for
-// the first hospital), child 2 a small play button, child 3 the requirement line. The entry's animator plays
-// "HospitalLocked" when the hospital is chosen while locked.
+// the first hospital), child 2 a small play button, child 3 the requirement line. The
+// entry's animator plays "HospitalLocked" when the hospital is chosen while locked.
 GameObject* HospitalEntry(GameObject* worlds, HospitalSelectManager* manager, int n) {
     const std::string number = std::to_string(n);
     GameObject* entry = GameObject::CreateUI("Hospital" + number, worlds, kCard);
@@ -144,14 +142,36 @@ GameObject* HospitalEntry(GameObject* worlds, HospitalSelectManager* manager, in
 
     engine::Text* line = RequirementLine(entry);
     switch (n) {
-        case 2: manager->world2StarsRequirementText = line, manager->hospitalLockHolder2 = lock; break;
-        case 3: manager->world3StarsRequirementText = line, manager->hospitalLockHolder3 = lock; break;
-        case 4: manager->world4StarsRequirementText = line, manager->hospitalLockHolder4 = lock; break;
-        case 5: manager->world5StarsRequirementText = line, manager->hospitalLockHolder5 = lock; break;
-        case 6: manager->world6StarsRequirementText = line, manager->hospitalLockHolder6 = lock; break;
-        case 7: manager->world7StarsRequirementText = line, manager->hospitalLockHolder7 = lock; break;
-        case 8: manager->world8StarsRequirementText = line, manager->hospitalLockHolder8 = lock; break;
-        default: break;
+        case 2:
+            manager->world2StarsRequirementText = line;
+            manager->hospitalLockHolder2 = lock;
+            break;
+        case 3:
+            manager->world3StarsRequirementText = line;
+            manager->hospitalLockHolder3 = lock;
+            break;
+        case 4:
+            manager->world4StarsRequirementText = line;
+            manager->hospitalLockHolder4 = lock;
+            break;
+        case 5:
+            manager->world5StarsRequirementText = line;
+            manager->hospitalLockHolder5 = lock;
+            break;
+        case 6:
+            manager->world6StarsRequirementText = line;
+            manager->hospitalLockHolder6 = lock;
+            break;
+        case 7:
+            manager->world7StarsRequirementText = line;
+            manager->hospitalLockHolder7 = lock;
+            break;
+        case 8:
+            manager->world8StarsRequirementText = line;
+            manager->hospitalLockHolder8 = lock;
+            break;
+        default:
+            break;
     }
     return entry;
 }

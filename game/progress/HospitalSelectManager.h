@@ -39,9 +39,8 @@ public:
     static engine::Handle<HospitalSelectManager> hospitalSelectManager;
 
     engine::Handle<engine::Text> numberOfStarsText;
-    engine::Handle<engine::Text> world2StarsRequirementText, world3StarsRequirementText,
-        world4StarsRequirementText, world5StarsRequirementText, world6StarsRequirementText,
-        world7StarsRequirementText, world8StarsRequirementText;
+    engine::Handle<engine::Text> world2StarsRequirementText, world3StarsRequirementText, world4StarsRequirementText,
+        world5StarsRequirementText, world6StarsRequirementText, world7StarsRequirementText, world8StarsRequirementText;
     int world2StarsRequirement = 5, world3StarsRequirement = 10, world4StarsRequirement = 25,
         world5StarsRequirement = 50, world6StarsRequirement = 75, world7StarsRequirement = 95,
         world8StarsRequirement = 140;

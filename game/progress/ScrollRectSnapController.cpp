@@ -78,13 +78,17 @@ void ScrollRectSnapController::Start() {
     }
     if (grid) {
         if (horizontalList) {
-            if (grid->spacing == Vec2{0, 0}) grid->spacing = {spacing, 0};
-            else if (grid->spacing.x != 0) spacing = grid->spacing.x;
+            if (grid->spacing == Vec2{0, 0})
+                grid->spacing = {spacing, 0};
+            else if (grid->spacing.x != 0)
+                spacing = grid->spacing.x;
             grid->startAxis = engine::GridLayoutGroup::Axis::Vertical;
             grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
         } else {
-            if (grid->spacing == Vec2{0, 0}) grid->spacing = {0, spacing};
-            else if (grid->spacing.y != 0) spacing = grid->spacing.y;
+            if (grid->spacing == Vec2{0, 0})
+                grid->spacing = {0, spacing};
+            else if (grid->spacing.y != 0)
+                spacing = grid->spacing.y;
             grid->startAxis = engine::GridLayoutGroup::Axis::Horizontal;
             grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
         }
@@ -104,8 +108,7 @@ void ScrollRectSnapController::Start() {
         content->SetAnchoredPosition({width - 2 * spacing, content->anchoredPosition().y});
         float snap = width / 2 - cellSizeX / 2;
         for (int i = 0; i < n; ++i, snap -= cellSizeX + spacing) snapPositions.push_back(snap);
-        for (int i = 0; i < n; ++i)
-            SetElementScale(i, i == 0 ? focusedElementScale : unfocusedElementsScale);
+        for (int i = 0; i < n; ++i) SetElementScale(i, i == 0 ? focusedElementScale : unfocusedElementsScale);
         currentCharacter = std::clamp(currentCharacter, 1, n);
         newLerpPosition = {snapPositions[size_t(currentCharacter - 1)], 0, 0};
         content->SetAnchoredPosition({newLerpPosition.x, newLerpPosition.y});
@@ -115,8 +118,7 @@ void ScrollRectSnapController::Start() {
         content->SetAnchoredPosition({content->anchoredPosition().x, -(height - 2 * spacing)});
         float snap = height / 2 - cellSizeY / 2;
         for (int i = 0; i < n; ++i, snap -= cellSizeY + spacing) snapPositions.push_back(snap);
-        for (int i = 0; i < n; ++i)
-            SetElementScale(i, i == 0 ? focusedElementScale : unfocusedElementsScale);
+        for (int i = 0; i < n; ++i) SetElementScale(i, i == 0 ? focusedElementScale : unfocusedElementsScale);
         newLerpPosition = {0, snapPositions.back(), 0};
         content->SetAnchoredPosition({0, snapPositions.back()});
     }
@@ -208,8 +210,10 @@ void ScrollRectSnapController::UpdateArrows(float p) {
     const bool forwardOn = horizontalList ? notAtLast : notAtFirst;
     const bool backwardOn = horizontalList ? notAtFirst : notAtLast;
     auto show = [](engine::GameObject* button, bool on) {
-        if (on) SetButtonActive(button);
-        else SetButtonInactive(button);
+        if (on)
+            SetButtonActive(button);
+        else
+            SetButtonInactive(button);
     };
     show(forward, forwardOn);
     show(backward, backwardOn);

@@ -82,12 +82,15 @@ void BuildFixtureScreen() {
         GameObject* entry = GameObject::CreateUI("Hospital" + std::to_string(n), worlds, {kCellX, kCellY});
         auto* wobble = entry->AddComponent<Animator>();
         wobble->AddState("Idle", ClipBuilder("Idle", 1).Build());
-        wobble->AddState("HospitalLocked", ClipBuilder("HospitalLocked", 0.6f).Rotation("", {{0, 0}, {0.3f, 8}, {0.6f, 0}}).Build());
+        wobble->AddState("HospitalLocked",
+                         ClipBuilder("HospitalLocked", 0.6f).Rotation("", {{0, 0}, {0.3f, 8}, {0.6f, 0}}).Build());
         Button* card = gametest::MakeButton("Card", entry);
         card->gameObject()->SetSizeDelta({kCellX, kCellY});
         card->onClick.AddListener([manager, n] { manager->PlayWorld(n); });
         GameObject* lock = GameObject::CreateUI(n == 1 ? "Open" : "Lock", entry, {160, 160});
-        gametest::MakeButton("PlayButton", entry, {220, -160})->onClick.AddListener([manager, n] { manager->PlayWorld(n); });
+        gametest::MakeButton("PlayButton", entry, {220, -160})->onClick.AddListener([manager, n] {
+            manager->PlayWorld(n);
+        });
         if (n == 1) continue;
         auto* unlock = GameObject::CreateUI("LockIcon", lock, {160, 160})->AddComponent<Animator>();
         unlock->AddState("Idle", ClipBuilder("Idle", 1).Build());
@@ -97,13 +100,34 @@ void BuildFixtureScreen() {
         line->SetAnchoredPosition({0, -250});
         Text* text = line->AddComponent<Text>();
         switch (n) {
-            case 2: manager->world2StarsRequirementText = text, manager->hospitalLockHolder2 = lock; break;
-            case 3: manager->world3StarsRequirementText = text, manager->hospitalLockHolder3 = lock; break;
-            case 4: manager->world4StarsRequirementText = text, manager->hospitalLockHolder4 = lock; break;
-            case 5: manager->world5StarsRequirementText = text, manager->hospitalLockHolder5 = lock; break;
-            case 6: manager->world6StarsRequirementText = text, manager->hospitalLockHolder6 = lock; break;
-            case 7: manager->world7StarsRequirementText = text, manager->hospitalLockHolder7 = lock; break;
-            case 8: manager->world8StarsRequirementText = text, manager->hospitalLockHolder8 = lock; break;
+            case 2:
+                manager->world2StarsRequirementText = text;
+                manager->hospitalLockHolder2 = lock;
+                break;
+            case 3:
+                manager->world3StarsRequirementText = text;
+                manager->hospitalLockHolder3 = lock;
+                break;
+            case 4:
+                manager->world4StarsRequirementText = text;
+                manager->hospitalLockHolder4 = lock;
+                break;
+            case 5:
+                manager->world5StarsRequirementText = text;
+                manager->hospitalLockHolder5 = lock;
+                break;
+            case 6:
+                manager->world6StarsRequirementText = text;
+                manager->hospitalLockHolder6 = lock;
+                break;
+            case 7:
+                manager->world7StarsRequirementText = text;
+                manager->hospitalLockHolder7 = lock;
+                break;
+            case 8:
+                manager->world8StarsRequirementText = text;
+                manager->hospitalLockHolder8 = lock;
+                break;
         }
     }
 
@@ -113,8 +137,10 @@ void BuildFixtureScreen() {
         auto* sound = b->gameObject()->AddComponent<game::ButtonEvents>();
         b->onClick.AddListener([sound, snap, forward] {
             sound->PlayButtonSound();
-            if (forward) snap->ForwardButtonPressed(1);
-            else snap->BackwardButtonPressed(1);
+            if (forward)
+                snap->ForwardButtonPressed(1);
+            else
+                snap->BackwardButtonPressed(1);
         });
         return b->gameObject();
     };
@@ -167,7 +193,9 @@ struct ScreenTest : ::testing::Test {
     }
 
     static HospitalSelectManager* Manager() { return HospitalSelectManager::hospitalSelectManager.get(); }
-    ScrollRectSnapController* Snap() const { return h.FindAny(kWorlds)->template GetComponent<ScrollRectSnapController>(); }
+    ScrollRectSnapController* Snap() const {
+        return h.FindAny(kWorlds)->template GetComponent<ScrollRectSnapController>();
+    }
     ScrollRect* Scroll() const { return h.FindAny("Canvas/Menu/Scroller")->template GetComponent<ScrollRect>(); }
     float ContentX() const { return h.FindAny(kWorlds)->anchoredPosition().x; }
     GameObject* Lock(int n) const { return h.FindAny(HospitalPath(n) + "/Lock"); }
@@ -176,7 +204,9 @@ struct ScreenTest : ::testing::Test {
     }
     GameObject* Line(int n) const { return h.FindAny(HospitalPath(n) + "/Requirement"); }
     std::string LineText(int n) const { return Line(n)->template GetComponent<Text>()->text; }
-    std::string StarsText() const { return h.FindAny("Canvas/StarsHolder/StarsText")->template GetComponent<Text>()->text; }
+    std::string StarsText() const {
+        return h.FindAny("Canvas/StarsHolder/StarsText")->template GetComponent<Text>()->text;
+    }
     std::string WorldState(int n) const {
         return h.FindAny(HospitalPath(n))->template GetComponent<Animator>()->GetCurrentStateName();
     }
@@ -211,7 +241,8 @@ struct ScreenTest : ::testing::Test {
 struct ScrollerTest : ScreenTest<engine::testing::Harness> {
     void SetUp() override {
         ScreenTest::SetUp();
-        SceneManager::Register("HospitalSelect", [](Scene&) { BuildFixtureScreen(); }, 3);
+        SceneManager::Register(
+            "HospitalSelect", [](Scene&) { BuildFixtureScreen(); }, 3);
     }
 };
 
@@ -519,7 +550,7 @@ TEST_F(HospitalSelectTest, TheOfferOfFiveStarsOpensHospitalTwo) {
     Open();
     Manager()->PlayWorld(2);
     ASSERT_TRUE(Offer()->activeSelf());
-    h.Advance(0.6);  // the offer has bounced in
+    h.Advance(0.6);                                                                        // the offer has bounced in
     ASSERT_TRUE(h.Press("Canvas/PopUps/AddStarsPanel/AnimationHolder/Body/WatchButton"));  // the video ends at once
     EXPECT_EQ(GlobalVariables::numberOfStars, 5);
     EXPECT_EQ(PlayerPrefs::GetInt("StarsNumber"), 5);
@@ -529,8 +560,8 @@ TEST_F(HospitalSelectTest, TheOfferOfFiveStarsOpensHospitalTwo) {
     h.Advance(1.1);
     EXPECT_FALSE(Line(2)->activeSelf());
     EXPECT_EQ(Key(2), GlobalVariables::MarkerWord(2));
-    EXPECT_TRUE(BackEnabled());
     h.Advance(1.1);
+    EXPECT_TRUE(BackEnabled());  // the offer closed through the menus
     EXPECT_EQ(Played("unlockHospital"), 1);
     EXPECT_EQ(LockState(2), "Unlock");
     EXPECT_EQ(Flag(2), 7);
@@ -668,7 +699,8 @@ TEST_F(ScrollerTest, DragsPastEitherEndNeverLeaveTheList) {
     EXPECT_FLOAT_EQ(Alpha(Arrow("BackwardButton")), 0.3f);
 
     // Grabbed by the part of the first card still on screen and brought back.
-    start = {1250, h.ScreenPointOf(h.FindAny(HospitalPath(1) + "/Card")).y};
+    start = h.ScreenPointOf(h.FindAny(HospitalPath(1) + "/Card")) - Vec2{170, 0};
+    ASSERT_LT(start.x, 1280);
     h.Down(start);
     h.MoveTo(start - Vec2{700, 0}, 0.4);
     h.Advance(0.6);

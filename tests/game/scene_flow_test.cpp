@@ -118,7 +118,7 @@ TEST(SceneFlow, TheHospitalCardLeadsIntoTheLevelAndItsBackButtonReturns) {
     h.Advance(1.0);
     game::GlobalVariables::selectedHospital = 5;
 
-    ASSERT_TRUE(h.Press("Canvas/Hospitals/Hospital1"));
+    ASSERT_TRUE(h.Press("Canvas/Menu/Scroller/Worlds/Hospital1/Card"));
     EXPECT_EQ(game::GlobalVariables::selectedHospital, 1);
     ASSERT_TRUE(h.RunUntilScene("LevelScene", 3));
     h.Frame();
