@@ -1,10 +1,13 @@
 // Drawing 1,000 sprites through the engine (scene objects, draw list, Canvas2D)
 // against drawing the same textures with bare SDL_RenderCopyEx calls, both onto
-// the same 1280x720 software-rendered surface that headless screenshots use.
+// the same target: the 1280x720 software-rendered surface that headless
+// screenshots use, or with VET_BENCH_WINDOW=1 a real window (run it under a
+// display, e.g. xvfb-run -a), whose renderer is accelerated when it can be.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +33,17 @@ std::string SvgOf(int k) {
            colours[k] + "' stroke='#3b2f3a' stroke-width='4'/></svg>";
 }
 
+std::unique_ptr<engine::RenderTarget> MakeTarget() {
+    const char* w = std::getenv("VET_BENCH_WINDOW");
+    if (w && std::string(w) == "1") {
+        if (auto win = engine::WindowTarget::Create("render bench")) {
+            SDL_RenderSetVSync(win->Renderer(), 0);
+            return win;
+        }
+    }
+    return engine::SurfaceTarget::Create();
+}
+
 struct Positions {
     std::vector<SDL_FRect> rects;
     std::vector<float> angles;
@@ -43,7 +57,7 @@ struct Positions {
 };
 
 void BM_EngineSprites(benchmark::State& state) {
-    auto target = engine::SurfaceTarget::Create();
+    auto target = MakeTarget();
     engine::Runtime runtime;
     auto& lib = engine::SpriteLibrary::Global();
     std::vector<engine::SpriteRef> sprites;
@@ -72,7 +86,7 @@ void BM_EngineSprites(benchmark::State& state) {
 }
 
 void BM_BareRenderCopy(benchmark::State& state) {
-    auto target = engine::SurfaceTarget::Create();
+    auto target = MakeTarget();
     SDL_Renderer* r = target->Renderer();
     std::vector<SDL_Texture*> textures;
     for (int k = 0; k < kKinds; ++k) {
