@@ -1,27 +1,185 @@
-// "LevelScene", for now the reception of the chosen hospital with the way back to the
-// hospitals and the settings pop-up (sound, music, home, hospitals), which the back key
-// opens too.
+// "LevelScene", the treatment level of the chosen hospital. Patients wait at the reception
+// ("PatientsMenu"); pressing the patient (or a play button) takes it to the doctor menu
+// ("DoctorMenu"), where its missions come up one at a time: its own medical items beside
+// it, the mini-game panels, the X-ray plate and the plaster and food strips. The high five
+// of a cured patient flies a star into the counter, and the next patient walks in.
+//
+// Draw order, back to front: the reception backgrounds, the two menus, the mini-game
+// panels, the bars, the buttons and the star counter, the effects, the paw wipe, the
+// pop-ups (message, bonus star, settings) and the loading curtain.
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "content/prefabs/Items.h"
+#include "content/prefabs/LevelPieces.h"
 #include "content/prefabs/LoadingCurtain.h"
+#include "content/prefabs/Motion.h"
+#include "content/prefabs/PatientPrefab.h"
 #include "content/prefabs/PopUps.h"
 #include "content/prefabs/Ui.h"
+#include "content/Assets.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Screen.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/graphics/UIGraphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "game/audio/SoundManager.h"
 #include "game/state/GlobalVariables.h"
+#include "game/state/Menu.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
+#include "game/treatment/LevelManager.h"
 
 namespace content {
 
 using engine::GameObject;
 using engine::Handle;
+using engine::Vec2;
+using Obj = Handle<GameObject>;
+
+namespace {
+
+constexpr int kHospitals = 8;
+constexpr int kInjuries = 10;
+
+// The reception and the doctor menu: full-screen menus that change under the paw wipe,
+// so they need no motion of their own; "IsOpen" is there for the menus to set.
+GameObject* StillMenu(const std::string& name, GameObject* canvas) {
+    GameObject* menu = GameObject::CreateUI(name, canvas);
+    menu->StretchToParent();
+    auto* animator = menu->AddComponent<engine::Animator>();
+    animator->AddState("Idle", engine::ClipBuilder("Idle", 0.1f).Build());
+    animator->AddParameter("IsOpen", false);
+    menu->AddComponent<game::Menu>();
+    return menu;
+}
+
+// A healed wound, as the creme and the cotton stick leave it: a little plaster.
+engine::SpriteRef HealedWoundSprite() {
+    auto& sprites = engine::SpriteLibrary::Global();
+    if (!sprites.Contains("FixedThornAndWound"))
+        sprites.AddSvgFile("FixedThornAndWound", ArtFolder() + "/items/item_plaster_3.svg", {200, 104});
+    return sprites.Find("FixedThornAndWound");
+}
+
+// "PatientsMenu": the reception. The patients stand in "PatientsHolder/PatientSlot", whose
+// button (the whole patient) starts the treatment, as the two play buttons do.
+GameObject* Reception(GameObject* canvas, game::LevelManager* level) {
+    GameObject* menu = StillMenu("PatientsMenu", canvas);
+    GameObject* holder = GameObject::CreateUI("PatientsHolder", menu);
+    holder->StretchToParent();
+
+    Handle<game::LevelManager> lm = level;
+    auto play = [lm] {
+        if (lm) lm->SetCurrentLevel();
+    };
+    GameObject* slot = GameObject::CreateUI("PatientSlot", holder, {600, 560});
+    auto* area = slot->AddComponent<engine::Image>();
+    auto& sprites = engine::SpriteLibrary::Global();
+    area->sprite = sprites.Contains("solid_white") ? sprites.Find("solid_white") : sprites.AddSolid("solid_white");
+    area->color = {1, 1, 1, 0};  // the patients are what the child sees and presses
+    MakeButton(
+        slot,
+        [play] {
+            if (game::SoundManager* sound = game::SoundManager::Instance()) sound->PlayCatSound();
+            play();
+        },
+        false);
+    slot->GetComponent<engine::Button>()->pressedScale = 0.96f;
+
+    GameObject* play1 = RoundButton("PlayButton1", menu, ButtonFace::Coral, "icon_play", {470, -236}, 160, play);
+    BobAnimator(play1->FindChild("Icon"), 1.f, 1.14f, 1.1f);
+    RoundButton("PlayButton2", menu, ButtonFace::Mint, "paw", {-492, -248}, 130, play);
+    level->patientMenu = menu;
+    level->patientesMenuPatientsHolder = holder;
+    level->playPatientButton1 = play1;
+    level->playPatientButton2 = menu->FindChild("PlayButton2");
+    return menu;
+}
+
+// "DoctorMenu": the hospital's doctor room with the patient in the middle, and the
+// level's own missions: the X-ray plate and the plaster and food strips.
+GameObject* DoctorRoom(GameObject* canvas, game::LevelManager* level) {
+    GameObject* menu = StillMenu("DoctorMenu", canvas);
+    for (int n = 1; n <= kHospitals; ++n) {
+        GameObject* room = Backdrop(menu, "doctor" + std::to_string(n), "Hospital" + std::to_string(n));
+        room->SetActive(false);
+        level->hospitalBackgrounds.emplace_back(room);
+    }
+    // A soft plate where the items of the missions rest, one at a time.
+    GameObject* spot = Picture("ItemSpot", menu, "circle_soft", {250, 200}, kDoctorPatientOrigin + kItemRest);
+    spot->GetComponent<engine::Image>()->color = {1, 1, 1, 0.7f};
+
+    GameObject* holder = GameObject::CreateUI("DoctorPatientHolder", menu, kPatientSize);
+    holder->SetAnchoredPosition(kDoctorPatientOrigin);
+    level->doctorMenuPatientHolder = holder;
+
+    level->rendgenItem = XRayStandIn(menu);
+    const PictureStripParts plasters =
+        PictureStrip("PlastersPlate", "PlastersScrollRect", menu,
+                     {"item_plaster_1", "item_plaster_2", "item_plaster_3", "item_plaster_4", "item_plaster_5",
+                      "item_plaster_6"},
+                     {112, 58});
+    level->plastersPlateHolder = plasters.tray;
+    level->plastersScrollRect = plasters.strip;
+    const PictureStripParts food = PictureStrip(
+        "FoodPlate", "FoodScrollRect", menu,
+        {EmojiSprite("emoji_apple", "\U0001F34E"), EmojiSprite("emoji_carrot", "\U0001F955"),
+         EmojiSprite("emoji_banana", "\U0001F34C"), EmojiSprite("emoji_fish", "\U0001F41F"),
+         EmojiSprite("emoji_cheese", "\U0001F9C0"), EmojiSprite("emoji_milk", "\U0001F95B")},
+        {100, 100});
+    level->foodPlateHolder = food.tray;
+    level->foodScrollRect = food.strip;
+
+    // Where the magic potion is poured: over the patient's mouth.
+    GameObject* pour = GameObject::CreateUI("PotionPouringPosition", menu, {10, 10});
+    pour->SetAnchoredPosition(kDoctorPatientOrigin + Vec2{0, kFeetY + 106 + 108});
+    level->potionPouringPosition = pour;
+    return menu;
+}
+
+// The seven mini-games, each a panel shown as the level's menu while it runs.
+void MiniGamePanels(GameObject* canvas, game::LevelManager* level, int hospital) {
+    level->craneGame = MiniGamePanel("CraneGame", canvas, EmojiSprite("emoji_teddy", "\U0001F9F8"), hospital);
+    level->mouthBacteriaGame =
+        MiniGamePanel("MouthMiniGame", canvas, EmojiSprite("emoji_microbe", "\U0001F9A0"), hospital);
+    level->bonesPuzzleGame = MiniGamePanel("BonesPuzzleGame", canvas, EmojiSprite("emoji_bone", "\U0001F9B4"), hospital);
+    level->magicPotionGame =
+        MiniGamePanel("MagicPotionGame", canvas, EmojiSprite("emoji_potion", "\U0001F9EA"), hospital);
+    level->seekAndDestroyBacteriasGame =
+        MiniGamePanel("SeekAndDestroyBacterias", canvas, EmojiSprite("emoji_magnifier", "\U0001F50D"), hospital);
+    level->sewingWoundGame = MiniGamePanel("SewingWound", canvas, EmojiSprite("emoji_thread", "\U0001F9F5"), hospital,
+                                           "NeedleControler");
+    level->teethGame = MiniGamePanel("TeethGame", canvas, EmojiSprite("emoji_tooth", "\U0001F9B7"), hospital);
+}
+
+}  // namespace
 
 void BuildLevelScene(engine::Scene&) {
-    const int hospital = std::clamp(game::GlobalVariables::selectedHospital, 1, 8);
-    Screen s = StartScreen("reception" + std::to_string(hospital));
+    const int hospital = std::clamp(game::GlobalVariables::selectedHospital, 1, kHospitals);
+    Screen s = StartScreen({});  // each menu brings its own background
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* level = GameObject::Create("LevelManager")->AddComponent<game::LevelManager>();
+    level->menuManager = s.menus;
+
+    // The receptions, one per hospital, behind everything; the level shows the chosen one.
+    for (int n = 1; n <= kHospitals; ++n) {
+        GameObject* reception = Backdrop(s.canvas, "reception" + std::to_string(n));
+        reception->SetActive(false);
+        level->receptionBackgrounds.emplace_back(reception);
+    }
+    GameObject* reception = Reception(s.canvas, level);
+    DoctorRoom(s.canvas, level)->SetActive(false);
+    level->doctorMenu = s.canvas->FindChild("DoctorMenu");
+    MiniGamePanels(s.canvas, level, hospital);
+
+    level->itemsProgressbar = ProgressBar("ItemsProgressBar", s.canvas, "heart");
+    level->bonesGameProgressBar = ProgressBar("BonesProgressBar", s.canvas, "heart");
 
     GameObject* back = BackButton(s.canvas);
     Handle<game::NavigationButtons> navigation = back->AddComponent<game::NavigationButtons>();
@@ -29,20 +187,53 @@ void BuildLevelScene(engine::Scene&) {
         if (navigation) navigation->GoToCharacterSelectScene();
     });
 
+    const StarAward star = StarAnimation(s.canvas);
+    level->starAnimationHolder = star.holder;
+    level->starsNumberEndHolder = star.countText;
+    level->starParticlesHolder = StarParticles(s.canvas);
+    level->sparcleParticle = SparkleParticles(s.canvas);
+    level->successParticle = SuccessParticles(s.canvas);
+    level->newHospitalUnlockedAnimationHolder = NewHospitalBanner(s.canvas);
+    level->transitionAnimationHolder = TransitionWipe(s.canvas);
+
     GameObject* popUps = PopUpsHolder(s.canvas);
     GameObject* message = MessagePopUp(popUps, s.menus);
+    GameObject* bonus = BonusStarPopUp(popUps, level);
     GameObject* settings = SettingsPopUp(popUps, s.menus, true);
+    level->bonusStarPopup = bonus;
+
     Handle<game::MenuManager> manager = s.menus;
     Handle<GameObject> settingsPopUp = settings;
-    GameObject* settingsButton = RoundButton("SettingsButton", s.canvas, ButtonFace::Sky, "icon_settings", {548, 268},
-                                             128, [manager, settingsPopUp] {
+    GameObject* settingsButton = RoundButton("SettingsButton", s.canvas, ButtonFace::Sky, "icon_settings", {560, 272},
+                                             112, [manager, settingsPopUp] {
                                                  if (manager && settingsPopUp) manager->ShowPopUpMenu(settingsPopUp);
                                              });
     settingsButton->SetSiblingIndex(popUps->SiblingIndex());  // below the pop-ups
+    level->settingsButton = settingsButton;
     LoadingCurtain(s.canvas);
 
-    // The back key opens entry 2; entry 1 is left free for the level's own panels.
-    s.menus->disabledObjects = {message, {}, settings};
+    // Everything the patients and the items need from the level.
+    for (Species species : {Species::Cat, Species::Dog, Species::Bunny, Species::Bear})
+        level->deceasedCharacters.emplace_back(PatientTemplate(species));
+    for (int i = 0; i < kInjuries; ++i)
+        level->injuryImages.push_back(engine::SpriteLibrary::Global().Find("injury_" + std::to_string(i)));
+    level->fixedThornAndWoundSprite = HealedWoundSprite();
+    GameObject* plaster = GameObject::CreateTemplate("Plaster");
+    plaster->MakeRect().sizeDelta = {150, 78};
+    plaster->AddComponent<engine::Image>()->sprite = engine::SpriteLibrary::Global().Find("item_plaster_1");
+    level->plaster = plaster;
+    GameObject* food = GameObject::CreateTemplate("Food");
+    food->MakeRect().sizeDelta = {100, 100};
+    food->AddComponent<engine::Image>()->preserveAspect = true;
+    level->food = food;
+    level->allMissionItems = {level->craneGame,       level->mouthBacteriaGame, level->bonesPuzzleGame,
+                              level->magicPotionGame, level->seekAndDestroyBacteriasGame, level->sewingWoundGame,
+                              level->teethGame,       level->plastersScrollRect, level->foodScrollRect,
+                              level->rendgenItem};
+
+    s.menus->currentMenu = reception->GetComponent<game::Menu>();
+    // The back key opens entry 2; entry 1 is the bonus offer, hidden until it is made.
+    s.menus->disabledObjects = {message, bonus, settings};
 }
 
 }  // namespace content

@@ -221,6 +221,8 @@ engine::Routine LevelManager::StartAppropriateItemGame(Obj item) {
     } else if (name == "FoodScrollRect") {
         SetActive(foodPlateHolder.get(), true);
         SetActive(plastersPlateHolder.get(), false);
+        // The bites fill the items bar: it is shown (empty), so that the child sees it grow.
+        SetActive(itemsProgressbar.get(), true);
     } else if (IsMiniGame(name)) {
         ShowMenu(item);
         GameObject* host = name == "SewingWound" ? item->FindChild("NeedleControler") : item.get();

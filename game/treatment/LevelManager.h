@@ -46,6 +46,7 @@
 //  - The bar's comparisons (0.96, 0.97, the target) allow 1e-4 of slack, so that sums
 //    of 0.02 steps end where the numbers say.
 //  - A mission object missing from the scene is left out of the patient's list.
+//  - The food mission shows the items bar, which its bites fill.
 #pragma once
 
 #include <string>

@@ -286,6 +286,7 @@ GameObject* BuildPatientTemplate(const std::string& name, const LevelOptions& op
         tool->AddComponent<FakeMissionGame>();
         p->*field = tool;
     }
+    if (options.decoratePatient) options.decoratePatient(t, *p);
     return t;
 }
 
@@ -443,6 +444,7 @@ void BuildLevelScene(const LevelOptions& options) {
     lm->plaster = plasterPiece;
     lm->food = foodPiece;
     lm->successParticle = success;
+    if (options.decorateLevel) options.decorateLevel(*lm);
 }
 
 }  // namespace

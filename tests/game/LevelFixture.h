@@ -8,6 +8,7 @@
 // of the patient at local (x, y) canvas units is on screen at (640 + x, 360 - y).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
 
 struct LevelOptions {
     int creamWounds = 4;  // wounds given to the creme and the cotton stick (4 or 5)
+    // Run on each patient template once it is built, and on the level controller at the
+    // end of the level's builder: tests add or replace pieces there.
+    std::function<void(engine::GameObject* templ, game::Patient& patient)> decoratePatient;
+    std::function<void(game::LevelManager& level)> decorateLevel;
 };
 
 // Where things stand on the patient (local canvas units).

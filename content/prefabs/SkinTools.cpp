@@ -1,0 +1,223 @@
+#include "content/prefabs/SkinTools.h"
+
+#include "content/prefabs/Palette.h"
+#include "content/prefabs/Ui.h"
+#include "engine/anim/Animator.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/UIGraphics.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Physics2D.h"
+#include "game/treatment/ItemDragScritp.h"
+#include "game/treatment/PincetteItem.h"
+#include "game/treatment/ShawingItem.h"
+#include "game/treatment/ShawingWound.h"
+#include "game/treatment/ThornScrpt.h"
+
+namespace content {
+
+using engine::ClipBuilder;
+using engine::ClipRef;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+// The tool's working point (its collider, and its pivot) sits this far above the finger, so
+// that the finger does not hide what the tool works on.
+constexpr float kAboveFinger = 30.f;
+
+engine::BoxCollider2D* Box(GameObject* obj, Vec2 size, Vec2 offset = {}) {
+    auto* box = obj->AddComponent<engine::BoxCollider2D>();
+    box->size = size;
+    box->offset = offset;
+    return box;
+}
+
+// A tool's root: a rect object whose pivot is its working point `work` (from the picture's
+// centre, y up), resting with that point at `rest`, with the drag component and the
+// collider around the working point. Children hang from the picture's centre.
+GameObject* ToolRoot(const std::string& name, GameObject* parent, Vec2 size, ToolRest rest, Vec2 work, Vec2 reach) {
+    GameObject* tool = GameObject::CreateUI(name, parent, size);
+    tool->SetPivot({0.5f + work.x / size.x, 0.5f + work.y / size.y});
+    tool->SetAnchoredPosition(rest.local);
+    auto* drag = tool->AddComponent<game::ItemDragScritp>();
+    drag->draggingSpeed = kToolDraggingSpeed;
+    drag->returnToStartPosition = true;
+    drag->startPosition = {rest.world.x, rest.world.y, game::ItemDragScritp::kRestDepth};
+    drag->offsetVector = {0, -kAboveFinger, 0};  // screen offsets are y down
+    Box(tool, reach);
+    return tool;
+}
+
+engine::Image* AddPicture(GameObject* obj, const std::string& sprite, bool takesPresses) {
+    auto* image = obj->AddComponent<engine::Image>();
+    image->sprite = engine::SpriteLibrary::Global().Find(sprite);
+    image->raycastTarget = takesPresses;
+    return image;
+}
+
+engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, Vec2 at) {
+    GameObject* holder = GameObject::CreateUI(name, parent, {10, 10});
+    holder->SetAnchoredPosition(at);
+    auto* p = holder->AddComponent<engine::ParticleSystem>();
+    p->sprite = engine::SpriteLibrary::Global().Find("particle_mist");
+    p->looping = true;
+    p->burstCount = 0;
+    p->duration = 1;
+    return p;
+}
+
+ClipRef GrabClip() {
+    static const ClipRef clip = ClipBuilder("PincetteGrab", 0.2f)
+                                    .LocalScale("", {{0, {1, 1}, true}, {0.08f, {1.04f, 0.8f}, true}, {0.2f, {1, 0.88f}}})
+                                    .Build();
+    return clip;
+}
+
+ClipRef ReleaseClip() {
+    static const ClipRef clip = ClipBuilder("PincetteRelease", 0.25f)
+                                    .LocalScale("", {{0, {1, 0.88f}, true}, {0.1f, {1, 1.06f}, true}, {0.25f, {1, 1}}})
+                                    .Build();
+    return clip;
+}
+
+ClipRef StillClip() {
+    static const ClipRef clip = ClipBuilder("Idle", 0.1f).Build();
+    return clip;
+}
+
+GameObject* GripTool(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 size, ToolRest rest,
+                     Vec2 tips) {
+    GameObject* tool = ToolRoot(name, parent, size, rest, tips, kToolReach);
+    GameObject* body = GameObject::CreateUI("Body", tool, size);
+    AddPicture(body, sprite, true);
+    auto* animator = body->AddComponent<engine::Animator>();
+    animator->AddState("Idle", StillClip());
+    animator->AddState("PincetteGrab", GrabClip());
+    animator->AddState("PincetteRelease", ReleaseClip());
+    GameObject* holder = GameObject::CreateUI("Holder", tool, {10, 10});
+    holder->SetAnchoredPosition(tips);
+    auto* grip = tool->AddComponent<game::PincetteItem>();
+    grip->pickedObjectHolder = holder;
+    tool->SetActive(false);
+    return tool;
+}
+
+GameObject* Piece(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 size, Vec2 at,
+                  float angle) {
+    GameObject* obj = GameObject::CreateUI(name, parent, size);
+    obj->SetAnchoredPosition(at);
+    obj->SetLocalRotation(angle);
+    AddPicture(obj, sprite, false);
+    return obj;
+}
+
+}  // namespace
+
+GameObject* RazorTool(GameObject* parent, ToolRest rest) {
+    const Vec2 head{58, 20};
+    GameObject* tool = ToolRoot("ShawingItem", parent, {200, 130}, rest, head, {60, 84});
+    AddPicture(tool, "item_razor", true);
+    engine::ParticleSystem* fluff = Particles(tool, "Fluff", head);  // child 0
+    fluff->startColor = palette::kCream;
+    fluff->startSize = 0.3f;
+    fluff->startSpeed = 1.6f;
+    fluff->startLifetime = 0.6f;
+    fluff->emissionRate = 28;
+    fluff->gravity = -3;
+    fluff->spreadDegrees = 140;
+    tool->AddComponent<game::ShawingItem>();
+    tool->SetActive(false);
+    return tool;
+}
+
+GameObject* TickSprayTool(GameObject* parent, ToolRest rest) {
+    const Vec2 nozzle{0, 84};
+    const Vec2 mist{0, 120};  // what the spray reaches, in front of the nozzle
+    GameObject* tool = ToolRoot("TickRemovalBottle", parent, {130, 210}, rest, mist, {90, 80});
+    AddPicture(tool, "item_tick_spray", true);
+    engine::ParticleSystem* spray = Particles(tool, "Mist", nozzle);  // child 0
+    spray->startColor = engine::Color::Hex(0xDCF1FD, 0.85f);
+    spray->startSize = 0.55f;
+    spray->startSpeed = 2.4f;
+    spray->startLifetime = 0.45f;
+    spray->emissionRate = 36;
+    spray->gravity = 0;
+    spray->spreadDegrees = 36;
+    spray->spin = 90;
+    tool->AddComponent<game::ShawingItem>();
+    tool->SetActive(false);
+    return tool;
+}
+
+GameObject* TweezersTool(GameObject* parent, ToolRest rest) {
+    return GripTool("PincetteItem", parent, "item_tweezers", {200, 120}, rest, {-70, -20});
+}
+
+GameObject* ClampTool(GameObject* parent, ToolRest rest) {
+    return GripTool("ClampItem", parent, "item_clamp", {200, 140}, rest, {80, 22});
+}
+
+GameObject* ShavingPatch(GameObject* parent, Vec2 at, float angle) {
+    GameObject* patch = GameObject::CreateUI("ShavingPatch", parent, {130, 100});
+    patch->SetAnchoredPosition(at);
+    patch->SetLocalRotation(angle);
+    Piece("Fur", patch, "marker_dirty_fur", {130, 100}, {}, 0);
+    GameObject* skin = Piece("ShavedSkin", patch, "marker_wound", {100, 80}, {}, 0);
+    skin->GetComponent<engine::Image>()->color.a = 0;
+    GameObject* wound = GameObject::CreateUI("Wound", skin, {110, 90});
+    Box(wound, {110, 90});
+    wound->AddComponent<game::ShawingWound>()->shawingSpeed = kPatchShawingSpeed;
+    return patch;
+}
+
+GameObject* Tick(GameObject* parent, Vec2 at, float angle) {
+    GameObject* tick = Piece("Tick", parent, "marker_tick", {60, 60}, at, angle);
+    Box(tick, {56, 56});
+    tick->AddComponent<game::ShawingWound>()->shawingSpeed = kTickShawingSpeed;
+    return tick;
+}
+
+GameObject* Thorn(GameObject* parent, Vec2 at, float angle) {
+    GameObject* thorn = Piece("Thorn", parent, "marker_thorn", {50, 50}, at, angle);
+    Box(thorn, {44, 44});
+    thorn->AddComponent<game::ThornScrpt>()->movingSpeed = kThingMovingSpeed;
+    return thorn;
+}
+
+GameObject* Creature(GameObject* parent, Vec2 at, float angle) {
+    GameObject* creature = Piece("Creature", parent, "marker_creature", {100, 74}, at, angle);
+    Box(creature, {80, 60});
+    creature->AddComponent<game::ThornScrpt>()->movingSpeed = kThingMovingSpeed;
+    return creature;
+}
+
+GameObject* DropZone(const std::string& name, GameObject* parent, Vec2 at, int slots) {
+    const bool big = name == "RemovedCreatures";
+    const float spacing = big ? 104.f : 66.f;
+    const float width = spacing * float(slots) + 30.f;
+    GameObject* zone = GameObject::CreateUI(name, parent, {width, width * 170.f / 900.f + 20.f});
+    zone->SetAnchoredPosition(at);
+    auto* dish = AddPicture(zone, "item_tray", false);
+    dish->preserveAspect = false;
+    Box(zone, zone->sizeDelta());
+    for (int i = 0; i < slots; ++i) {
+        GameObject* slot = GameObject::CreateUI("Slot" + std::to_string(i), zone, {10, 10});
+        slot->SetAnchoredPosition({spacing * (float(i) - float(slots - 1) * 0.5f), 4});
+    }
+    zone->SetActive(false);
+    return zone;
+}
+
+void WireTool(GameObject* tool, const std::vector<GameObject*>& things, GameObject* dropZone) {
+    auto* grip = tool ? tool->GetComponent<game::PincetteItem>() : nullptr;
+    if (!grip) return;
+    grip->thorns.clear();
+    for (GameObject* t : things) grip->thorns.emplace_back(t);
+    grip->removedThorns.clear();
+    if (dropZone)
+        for (int i = 0; i < dropZone->ChildCount(); ++i) grip->removedThorns.emplace_back(dropZone->Child(i));
+}
+
+}  // namespace content
