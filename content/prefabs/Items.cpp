@@ -58,9 +58,7 @@ ClipRef GlowPulseClip() {
 }
 
 // The item's children hang from the centre of its picture; this is its tip from there (y up).
-Vec2 TipFromCentre(const ItemArt& art) {
-    return {art.tip.x - art.size.x * 0.5f, art.size.y * 0.5f - art.tip.y};
-}
+Vec2 TipFromCentre(const ItemArt& art) { return {art.tip.x - art.size.x * 0.5f, art.size.y * 0.5f - art.tip.y}; }
 
 engine::Image* ImageOn(GameObject* obj) { return obj ? obj->GetComponent<engine::Image>() : nullptr; }
 
@@ -91,7 +89,8 @@ game::HoldingItemOverItem* Holdable(GameObject* item, float neededTime, const st
 GameObject* StandInTool(const std::string& name, GameObject* holder, const ItemArt& art) {
     GameObject* tool = TreatmentItem(name, holder, art);
     tool->AddComponent<MissionStandIn>()->kind = MissionStandIn::Kind::Tool;
-    GameObject* done = RoundButton("DoneButton", tool, ButtonFace::Mint, "icon_ok", {0, -art.size.y * 0.5f - 70}, 112, {});
+    GameObject* done =
+        RoundButton("DoneButton", tool, ButtonFace::Mint, "icon_ok", {0, -art.size.y * 0.5f - 70}, 112, {});
     done->AddComponent<StandInDoneButton>();
     return tool;
 }
@@ -130,7 +129,7 @@ GameObject* TreatmentItem(const std::string& name, GameObject* holder, const Ite
                           const std::vector<std::string>& states) {
     GameObject* item = GameObject::CreateUI(name, holder, art.size);
     item->SetPivot({art.tip.x / art.size.x, 1 - art.tip.y / art.size.y});
-    // From the centre to the tip, in screen pixels (y down) and in the patient's units (y up).
+    // The rect's position is its pivot, the tip: the rest of the centre plus the way to the tip.
     const Vec2 tipFromCentre = TipFromCentre(art);
     const Vec2 restTip = art.rest + tipFromCentre;
     item->SetAnchoredPosition(restTip);
@@ -160,7 +159,7 @@ GameObject* TreatmentItem(const std::string& name, GameObject* holder, const Ite
 }
 
 void TreatmentItems(GameObject* holder, const ItemTargets& t, game::Patient& p) {
-    // --- dropped on a place ---
+    // --- put on their place ---
     GameObject* thermometer = TreatmentItem("ThermometerItem", holder, {"item_thermometer", {200, 200}, {65, 135}});
     thermometer->AddComponent<game::ThermometerItem>();
     AddGlows(thermometer, {GlowOf(t.mouthGlow)});
@@ -170,14 +169,17 @@ void TreatmentItems(GameObject* holder, const ItemTargets& t, game::Patient& p) 
 
     GameObject* ice = TreatmentItem("IceBag", holder, {"item_icebag", {160, 144}, {80, 72}, {110, 90}});
     Droppable(ice, {t.forhead});
+    ice->GetComponent<HeldItemLook>()->placedScale = 0.8f;  // on the forehead, clear of the eyes
     p.iceBag = ice;
 
-    GameObject* spoon = TreatmentItem("Spoon", holder, {"item_spoon_syrup", {220, 130}, {59, 75}, {60, 48}}, {"GiveSirup"});
+    GameObject* spoon =
+        TreatmentItem("Spoon", holder, {"item_spoon_syrup", {220, 130}, {59, 75}, {60, 48}}, {"GiveSirup"});
     Droppable(spoon, {t.spoonPlace});
     AddGlows(spoon, {GlowOf(t.mouthGlow)});
     p.spoon = spoon;
 
-    GameObject* syringe = TreatmentItem("Vakcine", holder, {"item_syringe", {220, 140}, {198, 30}, {44, 44}}, {"VakcineShot"});
+    GameObject* syringe =
+        TreatmentItem("Vakcine", holder, {"item_syringe", {220, 140}, {198, 30}, {44, 44}}, {"VakcineShot"});
     Droppable(syringe, {t.vakcinePlace});
     p.vakcineItem = syringe;
 
@@ -187,6 +189,7 @@ void TreatmentItems(GameObject* holder, const ItemTargets& t, game::Patient& p) 
 
     GameObject* cotton = TreatmentItem("CottonPiece", holder, {"item_cotton", {115, 98}, {57, 49}, {70, 60}});
     Droppable(cotton, {t.ear});
+    cotton->GetComponent<HeldItemLook>()->placedScale = 0.6f;  // tucked into the ear
     p.cottonPieceItem = cotton;
 
     GameObject* needle = TreatmentItem("Needle", holder, {"item_needle", {200, 120}, {182, 32}, {40, 40}});
@@ -198,8 +201,9 @@ void TreatmentItems(GameObject* holder, const ItemTargets& t, game::Patient& p) 
     p.needleItem = needle;
 
     // --- held over a body part ---
-    GameObject* noseDrops = TreatmentItem("NoseDropsBottle", holder, {"item_nose_drops", {112, 160}, {56, 14}, {44, 44}},
-                                          {"NoseDropsInactive", "NoseDropsActive"});
+    GameObject* noseDrops =
+        TreatmentItem("NoseDropsBottle", holder, {"item_nose_drops", {112, 160}, {56, 14}, {44, 44}},
+                      {"NoseDropsInactive", "NoseDropsActive"});
     Holdable(noseDrops, 2);
     AddGlows(noseDrops, {GlowOf(t.noseGlow, 0)});
     p.noseDropsBottle = noseDrops;

@@ -33,10 +33,10 @@ inline constexpr float kItemDraggingSpeed = 25;
 // How an item is drawn and where it works.
 struct ItemArt {
     std::string sprite;
-    engine::Vec2 size;                  // drawn size
-    engine::Vec2 tip;                   // the working point, pixels from the top left of the drawn size
-    engine::Vec2 reach{56, 56};         // the collider around the tip
-    engine::Vec2 rest = kItemRest;      // where the item's centre rests
+    engine::Vec2 size;              // drawn size
+    engine::Vec2 tip;               // the working point, pixels from the top left of the drawn size
+    engine::Vec2 reach{56, 56};     // the collider around the tip
+    engine::Vec2 rest = kItemRest;  // where the item's centre rests
 };
 
 // A soft glow for a target: the target_glow picture, switched off, breathing gently.
@@ -51,17 +51,17 @@ engine::GameObject* TreatmentItem(const std::string& name, engine::GameObject* h
 
 // The patient's places the items work on (objects of the patient template).
 struct ItemTargets {
-    engine::GameObject* mouth = nullptr;         // "Mouth": collider and animator; child "Glow"
+    engine::GameObject* mouth = nullptr;  // "Mouth": collider and animator; child "Glow"
     engine::GameObject* mouthGlow = nullptr;
-    engine::GameObject* nose = nullptr;          // "Nose": collider; child 0 the drip, child "Glow"
+    engine::GameObject* nose = nullptr;  // "Nose": collider; child 0 the drip, child "Glow"
     engine::GameObject* noseGlow = nullptr;
-    engine::GameObject* ear = nullptr;           // "Ear": collider; child 0 its glow
-    engine::GameObject* leftEyeGlow = nullptr;   // on the eyes "LeftEye" and "RightEye"
+    engine::GameObject* ear = nullptr;          // "Ear": collider; child 0 its glow
+    engine::GameObject* leftEyeGlow = nullptr;  // on the eyes "LeftEye" and "RightEye"
     engine::GameObject* rightEyeGlow = nullptr;
-    engine::GameObject* forhead = nullptr;       // the ice bag's place: the fever, child 0 its glow
-    engine::GameObject* vakcinePlace = nullptr;  // its own image is its glow
-    engine::GameObject* spoonPlace = nullptr;    // on the mouth (the mouth's glow shows it)
-    engine::GameObject* bandagePlace = nullptr;  // its own image is its glow
+    engine::GameObject* forhead = nullptr;           // the ice bag's place: the fever, child 0 its glow
+    engine::GameObject* vakcinePlace = nullptr;      // its own image is its glow
+    engine::GameObject* spoonPlace = nullptr;        // on the mouth (the mouth's glow shows it)
+    engine::GameObject* bandagePlace = nullptr;      // its own image is its glow
     std::vector<engine::GameObject*> wounds;         // rubbed by the creme and the cotton stick
     std::vector<engine::GameObject*> shavingWounds;  // cleaned by the alcohol cotton, sewn with the needle
 };

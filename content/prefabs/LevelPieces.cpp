@@ -95,9 +95,11 @@ GameObject* TransitionWipe(GameObject* parent) {
     for (int i = 0; i < 7; ++i) {
         const float y = -360.f + 120.f * float(i);
         for (float x : {-700.f, 700.f})
-            Picture("Edge", wipe, "circle_soft", {190, 190}, {x, y})->GetComponent<engine::Image>()->color = palette::kMint;
+            Picture("Edge", wipe, "circle_soft", {190, 190}, {x, y})->GetComponent<engine::Image>()->color =
+                palette::kMint;
     }
-    const Vec2 paws[] = {{-480, 200}, {-170, 60}, {130, 230}, {420, 90}, {-360, -160}, {-40, -230}, {260, -120}, {540, -260}};
+    const Vec2 paws[] = {{-480, 200},  {-170, 60},  {130, 230},  {420, 90},
+                         {-360, -160}, {-40, -230}, {260, -120}, {540, -260}};
     float turn = -20;
     for (Vec2 at : paws) {
         GameObject* paw = Picture("Paw", wipe, "paw", {120, 120}, at);
@@ -108,12 +110,12 @@ GameObject* TransitionWipe(GameObject* parent) {
 
     auto* animator = holder->AddComponent<engine::Animator>();
     animator->AddState("Idle", ClipBuilder("Idle", 0.1f).AnchoredPosition("Wipe", {{0, {kWipeOut, 0}}}).Build());
-    animator->AddState("TransitionAnimation", ClipBuilder("TransitionAnimation", 0.95f)
-                                                  .AnchoredPosition("Wipe", {{0, {kWipeOut, 0}, true},
-                                                                             {0.32f, {0, 0}},
-                                                                             {0.58f, {0, 0}, true},
-                                                                             {0.95f, {-kWipeOut, 0}}})
-                                                  .Build());
+    animator->AddState(
+        "TransitionAnimation",
+        ClipBuilder("TransitionAnimation", 0.95f)
+            .AnchoredPosition(
+                "Wipe", {{0, {kWipeOut, 0}, true}, {0.32f, {0, 0}}, {0.58f, {0, 0}, true}, {0.95f, {-kWipeOut, 0}}})
+            .Build());
     animator->defaultState = "Idle";
     return holder;
 }
@@ -133,15 +135,15 @@ StarAward StarAnimation(GameObject* parent) {
     GameObject* big = Picture("BigStar", holder, "star", {240, 240}, {0, 40});
     big->SetActive(false);
 
-    const ClipRef award = ClipBuilder("StarAquired", 1.7f)
-                              .Active("BigStar", {{0, true}, {1.3f, false}})
-                              .AnchoredPosition("BigStar", {{0, {0, 40}}, {0.7f, {0, 40}, true}, {1.3f, counterStar}})
-                              .Scale("BigStar", {{0, 0.1f, true}, {0.3f, 1.25f, true}, {0.45f, 1, true},
-                                                 {0.7f, 1, true}, {1.3f, 0.4f}})
-                              .Rotation("BigStar", {{0, -30, true}, {0.45f, 0}, {0.7f, 0, true}, {1.3f, 360}})
-                              .Alpha("StarsHolder/StarsNumberEnd", {{0, 0}, {1.3f, 0}, {1.4f, 1}})
-                              .Scale("StarsHolder", {{0, 1}, {1.3f, 1, true}, {1.45f, 1.25f, true}, {1.7f, 1}})
-                              .Build();
+    const ClipRef award =
+        ClipBuilder("StarAquired", 1.7f)
+            .Active("BigStar", {{0, true}, {1.3f, false}})
+            .AnchoredPosition("BigStar", {{0, {0, 40}}, {0.7f, {0, 40}, true}, {1.3f, counterStar}})
+            .Scale("BigStar", {{0, 0.1f, true}, {0.3f, 1.25f, true}, {0.45f, 1, true}, {0.7f, 1, true}, {1.3f, 0.4f}})
+            .Rotation("BigStar", {{0, -30, true}, {0.45f, 0}, {0.7f, 0, true}, {1.3f, 360}})
+            .Alpha("StarsHolder/StarsNumberEnd", {{0, 0}, {1.3f, 0}, {1.4f, 1}})
+            .Scale("StarsHolder", {{0, 1}, {1.3f, 1, true}, {1.45f, 1.25f, true}, {1.7f, 1}})
+            .Build();
     auto* animator = holder->AddComponent<engine::Animator>();
     animator->AddState("Idle", StillClip("Idle"));
     animator->AddState("StarAquired", award);
@@ -196,9 +198,10 @@ GameObject* NewHospitalBanner(GameObject* parent) {
         ClipBuilder("NewHospitalUnlockedAnimation", 2.8f)
             .Scale("", {{0, 0, true}, {0.35f, 1.15f, true}, {0.55f, 1}, {2.4f, 1, true}, {2.8f, 0}})
             .Rotation("Open", {{0.55f, 0, true}, {0.7f, -12, true}, {0.85f, 12, true}, {1.0f, 0}})
-            .Event(0, [](GameObject&) {
-                if (game::SoundManager* sound = game::SoundManager::Instance()) sound->PlayUnlockHospitalSound();
-            })
+            .Event(0,
+                   [](GameObject&) {
+                       if (game::SoundManager* sound = game::SoundManager::Instance()) sound->PlayUnlockHospitalSound();
+                   })
             .Build();
     auto* animator = banner->AddComponent<engine::Animator>();
     animator->AddState("NewHospitalIdleAnimation", idle);
@@ -257,11 +260,9 @@ GameObject* XRayStandIn(GameObject* parent) {
     DoneButton(plate, {0, -215}, 130);
     auto* animator = plate->AddComponent<engine::Animator>();
     animator->AddState("Idle", StillClip("Idle"));
-    animator->AddState("RendgenIdle",
-                       ClipBuilder("RendgenIdle", 1.6f)
-                           .Loop()
-                           .Scale("Bones", {{0, 1, true}, {0.8f, 1.04f, true}, {1.6f, 1}})
-                           .Build());
+    animator->AddState(
+        "RendgenIdle",
+        ClipBuilder("RendgenIdle", 1.6f).Loop().Scale("Bones", {{0, 1, true}, {0.8f, 1.04f, true}, {1.6f, 1}}).Build());
     plate->SetActive(false);
     return plate;
 }

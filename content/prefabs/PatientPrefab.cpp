@@ -49,19 +49,36 @@ struct SpeciesArt {
 SpeciesArt ArtOf(Species species) {
     switch (species) {
         case Species::Cat:
-            return {"cat", "Cat", 1, true, false, {122, 6, 136, 176, 84, 72, true},
-                    {-69, -252, 118, 136, -70, -220, true}, {69, -252, 118, 136, 70, -220, true}, {-72, -258, 56, 70}};
+            return {.prefix = "cat",
+                    .name = "Cat",
+                    .tailPiece = {122, 6, 136, 176, 84, 72, true},
+                    .earLeft = {-69, -252, 118, 136, -70, -220, true},
+                    .earRight = {69, -252, 118, 136, 70, -220, true},
+                    .earPlace = {-72, -258, 56, 70}};
         case Species::Dog:
-            return {"dog", "Dog", 1, true, true, {106, 12, 84, 112, 86, 48, true},
-                    {-102, -186, 108, 176, -66, -240, true}, {102, -186, 108, 176, 66, -240, true},
-                    {-112, -178, 60, 120}};
+            return {.prefix = "dog",
+                    .name = "Dog",
+                    .earsInFront = true,
+                    .tailPiece = {106, 12, 84, 112, 86, 48, true},
+                    .earLeft = {-102, -186, 108, 176, -66, -240, true},
+                    .earRight = {102, -186, 108, 176, 66, -240, true},
+                    .earPlace = {-112, -178, 60, 120}};
         case Species::Bunny:
             // The tallest (its ears): a little smaller, so the ears stay clear of the top bar.
-            return {"bunny", "Bunny", 0.86f, true, false, {108, 62, 70, 70, 98, 64, true},
-                    {-40, -310, 80, 170, -40, -246, true}, {40, -310, 80, 170, 40, -246, true}, {-39, -304, 50, 120}};
+            return {.prefix = "bunny",
+                    .name = "Bunny",
+                    .scale = 0.86f,
+                    .tailPiece = {108, 62, 70, 70, 98, 64, true},
+                    .earLeft = {-40, -310, 80, 170, -40, -246, true},
+                    .earRight = {40, -310, 80, 170, 40, -246, true},
+                    .earPlace = {-39, -304, 50, 120}};
         case Species::Bear:
-            return {"bear", "Bear", 1, false, false, {}, {-82, -237, 80, 80, -82, -222, true},
-                    {82, -237, 80, 80, 82, -222, true}, {-83, -239, 60, 60}};
+            return {.prefix = "bear",
+                    .name = "Bear",
+                    .tail = false,
+                    .earLeft = {-82, -237, 80, 80, -82, -222, true},
+                    .earRight = {82, -237, 80, 80, 82, -222, true},
+                    .earPlace = {-83, -239, 60, 60}};
     }
     return {};
 }
@@ -138,7 +155,8 @@ void FigureAnimator(GameObject* patient, const SpeciesArt& art) {
         .AnchoredPosition("Body", {{0, feet}})
         .Rotation("Body", {{0, 0}})
         .LocalScale("Body", {{0, {s, s}, true}, {1.2f, {s * 1.012f, s * 1.03f}, true}, {2.4f, {s, s}}});
-    if (art.tail) idle.Rotation("Body/Tail", {{0, 0, true}, {0.6f, 7, true}, {1.2f, 0, true}, {1.8f, -5, true}, {2.4f, 0}});
+    if (art.tail)
+        idle.Rotation("Body/Tail", {{0, 0, true}, {0.6f, 7, true}, {1.2f, 0, true}, {1.8f, -5, true}, {2.4f, 0}});
 
     ClipBuilder walk("CharacterWalking", 0.6f);
     walk.Loop()
@@ -169,19 +187,20 @@ void MouthAnimator(GameObject* mouth, const std::string& prefix) {
     animator->AddState("MouthOpen", ClipBuilder("MouthOpen", 0.1f).Sprite("", {{0, open}}).Build());
     animator->AddState("MouthChew",
                        ClipBuilder("MouthChew", 0.5f).Loop().Sprite("", {{0, chew}, {0.25f, closed}}).Build());
-    animator->AddState(
-        "MouthSwallow",
-        ClipBuilder("MouthSwallow", 1.5f)
-            .Sprite("", {{0, chew}, {0.3f, closed}, {0.6f, chew}, {0.9f, swallow}, {1.35f, closed}})
-            .Build());
+    animator->AddState("MouthSwallow",
+                       ClipBuilder("MouthSwallow", 1.5f)
+                           .Sprite("", {{0, chew}, {0.3f, closed}, {0.6f, chew}, {0.9f, swallow}, {1.35f, closed}})
+                           .Build());
     animator->defaultState = "MouthClosed";
 }
 
 // The raised paw waves, inviting the high five.
 void WaveAnimator(GameObject* hand) {
     auto* animator = hand->AddComponent<engine::Animator>();
-    animator->AddState(
-        "Wave", ClipBuilder("Wave", 1.2f).Loop().Rotation("", {{0, 0, true}, {0.3f, 9, true}, {0.9f, -5, true}, {1.2f, 0}}).Build());
+    animator->AddState("Wave", ClipBuilder("Wave", 1.2f)
+                                   .Loop()
+                                   .Rotation("", {{0, 0, true}, {0.3f, 9, true}, {0.9f, -5, true}, {1.2f, 0}})
+                                   .Build());
 }
 
 // The wrapped bandage: hidden until "BandageImageShow", then it stays (also when the
@@ -190,9 +209,9 @@ void BandageAnimator(GameObject* wrap) {
     auto* animator = wrap->AddComponent<engine::Animator>();
     animator->keepStateOnDisable = true;
     animator->AddState("BandageHidden", ClipBuilder("BandageHidden", 0.1f).Scale("", {{0, 0}}).Build());
-    animator->AddState("BandageImageShow", ClipBuilder("BandageImageShow", 0.5f)
-                                               .Scale("", {{0, 0, true}, {0.3f, 1.2f, true}, {0.5f, 1}})
-                                               .Build());
+    animator->AddState(
+        "BandageImageShow",
+        ClipBuilder("BandageImageShow", 0.5f).Scale("", {{0, 0, true}, {0.3f, 1.2f, true}, {0.5f, 1}}).Build());
     animator->defaultState = "BandageHidden";
 }
 
@@ -222,7 +241,9 @@ GameObject* Wound(const std::string& name, GameObject* holder, const std::string
 GameObject* DropZone(const std::string& name, GameObject* patient) {
     GameObject* zone = Picture(name, patient, "item_tray", {260, 52}, {262, -182});
     Collide(zone, {260, 70});
-    for (int i = 0; i < 4; ++i) GameObject::CreateUI("Slot" + std::to_string(i), zone, {50, 50})->SetAnchoredPosition({-90.f + 60.f * float(i), 8});
+    for (int i = 0; i < 4; ++i)
+        GameObject::CreateUI("Slot" + std::to_string(i), zone, {50, 50})
+            ->SetAnchoredPosition({-90.f + 60.f * float(i), 8});
     zone->SetActive(false);
     return zone;
 }
@@ -285,7 +306,6 @@ GameObject* PatientTemplate(Species species) {
     GameObject* happyBrows = PieceAt("HappyBrows", body, s + "_happy_brows", {0, -226, 150, 36});
     happyBrows->SetActive(false);
 
-
     // --- body places ---
     GameObject* nose = Place("Nose", body, kNosePlace, {64, 48});
     // Child 0: the runny nose the drops dry up.
@@ -294,7 +314,8 @@ GameObject* PatientTemplate(Species species) {
     t.nose = nose;
 
     GameObject* ear = Place("Ear", body, {art.earPlace.x, art.earPlace.y}, {art.earPlace.w + 14, art.earPlace.h + 10});
-    TargetGlow("Glow", ear, {art.earPlace.w * 2.2f, art.earPlace.h * 1.6f});  // child 0: lit for the cotton and the lamp
+    TargetGlow("Glow", ear,
+               {art.earPlace.w * 2.2f, art.earPlace.h * 1.6f});  // child 0: lit for the cotton and the lamp
     t.ear = ear;
 
     // The forehead: the fever, and the ice bag's place (its glow on child 0).
@@ -371,9 +392,9 @@ GameObject* PatientTemplate(Species species) {
     auto* swap = highFive->AddComponent<SwapWhileShown>();
     swap->hide = {Obj(armRight)};
     swap->show = {Obj(happyGlow)};
-    swap->hideForGood = {Obj(sadBrows),   Obj(thermometerMarker), Obj(noseDrops), Obj(sirup),       Obj(eyeDrops),
-                         Obj(cotton),     Obj(earLamp),           Obj(mouthSpray), Obj(vakcine),    Obj(ultrasound),
-                         Obj(cottonStick), Obj(alcohol),          Obj(needle)};
+    swap->hideForGood = {Obj(sadBrows),    Obj(thermometerMarker), Obj(noseDrops),  Obj(sirup),   Obj(eyeDrops),
+                         Obj(cotton),      Obj(earLamp),           Obj(mouthSpray), Obj(vakcine), Obj(ultrasound),
+                         Obj(cottonStick), Obj(alcohol),           Obj(needle)};
     swap->showForGood = {Obj(happyBrows)};
     highFive->SetActive(false);
 

@@ -51,16 +51,27 @@ void HeldItemLook::LateUpdate() {
     for (const Glow& glow : glows)
         if (glow.image) glow.image->SetEnabled(held && StillNeeded(glow));
 
-    // The lean is left alone while one of the item's own animations turns it.
-    auto* animator = gameObject()->GetComponent<engine::Animator>();
-    if (animator && animator->Animates(gameObject(), engine::AnimProperty::Rotation)) return;
-    auto* drag = gameObject()->GetComponent<game::ItemDragScritp>();
+    // Lean and size are left alone while one of the item's own animations drives them.
+    engine::GameObject* item = gameObject();
+    auto* animator = item->GetComponent<engine::Animator>();
+    auto animated = [&](engine::AnimProperty property) { return animator && animator->Animates(item, property); };
+    auto* drag = item->GetComponent<game::ItemDragScritp>();
     const bool pinned = drag && drag->draggingSpeed <= 0;
-    const float goal = restRotation_ + (pinned ? placedTilt : held ? heldTilt : 0.f);
-    const float now = gameObject()->localRotation();
-    if (std::fabs(goal - now) < 0.01f) return;
     const float t = std::clamp(tiltSpeed * engine::Time::deltaTime, 0.f, 1.f);
-    gameObject()->SetLocalRotation(now + (goal - now) * t);
+
+    const float goal = restRotation_ + (pinned ? placedTilt : held ? heldTilt : 0.f);
+    const float now = item->localRotation();
+    if (std::fabs(goal - now) >= 0.01f && !animated(engine::AnimProperty::Rotation))
+        item->SetLocalRotation(now + (goal - now) * t);
+
+    if (pinned && placedScale != 1 && !animated(engine::AnimProperty::LocalScaleX) &&
+        !animated(engine::AnimProperty::LocalScaleY) && !animated(engine::AnimProperty::Scale)) {
+        const engine::Vec3 scale = item->localScale();
+        if (std::fabs(scale.x - placedScale) >= 0.001f) {
+            const float next = scale.x + (placedScale - scale.x) * t;
+            item->SetLocalScale({next, next, scale.z});
+        }
+    }
 }
 
 void HeldItemLook::OnDisable() {

@@ -32,8 +32,8 @@ private:
 };
 
 // On a treatment item beside its ItemDragScritp: while the item is held it leans a little
-// (it looks lifted) and, pinned on its place, it may turn to lie well there; each glow of `glows` is lit while the item is held and its
-// target still needs the item. Targets the drag component lights itself are not listed.
+// (it looks lifted) and, pinned on its place, it may turn to lie well there; each glow of `glows` is lit while the item
+// is held and its target still needs the item. Targets the drag component lights itself are not listed.
 class HeldItemLook : public engine::Behaviour<HeldItemLook> {
 public:
     struct Glow {
@@ -46,6 +46,7 @@ public:
     std::vector<Glow> glows;
     float heldTilt = 7;     // degrees added while held
     float placedTilt = 0;   // degrees added once the item is pinned on its place (drag speed 0)
+    float placedScale = 1;  // its size there (the cotton tucked into the ear is smaller)
     float tiltSpeed = 14;   // fraction of the way per second
 
     void Awake() override;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Assets.h"
 #include "content/prefabs/Items.h"
 #include "content/prefabs/LevelPieces.h"
 #include "content/prefabs/LoadingCurtain.h"
@@ -18,7 +19,6 @@
 #include "content/prefabs/PatientPrefab.h"
 #include "content/prefabs/PopUps.h"
 #include "content/prefabs/Ui.h"
-#include "content/Assets.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Screen.h"
 #include "engine/anim/Animator.h"
@@ -40,7 +40,6 @@ namespace content {
 using engine::GameObject;
 using engine::Handle;
 using engine::Vec2;
-using Obj = Handle<GameObject>;
 
 namespace {
 
@@ -94,11 +93,11 @@ GameObject* Reception(GameObject* canvas, game::LevelManager* level) {
 
     GameObject* play1 = RoundButton("PlayButton1", menu, ButtonFace::Coral, "icon_play", {470, -236}, 160, play);
     BobAnimator(play1->FindChild("Icon"), 1.f, 1.14f, 1.1f);
-    RoundButton("PlayButton2", menu, ButtonFace::Mint, "paw", {-492, -248}, 130, play);
+    GameObject* play2 = RoundButton("PlayButton2", menu, ButtonFace::Mint, "paw", {-492, -248}, 130, play);
     level->patientMenu = menu;
     level->patientesMenuPatientsHolder = holder;
     level->playPatientButton1 = play1;
-    level->playPatientButton2 = menu->FindChild("PlayButton2");
+    level->playPatientButton2 = play2;
     return menu;
 }
 
@@ -120,19 +119,18 @@ GameObject* DoctorRoom(GameObject* canvas, game::LevelManager* level) {
     level->doctorMenuPatientHolder = holder;
 
     level->rendgenItem = XRayStandIn(menu);
-    const PictureStripParts plasters =
-        PictureStrip("PlastersPlate", "PlastersScrollRect", menu,
-                     {"item_plaster_1", "item_plaster_2", "item_plaster_3", "item_plaster_4", "item_plaster_5",
-                      "item_plaster_6"},
-                     {112, 58});
+    const PictureStripParts plasters = PictureStrip(
+        "PlastersPlate", "PlastersScrollRect", menu,
+        {"item_plaster_1", "item_plaster_2", "item_plaster_3", "item_plaster_4", "item_plaster_5", "item_plaster_6"},
+        {112, 58});
     level->plastersPlateHolder = plasters.tray;
     level->plastersScrollRect = plasters.strip;
-    const PictureStripParts food = PictureStrip(
-        "FoodPlate", "FoodScrollRect", menu,
-        {EmojiSprite("emoji_apple", "\U0001F34E"), EmojiSprite("emoji_carrot", "\U0001F955"),
-         EmojiSprite("emoji_banana", "\U0001F34C"), EmojiSprite("emoji_fish", "\U0001F41F"),
-         EmojiSprite("emoji_cheese", "\U0001F9C0"), EmojiSprite("emoji_milk", "\U0001F95B")},
-        {100, 100});
+    const PictureStripParts food =
+        PictureStrip("FoodPlate", "FoodScrollRect", menu,
+                     {EmojiSprite("emoji_apple", "\U0001F34E"), EmojiSprite("emoji_carrot", "\U0001F955"),
+                      EmojiSprite("emoji_banana", "\U0001F34C"), EmojiSprite("emoji_fish", "\U0001F41F"),
+                      EmojiSprite("emoji_cheese", "\U0001F9C0"), EmojiSprite("emoji_milk", "\U0001F95B")},
+                     {100, 100});
     level->foodPlateHolder = food.tray;
     level->foodScrollRect = food.strip;
 
@@ -148,13 +146,14 @@ void MiniGamePanels(GameObject* canvas, game::LevelManager* level, int hospital)
     level->craneGame = MiniGamePanel("CraneGame", canvas, EmojiSprite("emoji_teddy", "\U0001F9F8"), hospital);
     level->mouthBacteriaGame =
         MiniGamePanel("MouthMiniGame", canvas, EmojiSprite("emoji_microbe", "\U0001F9A0"), hospital);
-    level->bonesPuzzleGame = MiniGamePanel("BonesPuzzleGame", canvas, EmojiSprite("emoji_bone", "\U0001F9B4"), hospital);
+    level->bonesPuzzleGame =
+        MiniGamePanel("BonesPuzzleGame", canvas, EmojiSprite("emoji_bone", "\U0001F9B4"), hospital);
     level->magicPotionGame =
         MiniGamePanel("MagicPotionGame", canvas, EmojiSprite("emoji_potion", "\U0001F9EA"), hospital);
     level->seekAndDestroyBacteriasGame =
         MiniGamePanel("SeekAndDestroyBacterias", canvas, EmojiSprite("emoji_magnifier", "\U0001F50D"), hospital);
-    level->sewingWoundGame = MiniGamePanel("SewingWound", canvas, EmojiSprite("emoji_thread", "\U0001F9F5"), hospital,
-                                           "NeedleControler");
+    level->sewingWoundGame =
+        MiniGamePanel("SewingWound", canvas, EmojiSprite("emoji_thread", "\U0001F9F5"), hospital, "NeedleControler");
     level->teethGame = MiniGamePanel("TeethGame", canvas, EmojiSprite("emoji_tooth", "\U0001F9B7"), hospital);
 }
 
@@ -167,7 +166,8 @@ void BuildLevelScene(engine::Scene&) {
     auto* level = GameObject::Create("LevelManager")->AddComponent<game::LevelManager>();
     level->menuManager = s.menus;
 
-    // The receptions, one per hospital, behind everything; the level shows the chosen one.
+    // The receptions, one per hospital, behind everything; the level shows the chosen one,
+    // so "Canvas/Background" is always the reception of this hospital.
     for (int n = 1; n <= kHospitals; ++n) {
         GameObject* reception = Backdrop(s.canvas, "reception" + std::to_string(n));
         reception->SetActive(false);
@@ -226,9 +226,9 @@ void BuildLevelScene(engine::Scene&) {
     food->MakeRect().sizeDelta = {100, 100};
     food->AddComponent<engine::Image>()->preserveAspect = true;
     level->food = food;
-    level->allMissionItems = {level->craneGame,       level->mouthBacteriaGame, level->bonesPuzzleGame,
+    level->allMissionItems = {level->craneGame,       level->mouthBacteriaGame,           level->bonesPuzzleGame,
                               level->magicPotionGame, level->seekAndDestroyBacteriasGame, level->sewingWoundGame,
-                              level->teethGame,       level->plastersScrollRect, level->foodScrollRect,
+                              level->teethGame,       level->plastersScrollRect,          level->foodScrollRect,
                               level->rendgenItem};
 
     s.menus->currentMenu = reception->GetComponent<game::Menu>();

@@ -16,6 +16,7 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Physics2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/state/GlobalVariables.h"
@@ -73,13 +74,15 @@ bool Interactable(const GameObject* obj) {
 
 class LevelSceneTest : public ::testing::Test {
 protected:
+    explicit LevelSceneTest(const content::HostAnswers& host = {}) : h(1, host) {}
+
     gametest::GameHarness h;
 
     // A fresh game in hospital 1 whose first patient has the fever: the other ailment of
     // hospital 1 counts as the one just played, so the draw cannot give it.
     void OpenLevel() {
         h.BootFresh();
-        ASSERT_TRUE(h.RunUntilScene("MainScene", 3));
+        ASSERT_TRUE(h.RunUntilScene("MainScene", 6));
         game::GlobalVariables::selectedHospital = 1;
         game::GlobalVariables::lastPlayedGame = 1;
         engine::SceneManager::LoadScene("LevelScene");
@@ -94,6 +97,19 @@ protected:
     void OpenPatient() {
         ASSERT_TRUE(h.Press(kPatientAtReception));
         h.Advance(1.0);
+    }
+
+    // The patient at the reception gets ailment `a` as the level would give it: its
+    // missions and the markers that ailment keeps.
+    void GiveAilment(int a) {
+        Patient* p = Current();
+        p->characterMissionItems.clear();
+        for (std::string_view name : game::MissionNames(a))
+            if (GameObject* mission = game::MissionObject(name, *p, *Level()))
+                p->characterMissionItems.emplace_back(mission);
+        const auto& kept = game::KeptMarkers(a);
+        for (game::PatientObjectField marker : game::AilmentMarkers())
+            (p->*marker)->SetActive(std::find(kept.begin(), kept.end(), marker) != kept.end());
     }
 
     static LevelManager* Level() { return LevelManager::levelManager.get(); }
@@ -151,6 +167,49 @@ TEST_F(LevelSceneTest, OpeningThePatientTakesItToTheDoctorAndStartsItsFirstMissi
     h.Up();
 }
 
+// What the level and the items look for on a patient, by field and by name, is on every
+// species: the missions of every ailment, the twenty markers (shown), the body places with
+// their colliders, the high-five button.
+TEST_F(LevelSceneTest, EveryPatientTemplateCarriesWhatTheTreatmentLooksFor) {
+    ASSERT_NO_FATAL_FAILURE(OpenLevel());
+    LevelManager* lm = Level();
+    ASSERT_EQ(lm->deceasedCharacters.size(), 4u);
+    EXPECT_EQ(lm->injuryImages.size(), 10u);
+    EXPECT_EQ(lm->hospitalBackgrounds.size(), 8u);
+    EXPECT_EQ(lm->receptionBackgrounds.size(), 8u);
+    for (const auto& templ : lm->deceasedCharacters) {
+        SCOPED_TRACE(templ->name);
+        const Patient* p = templ->GetComponent<Patient>();
+        ASSERT_NE(p, nullptr);
+        for (int a = 0; a < 9; ++a)
+            for (std::string_view name : game::MissionNames(a)) {
+                const GameObject* mission = game::MissionObject(name, *p, *lm);
+                ASSERT_NE(mission, nullptr) << name;
+                EXPECT_EQ(mission->name, name);
+            }
+        EXPECT_EQ(p->eyeDropsBottleItem->name, "EyeDropsBottle");
+        for (game::PatientObjectField marker : game::AilmentMarkers()) {
+            ASSERT_TRUE(p->*marker);
+            EXPECT_TRUE((p->*marker)->activeSelf()) << (p->*marker)->name;
+        }
+        const GameObject* body = templ->FindChild("Body");
+        for (const char* place : {"Mouth", "Nose", "Ear", "LeftEye", "RightEye", "StomackPlace"})
+            EXPECT_TRUE(body->FindChild(place) && body->FindChild(place)->GetComponent<engine::BoxCollider2D>())
+                << place;
+        EXPECT_EQ(p->mouth->name, "Mouth");
+        for (const char* state : {"MouthOpen", "MouthClosed", "MouthChew", "MouthSwallow"})
+            EXPECT_TRUE(p->mouth->GetComponent<engine::Animator>()->HasState(state)) << state;
+        EXPECT_EQ(p->stomackPlace->name, "StomackPlace");
+        EXPECT_TRUE(p->bandageImageHolder->GetComponent<engine::Animator>()->HasState("BandageImageShow"));
+        EXPECT_FALSE(p->highfiveHand->activeSelf());
+        EXPECT_NE(p->highfiveHand->Child(0)->Child(0)->GetComponent<engine::Button>(), nullptr);
+        EXPECT_TRUE(templ->GetComponent<engine::Animator>()->HasState("CharacterWalking"));
+        EXPECT_TRUE(templ->GetComponent<engine::Animator>()->HasState("IdleState"));
+        EXPECT_EQ(templ->ChildCount() - 1, p->notAnimatedObjectsHolder->SiblingIndex())
+            << "the items are drawn above everything else of the patient";
+    }
+}
+
 TEST_F(LevelSceneTest, CuringAFeverLikeAPlayerEarnsTheStarAndTheNextPatientWalksIn) {
     ASSERT_NO_FATAL_FAILURE(OpenLevel());
     ASSERT_NO_FATAL_FAILURE(OpenPatient());
@@ -161,6 +220,10 @@ TEST_F(LevelSceneTest, CuringAFeverLikeAPlayerEarnsTheStarAndTheNextPatientWalks
 
     // The thermometer: its bulb into the mouth, where it stays and fills its bar by itself.
     GameObject* thermometer = p->thermometerItem.get();
+    h.Down(h.ScreenPointOf(thermometer));
+    EXPECT_TRUE(ImageShown(mouth->FindChild("Glow"))) << "the mouth glows while the thermometer is held";
+    h.Up();
+    EXPECT_FALSE(ImageShown(mouth->FindChild("Glow")));
     BringTipTo(thermometer, h.ScreenPointOf(mouth));
     h.Up();
     EXPECT_EQ(thermometer->GetComponent<game::ItemDragScritp>()->draggingSpeed, 0.f) << "pinned in the mouth";
@@ -198,7 +261,8 @@ TEST_F(LevelSceneTest, CuringAFeverLikeAPlayerEarnsTheStarAndTheNextPatientWalks
     ASSERT_TRUE(h.RunUntil([&] { return h.LogContains("All items used!"); }, 5));
     EXPECT_NEAR(thermometerFill->fillAmount, 0.4f, 0.021f) << "each of the three cures lowered the fever by 0.2";
     EXPECT_TRUE(p->highfiveHand->activeInHierarchy());
-    EXPECT_FALSE(p->gameObject()->FindChild("Body/ArmRight")->activeSelf()) << "the raised paw replaces the resting one";
+    EXPECT_FALSE(p->gameObject()->FindChild("Body/ArmRight")->activeSelf())
+        << "the raised paw replaces the resting one";
     EXPECT_FALSE(p->thermometerHolder->activeSelf()) << "no more tears";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("StarsNumber"), 0);
 
@@ -301,22 +365,48 @@ TEST_F(LevelSceneTest, LeavingInTheMiddleOfAMissionAndComingBackStartsCleanly) {
     EXPECT_TRUE(Level()->InTreatment());
 }
 
+// ---------------------------------------------------------------- the bonus star
+
+// After every third cured patient the bonus pop-up offers one more star for a rewarded
+// video (the desktop host plays a short stand-in and pays out; out of test mode, where it
+// has videos). Watched: two stars; declined: one.
+class BonusStarTest : public LevelSceneTest, public ::testing::WithParamInterface<bool> {
+protected:
+    BonusStarTest() : LevelSceneTest({.test = false}) {}
+};
+
+TEST_P(BonusStarTest, TheThirdPatientsHighFiveOffersAStarForAVideo) {
+    const bool watch = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenLevel());
+    GiveAilment(8);  // one mission: the teeth game's stand-in
+    ASSERT_NO_FATAL_FAILURE(OpenPatient());
+    ASSERT_TRUE(h.Press("Canvas/TeethGame/Card/DoneButton"));
+    ASSERT_TRUE(h.RunUntil([&] { return h.LogContains("All items used!"); }, 5));
+    h.Advance(0.6);
+
+    game::GlobalVariables::patientsDone = 2;  // two patients cured before this one
+    ASSERT_TRUE(h.Press(kHandButton));
+    GameObject* offer = h.FindAny("Canvas/PopUps/BonusStarPopUp");
+    ASSERT_TRUE(h.RunUntil([&] { return offer->activeSelf() && IsOpen(offer); }, 3));
+    EXPECT_TRUE(Level()->bonusPopupActive);
+    h.Advance(0.5);
+    ASSERT_TRUE(h.Press(std::string("Canvas/PopUps/BonusStarPopUp/AnimationHolder/Body/") +
+                        (watch ? "WatchButton" : "CloseButton")));
+
+    // The patients change places once the offer is over, with or without the video.
+    Handle<GameObject> cured = Level()->patient.get();
+    ASSERT_TRUE(h.RunUntil([&] { return !cured; }, 10));
+    EXPECT_FALSE(offer->activeSelf());
+    EXPECT_EQ(game::GlobalVariables::numberOfStars, watch ? 2 : 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("StarsNumber"), watch ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WatchedOrDeclined, BonusStarTest, ::testing::Bool());
+
 // ---------------------------------------------------------------- every ailment
 
 class EveryAilmentTest : public LevelSceneTest, public ::testing::WithParamInterface<int> {
 protected:
-    // The patient at the reception gets ailment `a` as the level would give it: its
-    // missions and the markers that ailment keeps.
-    void GiveAilment(int a) {
-        Patient* p = Current();
-        p->characterMissionItems.clear();
-        for (std::string_view name : game::MissionNames(a))
-            if (GameObject* mission = game::MissionObject(name, *p, *Level())) p->characterMissionItems.emplace_back(mission);
-        const auto& kept = game::KeptMarkers(a);
-        for (game::PatientObjectField marker : game::AilmentMarkers())
-            (p->*marker)->SetActive(std::find(kept.begin(), kept.end(), marker) != kept.end());
-    }
-
     // Holds the item's working end on each target in turn, until the item has done it.
     void HoldOn(GameObject* item, const std::vector<GameObject*>& targets) {
         auto* hold = item->GetComponent<game::HoldingItemOverItem>();
@@ -347,8 +437,8 @@ protected:
             BringTipTo(mission, h.ScreenPointOf(p->mouth.get()));
             h.Up();
         } else if (auto* drop = mission->GetComponent<game::DragItemToAppropriatePlace>()) {
-            GameObject* place = name == "Needle" ? FindActive(p->gameObject(), "ShawingWound")
-                                                 : drop->placesToDragItem.at(0).get();
+            GameObject* place =
+                name == "Needle" ? FindActive(p->gameObject(), "ShawingWound") : drop->placesToDragItem.at(0).get();
             ASSERT_NE(place, nullptr);
             BringTipTo(mission, h.ScreenPointOf(place));
             h.Up();
