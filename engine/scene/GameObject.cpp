@@ -74,7 +74,9 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject* GameObject::CreateUI(std::string name, GameObject* parent, Vec2 size) {
     GameObject* o = Create(std::move(name), parent);
-    o->MakeRect().sizeDelta = size;
+    RectData& r = o->MakeRect();
+    r.sizeDelta = size;
+    r.anchoredPosition = {};  // a new element sits on its anchors, whatever the parent's pivot
     return o;
 }
 
