@@ -1,7 +1,7 @@
 #include "content/prefabs/Items.h"
 
-#include "content/prefabs/MissionStandIn.h"
 #include "content/prefabs/Palette.h"
+#include "content/prefabs/SkinTools.h"
 #include "content/prefabs/TreatmentLook.h"
 #include "content/prefabs/Ui.h"
 #include "engine/anim/Animator.h"
@@ -83,16 +83,6 @@ game::HoldingItemOverItem* Holdable(GameObject* item, float neededTime, const st
     hold->neededTime = neededTime;
     for (GameObject* wound : wounds) hold->wounds.emplace_back(wound);
     return hold;
-}
-
-// A tool whose game is still to come: the item, and a done button beside it.
-GameObject* StandInTool(const std::string& name, GameObject* holder, const ItemArt& art) {
-    GameObject* tool = TreatmentItem(name, holder, art);
-    tool->AddComponent<MissionStandIn>()->kind = MissionStandIn::Kind::Tool;
-    GameObject* done =
-        RoundButton("DoneButton", tool, ButtonFace::Mint, "icon_ok", {0, -art.size.y * 0.5f - 70}, 112, {});
-    done->AddComponent<StandInDoneButton>();
-    return tool;
 }
 
 // The mouth spray's mist: a stream of soft puffs out of the nozzle, to the right.
@@ -262,11 +252,12 @@ void TreatmentItems(GameObject* holder, const ItemTargets& t, game::Patient& p) 
     AddGlows(alcohol, cleaning);
     p.alcoholCotonItem = alcohol;
 
-    // --- the tools whose games are still to come ---
-    p.pincetteItem = StandInTool("PincetteItem", holder, {"item_tweezers", {200, 120}, {100, 60}});
-    p.clampItem = StandInTool("ClampItem", holder, {"item_clamp", {200, 140}, {100, 70}});
-    p.shawingItem = StandInTool("ShawingItem", holder, {"item_razor", {200, 130}, {100, 65}});
-    p.tickRemovalBottle = StandInTool("TickRemovalBottle", holder, {"item_tick_spray", {104, 168}, {52, 84}});
+    // --- the skin tools (their things and drop zones are wired by the patient) ---
+    const ToolRest rest{kItemRest, kDoctorPatientOrigin};
+    p.pincetteItem = TweezersTool(holder, rest);
+    p.clampItem = ClampTool(holder, rest);
+    p.shawingItem = RazorTool(holder, rest);
+    p.tickRemovalBottle = TickSprayTool(holder, rest);
 }
 
 }  // namespace content

@@ -2,7 +2,8 @@
 // lift (at least 96 px, with its own soft shadow), a drag component that follows the
 // finger and glides home, a small trigger collider at its working end (the thermometer's
 // bulb, the dropper's tip, the syringe's needle), its animations and its treatment:
-// dropped on a place, held over a body part, or, for the tools still to come, a stand-in.
+// dropped on a place, held over a body part, or worked over the skin (the razor, the tick
+// spray, the tweezers and the clamp, SkinTools.h).
 //
 // Items rest one at a time on the same spot beside the patient (kItemRest); only the
 // item of the current mission is shown.

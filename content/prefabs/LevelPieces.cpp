@@ -11,7 +11,6 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/audio/SoundManager.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/Menu.h"
@@ -247,47 +246,10 @@ GameObject* MiniGamePanel(const std::string& name, GameObject* parent, const std
     if (!standInChild.empty()) {
         host = GameObject::CreateUI(standInChild, card, {640, 440});
     }
-    host->AddComponent<MissionStandIn>()->kind = MissionStandIn::Kind::MiniGame;
+    host->AddComponent<MissionStandIn>();
     DoneButton(host, {0, -140}, 150);
     panel->SetActive(false);
     return panel;
-}
-
-GameObject* XRayStandIn(GameObject* parent) {
-    GameObject* plate = Picture("Rendgen", parent, "item_xray_plate", {270, 279}, {420, 50});
-    Picture("Bones", plate, "item_bones_fracture", {225, 225}, {0, 6});
-    plate->AddComponent<MissionStandIn>()->kind = MissionStandIn::Kind::Tool;
-    DoneButton(plate, {0, -215}, 130);
-    auto* animator = plate->AddComponent<engine::Animator>();
-    animator->AddState("Idle", StillClip("Idle"));
-    animator->AddState(
-        "RendgenIdle",
-        ClipBuilder("RendgenIdle", 1.6f).Loop().Scale("Bones", {{0, 1, true}, {0.8f, 1.04f, true}, {1.6f, 1}}).Build());
-    plate->SetActive(false);
-    return plate;
-}
-
-PictureStripParts PictureStrip(const std::string& trayName, const std::string& stripName, GameObject* parent,
-                               const std::vector<std::string>& pictures, Vec2 pictureSize) {
-    GameObject* tray = Picture(trayName, parent, "item_tray", {900, 170}, {0, -262});
-    GameObject* strip = GameObject::CreateUI(stripName, tray, {780, 150});
-    strip->SetAnchoredPosition({-50, 4});
-    auto* scroll = strip->AddComponent<engine::ScrollRect>();
-    scroll->vertical = false;
-    const float step = pictureSize.x + 20;
-    GameObject* row = GameObject::CreateUI("Row", strip, {step * float(pictures.size()), 150});
-    row->SetPivot({0, 0.5f});
-    row->SetAnchors({0, 0.5f}, {0, 0.5f});
-    row->SetAnchoredPosition({0, 0});
-    for (size_t i = 0; i < pictures.size(); ++i)
-        Picture("Piece" + std::to_string(i), row, pictures[i], pictureSize,
-                {-row->RectSize().x * 0.5f + step * (float(i) + 0.5f), 0});
-    scroll->content = row;
-    strip->AddComponent<MissionStandIn>()->kind = MissionStandIn::Kind::Strip;
-    DoneButton(strip, {440, 0}, 120);
-    strip->SetActive(false);
-    tray->SetActive(false);
-    return {tray, strip};
 }
 
 }  // namespace content

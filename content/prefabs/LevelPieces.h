@@ -1,7 +1,6 @@
 // The treatment level's own pieces around the patient: the progress bar, the paw wipe
 // between the menus, the star that flies to the counter, the new-hospital banner, the
-// sparkles, the bonus-star pop-up, and the stand-ins of the missions still to come (the
-// mini-game panels, the X-ray plate, the plaster and food strips).
+// sparkles, the bonus-star pop-up, and the stand-ins of the mini-games still to come.
 #pragma once
 
 #include <string>
@@ -57,18 +56,6 @@ engine::GameObject* BonusStarPopUp(engine::GameObject* popUps, game::LevelManage
 // sewing game's is "NeedleControler").
 engine::GameObject* MiniGamePanel(const std::string& name, engine::GameObject* parent, const std::string& picture,
                                   int hospital, const std::string& standInChild = {});
-
-// "Rendgen": the X-ray plate with the broken bone (Animator "RendgenIdle") and a done button. Hidden.
-engine::GameObject* XRayStandIn(engine::GameObject* parent);
-
-// A strip of pictures on a tray at the bottom of the doctor menu: the tray `trayName`
-// (hidden) holding `stripName` (a scroll view, hidden, with a done button).
-struct PictureStripParts {
-    engine::GameObject* tray = nullptr;
-    engine::GameObject* strip = nullptr;
-};
-PictureStripParts PictureStrip(const std::string& trayName, const std::string& stripName, engine::GameObject* parent,
-                               const std::vector<std::string>& pictures, engine::Vec2 pictureSize);
 
 // The sprite of an emoji picture, registered under `name` the first time it is asked for.
 std::string EmojiSprite(const std::string& name, const std::string& utf8);

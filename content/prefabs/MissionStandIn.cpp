@@ -17,18 +17,7 @@ void MissionStandIn::Done() {
     LevelManager* level = LevelManager::levelManager.get();
     if (finishing_ || !level) return;
     finishing_ = true;
-    switch (kind) {
-        case Kind::Tool:
-            level->FinishedUsingItem();
-            break;
-        case Kind::MiniGame:
-            StartCoroutine(MiniGameCompleted());
-            break;
-        case Kind::Strip:
-            level->FinishedUsingItem();
-            StartCoroutine(HideTrayUnderTransition());
-            break;
-    }
+    StartCoroutine(MiniGameCompleted());
 }
 
 engine::Routine MissionStandIn::MiniGameCompleted() {
@@ -46,12 +35,6 @@ engine::Routine MissionStandIn::MiniGameCompleted() {
     // Showing the doctor menu hides this panel; the level is told right after, in this step.
     if (level->menuManager && level->doctorMenu) level->menuManager->ShowMenu(level->doctorMenu.get());
     level->StartCoroutine(level->FinishedUsingItemCoroutine());
-}
-
-engine::Routine MissionStandIn::HideTrayUnderTransition() {
-    // The level hides the strip half a second in, under the transition; the tray goes just before.
-    co_await engine::Seconds(0.45);
-    if (engine::GameObject* tray = gameObject()->Parent()) tray->SetActive(false);
 }
 
 void StandInDoneButton::Awake() {

@@ -1,7 +1,7 @@
-// Stand-ins for the missions whose own games are still to come (the seven mini-game
-// panels, the tweezers, clamp, razor and tick spray, the X-ray plate, the plaster and food
-// strips): each shows what it is and has one big "done" button that finishes the mission
-// through the level controller, so that every patient can be treated to the end.
+// Stand-ins for the seven mini-games still to come: each panel shows what it is and has
+// one big "done" button that finishes the mission the way a mini-game ends (success
+// sparkles, the transition, the doctor menu again), so that every patient can be treated
+// to the end.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -12,13 +12,6 @@ namespace content {
 
 class MissionStandIn : public engine::Behaviour<MissionStandIn>, public game::MissionGame {
 public:
-    enum class Kind {
-        Tool,      // an item on the patient or the X-ray plate: the level plays the transition
-        MiniGame,  // a mini-game panel shown as the menu: it runs the mini-games' ending itself
-        Strip,     // the plaster or food strip: its tray (the parent) goes with it
-    };
-    Kind kind = Kind::Tool;
-
     void StartGame() override { finishing_ = false; }
     void OnEnable() override;
     // The done button. A mission ends once, however often the button is pressed.
@@ -28,7 +21,6 @@ private:
     // The mini-games' ending: success sparkles, the transition, the doctor menu again,
     // then the level moves on.
     engine::Routine MiniGameCompleted();
-    engine::Routine HideTrayUnderTransition();
     bool finishing_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "content/prefabs/Items.h"
 #include "content/prefabs/Palette.h"
+#include "content/prefabs/SkinTools.h"
 #include "content/prefabs/TreatmentLook.h"
 #include "content/prefabs/Ui.h"
 #include "engine/anim/Animator.h"
@@ -237,17 +238,6 @@ GameObject* Wound(const std::string& name, GameObject* holder, const std::string
     return wound;
 }
 
-// A drop zone beside the patient for what the tweezers or the clamp pull out.
-GameObject* DropZone(const std::string& name, GameObject* patient) {
-    GameObject* zone = Picture(name, patient, "item_tray", {260, 52}, {262, -182});
-    Collide(zone, {260, 70});
-    for (int i = 0; i < 4; ++i)
-        GameObject::CreateUI("Slot" + std::to_string(i), zone, {50, 50})
-            ->SetAnchoredPosition({-90.f + 60.f * float(i), 8});
-    zone->SetActive(false);
-    return zone;
-}
-
 }  // namespace
 
 GameObject* PatientTemplate(Species species) {
@@ -340,15 +330,18 @@ GameObject* PatientTemplate(Species species) {
     t.spoonPlace = Place("SpoonPlace", body, kMouthPlace, {70, 50}, false);
 
     // --- ailment markers (all shown here) ---
+    // Two wounds under dirty fur: the razor shaves the fur off (each "Wound" shows its
+    // wound as it goes), then the alcohol cotton, the needle and the plasters treat them.
     GameObject* shawing = Holder("ShawingHolder", body);
-    for (Vec2 at : {Vec2{-70, -4}, Vec2{62, 64}}) MarkerPicture("Fur", shawing, "marker_dirty_fur", {112, 86}, at);
     for (Vec2 at : {Vec2{-70, -4}, Vec2{62, 64}}) {
         GameObject* wound = Wound("ShawingWound", shawing, "marker_wound", {70, 56}, at);
+        ShavingPatch(wound, {112, 86});
         t.shavingWounds.push_back(wound);
     }
     GameObject* thorns = Holder("PinceteThornsHolder", body);
+    std::vector<GameObject*> thornList;
     for (Vec2 at : {Vec2{-88, -40}, Vec2{-50, 24}, Vec2{72, -46}, Vec2{44, 72}})
-        Collide(MarkerPicture("Thorn", thorns, "marker_thorn", {46, 46}, at), {46, 46});
+        thornList.push_back(Thorn(thorns, L(at), 46));
     GameObject* eyeDrops = Holder("EyeDropsHolder", body);
     MarkerPicture("RedEye", eyeDrops, "marker_red_eye", {92, 96}, kRightEye);
     GameObject* cotton = Holder("CottonHolder", body);
@@ -362,8 +355,9 @@ GameObject* PatientTemplate(Species species) {
     GameObject* sirup = Holder("SirupHolder", body);
     MarkerPicture("Cough", sirup, "marker_germ", {50, 50}, {96, -100});
     GameObject* ticks = Holder("TickRemoveHolder", body);
-    for (Vec2 at : {Vec2{-96, 30}, Vec2{92, 48}, Vec2{24, 78}})
-        Collide(MarkerPicture("Tick", ticks, "marker_tick", {56, 56}, at), {56, 56});
+    // Five ticks, on bare fur beside the thorns and scratches of the same ailment, far enough
+    // apart that the spray works on one at a time.
+    for (Vec2 at : {Vec2{0, -42}, Vec2{-104, 40}, Vec2{120, 6}, Vec2{0, 100}, Vec2{110, 92}}) Tick(ticks, L(at), 56);
     GameObject* creme = Holder("CremeHolder", body);
     for (Vec2 at : {Vec2{-72, -22}, Vec2{74, -26}, Vec2{-48, 72}, Vec2{52, 74}})
         t.wounds.push_back(Wound("SmallWound", creme, "marker_scratch", {64, 58}, at));
@@ -372,8 +366,9 @@ GameObject* PatientTemplate(Species species) {
     GameObject* mouthSpray = Holder("MouthSprayHolder", body);
     MarkerPicture("BadTooth", mouthSpray, "marker_bad_tooth", {40, 48}, {46, -92});
     GameObject* creatures = Holder("RemoveCreaturesHolder", body);
+    std::vector<GameObject*> creatureList;
     for (Vec2 at : {Vec2{-80, -10}, Vec2{84, 20}, Vec2{-30, 74}, Vec2{40, -56}})
-        Collide(MarkerPicture("Creature", creatures, "marker_creature", {70, 52}, at), {70, 52});
+        creatureList.push_back(Creature(creatures, L(at), {76, 56}));
     GameObject* vakcine = Holder("VakcineHolder", body);
     MarkerPicture("Germ", vakcine, "marker_germ", {48, 48}, kVakcinePlace + Vec2{-14, -10});
     GameObject* needle = Holder("NeedleHolder", body);
@@ -401,8 +396,9 @@ GameObject* PatientTemplate(Species species) {
     // --- beside the figure, not moving with it ---
     GameObject* bubble = Picture("SpeechBubble", patient, "speech_bubble", {260, 220}, {262, 196});
     GameObject* injury = Picture("InjuryImage", bubble, "injury_0", {150, 150}, {0, 13});
-    GameObject* removedThorns = DropZone("RemovedThorns", patient);
-    GameObject* removedCreatures = DropZone("RemovedCreatures", patient);
+    // The dishes the tweezers and the clamp put what they pull out into, beside the patient.
+    GameObject* removedThorns = DropZone("RemovedThorns", patient, {300, -182}, 4, 58);
+    GameObject* removedCreatures = DropZone("RemovedCreatures", patient, {300, -182}, 4, 80);
     GameObject* thermoBar = Picture("ThermometerBar", patient, "item_thermometer_bar", {60, 240}, {300, 40});
     GameObject* thermoFill = Picture("ThermometerFill", thermoBar, "item_thermometer_fill", {60, 240});
     auto* fill = thermoFill->GetComponent<engine::Image>();
@@ -414,6 +410,8 @@ GameObject* PatientTemplate(Species species) {
 
     GameObject* notAnimated = GameObject::CreateUI("NotAnimated", patient, kPatientSize);
     TreatmentItems(notAnimated, t, *p);
+    WireTool(p->pincetteItem.get(), thornList, removedThorns);
+    WireTool(p->clampItem.get(), creatureList, removedCreatures);
 
     // --- the patient's references ---
     p->removedThorns = removedThorns;

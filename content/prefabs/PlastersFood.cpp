@@ -21,7 +21,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kPlasterSize{200, 104};
+constexpr Vec2 kPlasterSize{170, 88};
 constexpr Vec2 kTrayPlasterSize{170, 88};
 constexpr Vec2 kFoodSize{128, 128};
 constexpr Vec2 kTrayFoodSize{112, 112};
@@ -51,7 +51,7 @@ ClipRef EatenClip() {
 
 GameObject* PieceObject(GameObject* obj, const std::string& sprite, bool created) {
     auto* image = obj->AddComponent<engine::Image>();
-    image->sprite = engine::SpriteLibrary::Global().Find(sprite);
+    if (!sprite.empty()) image->sprite = engine::SpriteLibrary::Global().Find(sprite);  // a template gets its own
     image->preserveAspect = true;
     image->raycastTarget = !created;  // a following piece never takes the press
     auto* animator = obj->AddComponent<engine::Animator>();
@@ -150,7 +150,7 @@ Tray FoodTray(GameObject* parent, Vec2 at) {
                     &game::LevelManager::CreateFood);
 }
 
-GameObject* FollowingPlaster() { return FollowingPiece("Plaster", kPlasterSize, {110, 64}); }
+GameObject* FollowingPlaster() { return FollowingPiece("Plaster", kPlasterSize, {100, 58}); }
 
 GameObject* FollowingFood() { return FollowingPiece("Food", kFoodSize, {84, 84}); }
 

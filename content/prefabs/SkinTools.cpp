@@ -1,6 +1,9 @@
 #include "content/prefabs/SkinTools.h"
 
+#include <algorithm>
+
 #include "content/prefabs/Palette.h"
+#include "content/prefabs/TreatmentLook.h"
 #include "content/prefabs/Ui.h"
 #include "engine/anim/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -23,9 +26,7 @@ using engine::Vec2;
 
 namespace {
 
-// The tool's working point (its collider, and its pivot) sits this far above the finger, so
-// that the finger does not hide what the tool works on.
-constexpr float kAboveFinger = 30.f;
+constexpr float kUnitsPerWorld = 72;
 
 engine::BoxCollider2D* Box(GameObject* obj, Vec2 size, Vec2 offset = {}) {
     auto* box = obj->AddComponent<engine::BoxCollider2D>();
@@ -35,18 +36,21 @@ engine::BoxCollider2D* Box(GameObject* obj, Vec2 size, Vec2 offset = {}) {
 }
 
 // A tool's root: a rect object whose pivot is its working point `work` (from the picture's
-// centre, y up), resting with that point at `rest`, with the drag component and the
-// collider around the working point. Children hang from the picture's centre.
-GameObject* ToolRoot(const std::string& name, GameObject* parent, Vec2 size, ToolRest rest, Vec2 work, Vec2 reach) {
-    GameObject* tool = GameObject::CreateUI(name, parent, size);
+// centre, y up), with the drag component, the collider around the working point and the
+// lean while held. Children hang from the picture's centre.
+GameObject* ToolRoot(const std::string& name, GameObject* holder, Vec2 size, ToolRest rest, Vec2 work, Vec2 reach) {
+    GameObject* tool = GameObject::CreateUI(name, holder, size);
     tool->SetPivot({0.5f + work.x / size.x, 0.5f + work.y / size.y});
-    tool->SetAnchoredPosition(rest.local);
+    const Vec2 restWork = rest.centre + work;
+    tool->SetAnchoredPosition(restWork);
     auto* drag = tool->AddComponent<game::ItemDragScritp>();
     drag->draggingSpeed = kToolDraggingSpeed;
     drag->returnToStartPosition = true;
-    drag->startPosition = {rest.world.x, rest.world.y, game::ItemDragScritp::kRestDepth};
+    const Vec2 world = (rest.holderOnScreen + restWork) / kUnitsPerWorld;
+    drag->startPosition = {world.x, world.y, game::ItemDragScritp::kRestDepth};
     drag->offsetVector = {0, -kAboveFinger, 0};  // screen offsets are y down
     Box(tool, reach);
+    tool->AddComponent<HeldItemLook>();
     return tool;
 }
 
@@ -87,37 +91,35 @@ ClipRef StillClip() {
     return clip;
 }
 
-GameObject* GripTool(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 size, ToolRest rest,
+GameObject* GripTool(const std::string& name, GameObject* holder, const std::string& sprite, Vec2 size, ToolRest rest,
                      Vec2 tips) {
-    GameObject* tool = ToolRoot(name, parent, size, rest, tips, kToolReach);
+    GameObject* tool = ToolRoot(name, holder, size, rest, tips, kToolReach);
     GameObject* body = GameObject::CreateUI("Body", tool, size);
     AddPicture(body, sprite, true);
     auto* animator = body->AddComponent<engine::Animator>();
     animator->AddState("Idle", StillClip());
     animator->AddState("PincetteGrab", GrabClip());
     animator->AddState("PincetteRelease", ReleaseClip());
-    GameObject* holder = GameObject::CreateUI("Holder", tool, {10, 10});
-    holder->SetAnchoredPosition(tips);
+    GameObject* hook = GameObject::CreateUI("Holder", tool, {10, 10});  // where a carried thing hangs
+    hook->SetAnchoredPosition(tips);
     auto* grip = tool->AddComponent<game::PincetteItem>();
-    grip->pickedObjectHolder = holder;
+    grip->pickedObjectHolder = hook;
     tool->SetActive(false);
     return tool;
 }
 
-GameObject* Piece(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 size, Vec2 at,
-                  float angle) {
+GameObject* Piece(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 size, Vec2 at) {
     GameObject* obj = GameObject::CreateUI(name, parent, size);
     obj->SetAnchoredPosition(at);
-    obj->SetLocalRotation(angle);
     AddPicture(obj, sprite, false);
     return obj;
 }
 
 }  // namespace
 
-GameObject* RazorTool(GameObject* parent, ToolRest rest) {
+GameObject* RazorTool(GameObject* holder, ToolRest rest) {
     const Vec2 head{58, 20};
-    GameObject* tool = ToolRoot("ShawingItem", parent, {200, 130}, rest, head, {60, 84});
+    GameObject* tool = ToolRoot("ShawingItem", holder, {200, 130}, rest, head, {60, 84});
     AddPicture(tool, "item_razor", true);
     engine::ParticleSystem* fluff = Particles(tool, "Fluff", head);  // child 0
     fluff->startColor = palette::kCream;
@@ -132,10 +134,10 @@ GameObject* RazorTool(GameObject* parent, ToolRest rest) {
     return tool;
 }
 
-GameObject* TickSprayTool(GameObject* parent, ToolRest rest) {
+GameObject* TickSprayTool(GameObject* holder, ToolRest rest) {
     const Vec2 nozzle{0, 84};
     const Vec2 mist{0, 120};  // what the spray reaches, in front of the nozzle
-    GameObject* tool = ToolRoot("TickRemovalBottle", parent, {130, 210}, rest, mist, {90, 80});
+    GameObject* tool = ToolRoot("TickRemovalBottle", holder, {130, 210}, rest, mist, {90, 80});
     AddPicture(tool, "item_tick_spray", true);
     engine::ParticleSystem* spray = Particles(tool, "Mist", nozzle);  // child 0
     spray->startColor = engine::Color::Hex(0xDCF1FD, 0.85f);
@@ -151,60 +153,55 @@ GameObject* TickSprayTool(GameObject* parent, ToolRest rest) {
     return tool;
 }
 
-GameObject* TweezersTool(GameObject* parent, ToolRest rest) {
-    return GripTool("PincetteItem", parent, "item_tweezers", {200, 120}, rest, {-70, -20});
+GameObject* TweezersTool(GameObject* holder, ToolRest rest) {
+    return GripTool("PincetteItem", holder, "item_tweezers", {200, 120}, rest, {-70, -20});
 }
 
-GameObject* ClampTool(GameObject* parent, ToolRest rest) {
-    return GripTool("ClampItem", parent, "item_clamp", {200, 140}, rest, {80, 22});
+GameObject* ClampTool(GameObject* holder, ToolRest rest) {
+    return GripTool("ClampItem", holder, "item_clamp", {200, 140}, rest, {80, 22});
 }
 
-GameObject* ShavingPatch(GameObject* parent, Vec2 at, float angle) {
-    GameObject* patch = GameObject::CreateUI("ShavingPatch", parent, {130, 100});
-    patch->SetAnchoredPosition(at);
-    patch->SetLocalRotation(angle);
-    Piece("Fur", patch, "marker_dirty_fur", {130, 100}, {}, 0);
-    GameObject* skin = Piece("ShavedSkin", patch, "marker_wound", {100, 80}, {}, 0);
-    skin->GetComponent<engine::Image>()->color.a = 0;
-    GameObject* wound = GameObject::CreateUI("Wound", skin, {110, 90});
-    Box(wound, {110, 90});
-    wound->AddComponent<game::ShawingWound>()->shawingSpeed = kPatchShawingSpeed;
-    return patch;
+GameObject* ShavingPatch(GameObject* wound, Vec2 furSize) {
+    if (auto* skin = wound->GetComponent<engine::Image>()) skin->color.a = 0;  // shown as it is shaved
+    GameObject* fur = GameObject::CreateUI("Wound", wound, furSize);
+    AddPicture(fur, "marker_dirty_fur", false);
+    Box(fur, furSize * 0.9f);
+    fur->AddComponent<game::ShawingWound>()->shawingSpeed = kPatchShawingSpeed;
+    return fur;
 }
 
-GameObject* Tick(GameObject* parent, Vec2 at, float angle) {
-    GameObject* tick = Piece("Tick", parent, "marker_tick", {60, 60}, at, angle);
-    Box(tick, {56, 56});
+GameObject* Tick(GameObject* parent, Vec2 at, float size) {
+    GameObject* tick = Piece("Tick", parent, "marker_tick", {size, size}, at);
+    Box(tick, {size, size});
     tick->AddComponent<game::ShawingWound>()->shawingSpeed = kTickShawingSpeed;
     return tick;
 }
 
-GameObject* Thorn(GameObject* parent, Vec2 at, float angle) {
-    GameObject* thorn = Piece("Thorn", parent, "marker_thorn", {50, 50}, at, angle);
-    Box(thorn, {44, 44});
+GameObject* Thorn(GameObject* parent, Vec2 at, float size) {
+    GameObject* thorn = Piece("Thorn", parent, "marker_thorn", {size, size}, at);
+    Box(thorn, {size * 0.9f, size * 0.9f});
     thorn->AddComponent<game::ThornScrpt>()->movingSpeed = kThingMovingSpeed;
     return thorn;
 }
 
-GameObject* Creature(GameObject* parent, Vec2 at, float angle) {
-    GameObject* creature = Piece("Creature", parent, "marker_creature", {100, 74}, at, angle);
-    Box(creature, {80, 60});
+GameObject* Creature(GameObject* parent, Vec2 at, Vec2 size) {
+    GameObject* creature = Piece("Creature", parent, "marker_creature", size, at);
+    Box(creature, size * 0.85f);
     creature->AddComponent<game::ThornScrpt>()->movingSpeed = kThingMovingSpeed;
     return creature;
 }
 
-GameObject* DropZone(const std::string& name, GameObject* parent, Vec2 at, int slots) {
-    const bool big = name == "RemovedCreatures";
-    const float spacing = big ? 104.f : 66.f;
-    const float width = spacing * float(slots) + 30.f;
-    GameObject* zone = GameObject::CreateUI(name, parent, {width, width * 170.f / 900.f + 20.f});
+GameObject* DropZone(const std::string& name, GameObject* parent, Vec2 at, int slots, float spacing) {
+    const float width = spacing * float(slots) + 36.f;
+    const Vec2 size{width, std::max(64.f, width * 170.f / 900.f)};
+    GameObject* zone = GameObject::CreateUI(name, parent, size);
     zone->SetAnchoredPosition(at);
     auto* dish = AddPicture(zone, "item_tray", false);
     dish->preserveAspect = false;
-    Box(zone, zone->sizeDelta());
+    Box(zone, size + Vec2{0, 16});
     for (int i = 0; i < slots; ++i) {
         GameObject* slot = GameObject::CreateUI("Slot" + std::to_string(i), zone, {10, 10});
-        slot->SetAnchoredPosition({spacing * (float(i) - float(slots - 1) * 0.5f), 4});
+        slot->SetAnchoredPosition({spacing * (float(i) - float(slots - 1) * 0.5f), 6});
     }
     zone->SetActive(false);
     return zone;

@@ -1,7 +1,7 @@
 // "LevelScene", the treatment level of the chosen hospital. Patients wait at the reception
 // ("PatientsMenu"); pressing the patient (or a play button) takes it to the doctor menu
 // ("DoctorMenu"), where its missions come up one at a time: its own medical items beside
-// it, the mini-game panels, the X-ray plate and the plaster and food strips. The high five
+// it, the mini-game panels, the X-ray plate and the plaster and food trays. The high five
 // of a cured patient flies a star into the counter, and the next patient walks in.
 //
 // Draw order, back to front: the reception backgrounds, the two menus, the mini-game
@@ -17,7 +17,9 @@
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/Motion.h"
 #include "content/prefabs/PatientPrefab.h"
+#include "content/prefabs/PlastersFood.h"
 #include "content/prefabs/PopUps.h"
+#include "content/prefabs/Rendgen.h"
 #include "content/prefabs/Ui.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Screen.h"
@@ -102,7 +104,7 @@ GameObject* Reception(GameObject* canvas, game::LevelManager* level) {
 }
 
 // "DoctorMenu": the hospital's doctor room with the patient in the middle, and the
-// level's own missions: the X-ray plate and the plaster and food strips.
+// level's own missions: the X-ray plate and the plaster and food trays.
 GameObject* DoctorRoom(GameObject* canvas, game::LevelManager* level) {
     GameObject* menu = StillMenu("DoctorMenu", canvas);
     for (int n = 1; n <= kHospitals; ++n) {
@@ -118,21 +120,16 @@ GameObject* DoctorRoom(GameObject* canvas, game::LevelManager* level) {
     holder->SetAnchoredPosition(kDoctorPatientOrigin);
     level->doctorMenuPatientHolder = holder;
 
-    level->rendgenItem = XRayStandIn(menu);
-    const PictureStripParts plasters = PictureStrip(
-        "PlastersPlate", "PlastersScrollRect", menu,
-        {"item_plaster_1", "item_plaster_2", "item_plaster_3", "item_plaster_4", "item_plaster_5", "item_plaster_6"},
-        {112, 58});
-    level->plastersPlateHolder = plasters.tray;
-    level->plastersScrollRect = plasters.strip;
-    const PictureStripParts food =
-        PictureStrip("FoodPlate", "FoodScrollRect", menu,
-                     {EmojiSprite("emoji_apple", "\U0001F34E"), EmojiSprite("emoji_carrot", "\U0001F955"),
-                      EmojiSprite("emoji_banana", "\U0001F34C"), EmojiSprite("emoji_fish", "\U0001F41F"),
-                      EmojiSprite("emoji_cheese", "\U0001F9C0"), EmojiSprite("emoji_milk", "\U0001F95B")},
-                     {100, 100});
-    level->foodPlateHolder = food.tray;
-    level->foodScrollRect = food.strip;
+    // The X-ray plate waits at the right; the bones it shows lie over the patient's left
+    // front leg, the break in the middle of the leg (the bandage's place).
+    const Vec2 legMiddle = kDoctorPatientOrigin + Vec2{-66, kFeetY + 106 + 14};
+    level->rendgenItem = XRayPlate(menu, kDoctorPatientOrigin + Vec2{430, 20}, legMiddle - kFractureAt);
+    const Tray plasters = PlastersTray(menu, {0, -262});
+    level->plastersPlateHolder = plasters.plate;
+    level->plastersScrollRect = plasters.scroll;
+    const Tray food = FoodTray(menu, {0, -262});
+    level->foodPlateHolder = food.plate;
+    level->foodScrollRect = food.scroll;
 
     // Where the magic potion is poured: over the patient's mouth.
     GameObject* pour = GameObject::CreateUI("PotionPouringPosition", menu, {10, 10});
@@ -218,14 +215,8 @@ void BuildLevelScene(engine::Scene&) {
     for (int i = 0; i < kInjuries; ++i)
         level->injuryImages.push_back(engine::SpriteLibrary::Global().Find("injury_" + std::to_string(i)));
     level->fixedThornAndWoundSprite = HealedWoundSprite();
-    GameObject* plaster = GameObject::CreateTemplate("Plaster");
-    plaster->MakeRect().sizeDelta = {150, 78};
-    plaster->AddComponent<engine::Image>()->sprite = engine::SpriteLibrary::Global().Find("item_plaster_1");
-    level->plaster = plaster;
-    GameObject* food = GameObject::CreateTemplate("Food");
-    food->MakeRect().sizeDelta = {100, 100};
-    food->AddComponent<engine::Image>()->preserveAspect = true;
-    level->food = food;
+    level->plaster = FollowingPlaster();
+    level->food = FollowingFood();
     level->allMissionItems = {level->craneGame,       level->mouthBacteriaGame,           level->bonesPuzzleGame,
                               level->magicPotionGame, level->seekAndDestroyBacteriasGame, level->sewingWoundGame,
                               level->teethGame,       level->plastersScrollRect,          level->foodScrollRect,

@@ -174,6 +174,7 @@ engine::Routine LevelManager::SetCurrentLevelCoroutine() {
 
 engine::Routine LevelManager::StartAppropriateItemGame(Obj item) {
     SetFill(ItemsFill(), 0);
+    barGoal_ = 0;
     co_await Seconds(0.1);
     if (!item) co_return;
 
@@ -294,8 +295,12 @@ engine::Routine LevelManager::FillProgressBar(float amount) {
     engine::Handle<engine::Image> fill = ItemsFill();
     if (!fill) co_return;
     float start = fill->fillAmount;
+    // A rise still under way: this amount comes on top of where that one is heading, so
+    // that two things done at once (two ticks in one spray) both count.
+    if (barGoal_ > start) start = barGoal_;
     if (start + amount > 1) start = 1 - amount;
     const float target = start + amount;
+    barGoal_ = target;
 
     for (bool first = true; fill && (first || fill->fillAmount <= 0.96f + kSlack); first = false) {
         const float f = fill->fillAmount;

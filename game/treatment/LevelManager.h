@@ -47,6 +47,8 @@
 //    of 0.02 steps end where the numbers say.
 //  - A mission object missing from the scene is left out of the patient's list.
 //  - The food mission shows the items bar, which its bites fill.
+//  - A rise of the items bar asked for while another is still under way starts from where
+//    that one is heading, so that amounts asked for together add up.
 #pragma once
 
 #include <string>
@@ -142,8 +144,8 @@ public:
     void FinishedUsingItem();
     engine::Routine FinishedUsingItemCoroutine();
 
-    // Raises the items bar by `amount` in steps of 0.02 every 0.02 s; a bar that
-    // reaches 0.97 ends the mission 1 s later.
+    // Raises the items bar by `amount` in steps of 0.02 every 0.02 s (on top of a rise still
+    // under way); a bar that reaches 0.97 ends the mission 1 s later.
     void FillProgressBarForAmount(float amount);
     engine::Routine FillProgressBar(float amount);
     engine::Routine LowerThermometerProgressBar(float amount);
@@ -199,6 +201,7 @@ private:
     bool inTreatment_ = false;
     bool missionFinishing_ = false;  // the current mission has reported its end
     bool cured_ = false;             // all missions done, the high five not yet pressed
+    float barGoal_ = 0;              // where the latest rise of the items bar is heading
 };
 
 }  // namespace game

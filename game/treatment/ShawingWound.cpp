@@ -100,6 +100,8 @@ engine::Routine ShawingWound::ShowShawedPart() {
     co_await engine::Seconds(engine::Time::fixedDeltaTime);
     GameObject* parent = gameObject()->Parent();
     if (engine::Image* skin = ImageOf(parent)) skin->color.a = std::min(1.f, skin->color.a + kShawedAlphaStep);
+    // The patch's own picture, the fur, goes as the skin shows.
+    if (engine::Image* fur = ImageOf(gameObject())) fur->color.a = std::max(0.f, fur->color.a - kShawedAlphaStep);
 }
 
 engine::Routine ShawingWound::StopSprayingAfterADelay(engine::Handle<GameObject> tool) {

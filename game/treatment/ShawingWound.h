@@ -6,8 +6,8 @@
 //
 // What it needs: a 2D trigger collider beside it. A patch's parent carries the Image of
 // the shaved skin, whose alpha grows by 0.02 each physics step of shaving (so with a
-// shawingSpeed of 1 it is fully shown when the patch is clean). The tool's first child
-// carries its ParticleSystem.
+// shawingSpeed of 1 it is fully shown when the patch is clean); an Image of the patch
+// itself (the fur) fades by as much. The tool's first child carries its ParticleSystem.
 //
 // Choices made here: the razor's particles stop when the patch is clean, together with
 // its sound (nothing more comes off); a finished patch or tick takes no more contact time.

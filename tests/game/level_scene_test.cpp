@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "TreatmentPlay.h"
 #include "content/prefabs/MissionStandIn.h"
 #include "engine/anim/Animator.h"
 #include "engine/graphics/Camera.h"
@@ -433,6 +434,18 @@ protected:
             GameObject* done = FindActive(mission, "DoneButton");
             ASSERT_NE(done, nullptr);
             h.Press(h.ScreenPointOf(done));
+        } else if (name == "PincetteItem" || name == "ClampItem") {
+            gametest::PullEverything(h, mission);
+        } else if (name == "ShawingItem") {
+            gametest::ShaveEveryPatch(h, mission, *p);
+        } else if (name == "TickRemovalBottle") {
+            gametest::SprayEveryTick(h, mission, *p);
+        } else if (name == "Rendgen") {
+            gametest::FindTheFracture(h, mission);
+        } else if (name == "PlastersScrollRect") {
+            gametest::StickPlasters(h, *Level(), *p);
+        } else if (name == "FoodScrollRect") {
+            gametest::Feed(h, *Level(), *p, 4);
         } else if (name == "ThermometerItem") {
             BringTipTo(mission, h.ScreenPointOf(p->mouth.get()));
             h.Up();
@@ -458,8 +471,9 @@ protected:
     }
 };
 
-// Each ailment's missions, with the level's items and the stand-ins of the games still to
-// come, lead to the raised paw: nothing a mission needs is missing from the scene.
+// Each ailment's missions, with the level's items, tools, trays and X-ray plate and the
+// stand-ins of the mini-games still to come, lead to the raised paw: nothing a mission
+// needs is missing from the scene.
 TEST_P(EveryAilmentTest, CanBeTreatedToTheEnd) {
     const int ailment = GetParam();
     ASSERT_NO_FATAL_FAILURE(OpenLevel());

@@ -1,7 +1,8 @@
 // Plasters stuck on shaved wounds, food fed to the patient and the X-ray plate that finds
-// the fracture. The trays, pieces and plate are the content's own prefabs, put into the
-// small fixture level.
+// the fracture: first in the small fixture level, which gets the content's own trays,
+// pieces and plate; then in the real level scene.
 #include "LevelFixture.h"
+#include "TreatmentPlay.h"
 #include "content/prefabs/PlastersFood.h"
 #include "content/prefabs/Rendgen.h"
 #include "engine/anim/Animator.h"
@@ -338,6 +339,87 @@ TEST_F(XRayTest, ANewPatientsPlateStartsWhereTheFirstOneDid) {
     EXPECT_EQ(h.ScreenPointOf(bones), bonesOnScreen);
     EXPECT_TRUE(plate->GetComponent<engine::BoxCollider2D>()->enabled());
     EXPECT_FALSE(rendgen->holdingRendgen);
+}
+
+// ------------------------------------------------------------------ the real level
+
+using RealTrayTest = gametest::RealLevelTest;
+
+TEST_F(RealTrayTest, TwoPlastersOnTheSewnWoundsEndTheMissionSevenTenthsOfASecondAfterTheSecond) {
+    ASSERT_NO_FATAL_FAILURE(OpenLevel());
+    game::Patient* p = Current();
+    GiveMissions({Level()->plastersScrollRect.get()});
+    // The wounds as the needle leaves them: shaved, sewn and renamed.
+    const auto wounds = gametest::ActiveNamed(p->shawingHolder.get(), "ShawingWound");
+    ASSERT_EQ(wounds.size(), 2u);
+    for (GameObject* w : wounds) {
+        w->name = "ShawedWound";
+        w->GetComponent<engine::Image>()->color.a = 1;
+        w->FindChild("Wound")->SetActive(false);
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenPatient());
+    game::LevelManager* lm = Level();
+    EXPECT_TRUE(lm->plastersScrollRect->activeInHierarchy());
+    GameObject* tray = lm->plastersScrollRect->FindChild("Content");
+    ASSERT_GE(tray->ChildCount(), 6);
+
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        h.Down(h.ScreenPointOf(tray->Child(k + 2)));
+        h.MoveTo(gametest::ScreenOfPosition(wounds[size_t(k)]), 0.3);
+        ASSERT_TRUE(h.RunUntil([&] { return wounds[size_t(k)]->name == "WoundFixed"; }, 1));
+        const double touched = engine::Time::time;
+        h.MoveTo({1000, 300}, 0.2);  // the finger goes on and lifts; the plaster stays
+        h.Up();
+        ASSERT_EQ(wounds[size_t(k)]->ChildCount(), 3) << "glow, fur, plaster";
+        EXPECT_EQ(wounds[size_t(k)]->Child(2)->GetComponent<engine::Image>()->sprite->name,
+                  "item_plaster_" + std::to_string(k + 3));
+        if (k == 1) {
+            ASSERT_TRUE(h.RunUntil([&] { return h.LogContains("All items used!"); }, 3));
+            // 0.7 s to the end of the mission, then the level's half-second wipe.
+            EXPECT_NEAR(engine::Time::time - touched, 0.7 + 0.5, 0.05);
+        }
+    }
+    EXPECT_EQ(game::LevelManager::plastersPasted, 2);
+    EXPECT_FALSE(lm->plastersScrollRect->activeInHierarchy());
+}
+
+TEST_F(RealTrayTest, FourPiecesOfFoodFillTheBarAndTheFifthDoesNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenLevel());
+    game::Patient* p = Current();
+    GiveMissions({Level()->foodScrollRect.get()});
+    ASSERT_NO_FATAL_FAILURE(OpenPatient());
+    game::LevelManager* lm = Level();
+    EXPECT_TRUE(lm->itemsProgressbar->activeInHierarchy());
+    gametest::Feed(h, *lm, *p, 4);
+    EXPECT_EQ(StateOf(p->mouth.get()), "MouthChew");
+    SettleBar();
+    EXPECT_NEAR(ItemsFill(), 0.98f, 1e-3f);
+    gametest::Feed(h, *lm, *p, 1);
+    SettleBar();
+    EXPECT_NEAR(ItemsFill(), 0.98f, 1e-3f) << "the fifth piece is not eaten";
+    ASSERT_TRUE(h.RunUntil([&] { return h.LogContains("All items used!"); }, 3));
+}
+
+TEST_F(RealTrayTest, TheXRayPlateStopsWhereItFindsTheFracture) {
+    ASSERT_NO_FATAL_FAILURE(OpenLevel());
+    GiveMissions({Level()->rendgenItem.get()});
+    ASSERT_NO_FATAL_FAILURE(OpenPatient());
+    GameObject* plate = Level()->rendgenItem.get();
+    ASSERT_TRUE(plate->activeInHierarchy());
+    EXPECT_EQ(StateOf(plate), "RendgenIdle");
+    GameObject* bones = plate->FindChild("Bones");
+    const Vec2 bonesOnScreen = h.ScreenPointOf(bones);
+    // The break lies on the patient's left front leg.
+    const Vec2 leg = h.ScreenPointOf(Current()->bandagePlace.get());
+    EXPECT_LT(Vec2::Distance(gametest::ScreenOfPosition(plate->FindChild("Bones/BonesImage")), leg), 30.f);
+
+    gametest::FindTheFracture(h, plate);
+    EXPECT_TRUE(plate->GetComponent<game::Rendgen>()->brokenBoneFound);
+    EXPECT_LT(Vec2::Distance(h.ScreenPointOf(bones), bonesOnScreen), 0.01f) << "the bones stayed where they are";
+    EXPECT_EQ(StateOf(plate), "RendgenFound");
+    EXPECT_TRUE(h.LogContains("Pronadjen prelom!"));
+    ASSERT_TRUE(h.RunUntil([&] { return h.LogContains("All items used!"); }, 3));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The skin and wound tools: the razor on shaving patches, the tick spray on ticks, the
-// tweezers on thorns and the clamp on creatures. The tools and pieces are the content's
-// own prefabs, put into the small fixture level's patient.
+// tweezers on thorns and the clamp on creatures. First in the small fixture level, whose
+// patient gets the content's own tools and pieces; then in the real level scene.
 #include <cmath>
 
 #include "LevelFixture.h"
+#include "TreatmentPlay.h"
 #include "content/prefabs/SkinTools.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/UIGraphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Physics2D.h"
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/PincetteItem.h"
@@ -32,19 +34,24 @@ struct SkinTest : LevelTest {
     void SetUp() override {
         LevelTest::SetUp();
         options.decoratePatient = [](GameObject* t, game::Patient& p) {
-            const content::ToolRest rest{kToolRest, kToolRest / 72.f};
+            const content::ToolRest rest{kToolRest, {0, 0}};  // the fixture's patient stands in the middle
             p.shawingItem = content::RazorTool(t, rest);
             p.tickRemovalBottle = content::TickSprayTool(t, rest);
             p.pincetteItem = content::TweezersTool(t, rest);
             p.clampItem = content::ClampTool(t, rest);
 
-            for (Vec2 at : kPatchesAt) content::ShavingPatch(p.shawingHolder.get(), at);
+            for (Vec2 at : kPatchesAt) {
+                GameObject* wound = GameObject::CreateUI("ShawingWound", p.shawingHolder.get(), {70, 56});
+                wound->SetAnchoredPosition(at);
+                wound->AddComponent<engine::Image>()->sprite = engine::SpriteLibrary::Global().Find("Plain");
+                content::ShavingPatch(wound, {112, 86});
+            }
             for (Vec2 at : kTicksAt) content::Tick(p.tickRemoveHolder.get(), at);
             std::vector<GameObject*> thorns, creatures;
             for (Vec2 at : kThingsAt) thorns.push_back(content::Thorn(p.pinceteThornsHolder.get(), at));
             for (Vec2 at : kThingsAt) creatures.push_back(content::Creature(p.removeCreaturesHolder.get(), at));
-            GameObject* thornZone = content::DropZone("RemovedThorns", t, kZoneAt, 4);
-            GameObject* creatureZone = content::DropZone("RemovedCreatures", t, kZoneAt, 4);
+            GameObject* thornZone = content::DropZone("RemovedThorns", t, kZoneAt, 4, 66);
+            GameObject* creatureZone = content::DropZone("RemovedCreatures", t, kZoneAt, 4, 90);
             content::WireTool(p.pincetteItem.get(), thorns, thornZone);
             content::WireTool(p.clampItem.get(), creatures, creatureZone);
             p.removedThorns = thornZone;
@@ -131,24 +138,25 @@ struct GripCase {
     const char* name;
     GameObject* (*pick)(game::Patient&);
     const char* pickSound;
-    float fourthFromLowBar;  // the fourth thing dropped with the bar lowered to 0.1
 };
 
 class GripFill : public SkinTest, public ::testing::WithParamInterface<GripCase> {};
 
+// Thorns fill 0.25, 0.25, 0.25 and then ask for a whole bar; creatures 0.25 each. From an
+// empty bar both end the mission with the fourth thing.
 TEST_P(GripFill, EachThingInTheDropZoneFillsItsShare) {
     const GripCase& c = GetParam();
     GameObject* tool = Start(c.pick);
     const auto things = Things(tool);
     game::PincetteItem* grip = Grip(tool);
+    const float expected[] = {0.26f, 0.52f, 0.78f, 0.98f};
     Take(tool);
     for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
         WorkAt(kThingsAt[k]);
-        ASSERT_TRUE(grip->holdingThorn) << c.name << " thing " << k;
+        ASSERT_TRUE(grip->holdingThorn);
         EXPECT_EQ(grip->Carried(), things[size_t(k)]);
         EXPECT_EQ(StateOf(tool->Child(0)), "PincetteGrab");
-        if (k == 3) level()->itemsProgressbar->Child(0)->GetComponent<engine::Image>()->fillAmount = 0.1f;
-        const float before = ItemsFill();
         WorkAt(kZoneAt);
         SettleBar();
         EXPECT_FALSE(grip->holdingThorn);
@@ -156,43 +164,22 @@ TEST_P(GripFill, EachThingInTheDropZoneFillsItsShare) {
         EXPECT_EQ(grip->ThornsRemoved(), k + 1);
         GameObject* slot = grip->removedThorns[size_t(k)].get();
         EXPECT_EQ(things[size_t(k)]->Parent(), slot);
+        EXPECT_LT(Vec2::Distance(ScreenOf(things[size_t(k)]), ScreenOf(slot)), 0.01f);
         EXPECT_TRUE(things[size_t(k)]->GetComponent<game::ThornScrpt>()->thornRemoved);
-        if (k < 3)
-            EXPECT_NEAR(ItemsFill() - before, 0.25f, 0.021f) << c.name << " thing " << k;
-        else
-            EXPECT_NEAR(ItemsFill(), c.fourthFromLowBar, 0.021f) << c.name;
+        EXPECT_NEAR(ItemsFill(), expected[k], 1e-3f);
     }
     EXPECT_EQ(Plays(c.pickSound), 4);
-    h.Up();
-    h.Advance(2);
-    const int expectedMission = c.fourthFromLowBar > 0.9f ? 1 : 0;
-    EXPECT_EQ(level()->currentMissionItemIndex, expectedMission) << c.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Tools, GripFill,
-                         ::testing::Values(GripCase{"Tweezers", PickTweezers, "thornPull", 0.98f},
-                                           GripCase{"Clamp", PickClamp, "snakeCought", 0.36f}),
-                         [](const ::testing::TestParamInfo<GripCase>& param) { return std::string(param.param.name); });
-
-TEST_F(SkinTest, FourThornsInARowFillTheBarAndEndTheMission) {
-    GameObject* tool = Start(PickTweezers);
-    Take(tool);
-    const float expected[] = {0.26f, 0.52f, 0.78f};
-    for (int k = 0; k < 4; ++k) {
-        WorkAt(kThingsAt[k]);
-        WorkAt(kZoneAt);
-        SettleBar();
-        if (k < 3) {
-            EXPECT_NEAR(ItemsFill(), expected[k], 1e-3f) << k;
-        }
-    }
-    EXPECT_GE(ItemsFill(), 0.97f);
     EXPECT_FALSE(level()->itemsProgressbar->activeSelf());
     h.Up();
     h.Advance(1.6);
     EXPECT_EQ(level()->currentMissionItemIndex, 1);
-    EXPECT_FALSE(CurrentPatient()->removedThorns->activeSelf());  // the drop zone goes with the mission
+    EXPECT_FALSE(grip->removedThorns[0]->Parent()->activeSelf()) << "the drop zone goes with the mission";
 }
+
+INSTANTIATE_TEST_SUITE_P(Tools, GripFill,
+                         ::testing::Values(GripCase{"Tweezers", PickTweezers, "thornPull"},
+                                           GripCase{"Clamp", PickClamp, "snakeCought"}),
+                         [](const ::testing::TestParamInfo<GripCase>& param) { return std::string(param.param.name); });
 
 TEST_F(SkinTest, CarryingOneThornTheToolPassesOverTheOthers) {
     GameObject* tool = Start(PickTweezers);
@@ -359,10 +346,12 @@ TEST_F(SkinTest, TheToolsStartEmptyWithTheirThingsBackOnThePatient) {
 TEST_F(SkinTest, TwoShavedPatchesFillTheBarAndTheSoundStopsTheMomentAPatchIsClean) {
     GameObject* razor = Start(PickRazor);
     game::Patient* p = CurrentPatient();
-    GameObject* patch = p->shawingHolder->Child(0);
-    GameObject* wound = patch->FindChild("ShavedSkin/Wound");
+    GameObject* revealed = p->shawingHolder->Child(0);  // the wound under the fur
+    GameObject* wound = revealed->FindChild("Wound");
     auto* shaving = wound->GetComponent<game::ShawingWound>();
-    auto* skin = patch->FindChild("ShavedSkin")->GetComponent<engine::Image>();
+    auto* skin = revealed->GetComponent<engine::Image>();
+    auto* fur = wound->GetComponent<engine::Image>();
+    EXPECT_EQ(skin->color.a, 0.f);
 
     Take(razor);
     WorkAt(kPatchesAt[0]);
@@ -383,12 +372,13 @@ TEST_F(SkinTest, TwoShavedPatchesFillTheBarAndTheSoundStopsTheMomentAPatchIsClea
     SettleBar();
     EXPECT_NEAR(ItemsFill(), 0.5f, 1e-3f);
     EXPECT_NEAR(skin->color.a, 1.f, 0.021f);
+    EXPECT_NEAR(fur->color.a, 0.f, 0.021f);
     EXPECT_GE(shaving->percentageShawed, 1.f);
     EXPECT_LT(shaving->percentageShawed, 1.03f);  // no more contact time once clean
     EXPECT_EQ(Plays("shaving"), 1);
 
     WorkAt(kPatchesAt[1]);
-    auto* second = p->shawingHolder->Child(1)->FindChild("ShavedSkin/Wound")->GetComponent<game::ShawingWound>();
+    auto* second = p->shawingHolder->Child(1)->FindChild("Wound")->GetComponent<game::ShawingWound>();
     const int stops = Stops("shaving");  // (leaving the first patch stopped it too)
     for (int i = 0; i < 90 && !second->Finished(); ++i) Settle(1);
     ASSERT_TRUE(second->Finished());
@@ -426,6 +416,19 @@ TEST_F(SkinTest, FiveTicksFillTheBarAndEachGoesAMomentAfterItIsSprayedAway) {
     EXPECT_EQ(level()->currentMissionItemIndex, 1);
 }
 
+TEST_F(SkinTest, TwoTicksSprayedAwayTogetherBothCount) {
+    GameObject* spray = Start(PickSpray);
+    GameObject* holder = CurrentPatient()->tickRemoveHolder.get();
+    engine::Handle<GameObject> first = holder->Child(0), second = holder->Child(1);
+    second->SetPosition(first->position() + engine::Vec3{30 / 72.f, 0, 0});  // side by side
+    Take(spray);
+    WorkAt(kTicksAt[0] + Vec2{15, 0}, 0.2);
+    ASSERT_TRUE(h.RunUntil([&] { return !first && !second; }, 2));
+    SettleBar();
+    EXPECT_NEAR(ItemsFill(), 0.4f, 1e-3f);
+    EXPECT_EQ(Plays("tickRemove"), 2);
+}
+
 TEST_F(SkinTest, TheSprayMistLingersAFractionOfASecondAfterItLeavesATick) {
     GameObject* spray = Start(PickSpray);
     auto* w = CurrentPatient()->tickRemoveHolder->Child(0)->GetComponent<game::ShawingWound>();
@@ -460,11 +463,122 @@ TEST_F(SkinTest, TheRazorDoesNothingToTicksNorTheSprayToPatches) {
     h.Up();
     razor->SetActive(false);  // (gliding home it would pass over a patch, and shave it)
     spray->SetActive(true);
-    auto* patch = p->shawingHolder->Child(0)->FindChild("ShavedSkin/Wound")->GetComponent<game::ShawingWound>();
+    auto* patch = p->shawingHolder->Child(0)->FindChild("Wound")->GetComponent<game::ShawingWound>();
     Take(spray);
     HoldAt(kPatchesAt[0], 0.5);
     EXPECT_FLOAT_EQ(patch->percentageShawed, 0);
     EXPECT_EQ(Plays("spray"), 0);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ the real level
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+using RealSkinTest = gametest::RealLevelTest;
+
+TEST_F(RealSkinTest, TheThornsAndTicksOfAPatientFillTheBarAsTheyGo) {
+    ASSERT_NO_FATAL_FAILURE(OpenLevel());
+    ASSERT_NO_FATAL_FAILURE(OpenPatient());
+    game::Patient* p = Current();
+    GameObject* tweezers = p->pincetteItem.get();
+    ASSERT_EQ(Level()->missionItems[0].get(), tweezers);
+    auto* grip = tweezers->GetComponent<game::PincetteItem>();
+    ASSERT_EQ(grip->thorns.size(), 4u);
+    GameObject* zone = p->removedThorns.get();
+    EXPECT_TRUE(zone->activeInHierarchy());
+    EXPECT_TRUE(Level()->itemsProgressbar->activeInHierarchy());
+
+    h.Down(h.ScreenPointOf(tweezers));
+    const float expected[] = {0.26f, 0.52f, 0.78f};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        GameObject* next = nullptr;
+        for (const auto& t : grip->thorns)
+            if (!next && !t->GetComponent<game::ThornScrpt>()->thornRemoved) next = t.get();
+        ASSERT_NE(next, nullptr);
+        gametest::WorkTo(h, gametest::ScreenOfPosition(next));
+        GameObject* thorn = grip->Carried();  // the one aimed at, or one met on the way there
+        ASSERT_NE(thorn, nullptr);
+        if (k == 0) {
+            // The application goes to the background with the thorn in the tweezers, away
+            // from the dish: it is let go and glides home; the child takes the tweezers again.
+            gametest::WorkTo(h, {900, 200});
+            h.Pause();
+            h.Resume();
+            EXPECT_FALSE(grip->holdingThorn);
+            EXPECT_TRUE(thorn->GetComponent<game::ThornScrpt>()->IsReturning());
+            h.Up();
+            h.Advance(1.0);
+            EXPECT_FALSE(thorn->GetComponent<game::ThornScrpt>()->IsReturning());
+            h.Down(h.ScreenPointOf(tweezers));
+            gametest::WorkTo(h, gametest::ScreenOfPosition(thorn));
+            ASSERT_EQ(grip->Carried(), thorn);
+        }
+        gametest::WorkTo(h, h.ScreenPointOf(zone));
+        SettleBar();
+        EXPECT_EQ(thorn->Parent(), grip->removedThorns[size_t(k)].get());
+        if (k < 3) {
+            EXPECT_NEAR(ItemsFill(), expected[k], 1e-3f);
+        }
+    }
+    EXPECT_GE(ItemsFill(), 0.97f);
+    h.Up();
+    ASSERT_TRUE(h.RunUntil([&] { return Level()->currentMissionItemIndex == 1; }, 3));
+    EXPECT_FALSE(zone->activeInHierarchy());
+    EXPECT_FALSE(tweezers->activeInHierarchy());
+
+    // The tick spray: five ticks, a fifth of the bar each; each goes 0.3 s after it is sprayed away.
+    GameObject* spray = p->tickRemovalBottle.get();
+    ASSERT_TRUE(h.RunUntil([&] { return spray->activeInHierarchy(); }, 1));
+    h.Advance(0.4);
+    std::vector<engine::Handle<GameObject>> ticks;
+    for (GameObject* t : gametest::ActiveNamed(p->tickRemoveHolder.get(), "Tick")) ticks.emplace_back(t);
+    ASSERT_EQ(ticks.size(), 5u);
+    h.Down(h.ScreenPointOf(spray));
+    for (size_t k = 0; k < ticks.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(ticks[k]) << "sprayed away with another";
+        auto* w = ticks[k]->GetComponent<game::ShawingWound>();
+        gametest::WorkTo(h, gametest::ScreenOfPosition(ticks[k].get()));
+        ASSERT_TRUE(h.RunUntil([&] { return w->Finished(); }, 2));
+        const double finished = engine::Time::time;
+        ASSERT_TRUE(h.RunUntil([&] { return !ticks[k]; }, 1));
+        EXPECT_NEAR(engine::Time::time - finished, 0.3, 0.04);
+        SettleBar();
+        if (k < 4) {
+            EXPECT_NEAR(ItemsFill(), 0.2f * float(k + 1), 1e-3f);
+        }
+    }
+    EXPECT_GE(ItemsFill(), 0.97f);
+    h.Up();
+    ASSERT_TRUE(h.RunUntil([&] { return Level()->currentMissionItemIndex == 2; }, 3));
+    EXPECT_EQ(Level()->missionItems[2]->name, "Creme");
+}
+
+TEST_F(RealSkinTest, TheRazorShavesBothPatchesOffTheWoundsItUncovers) {
+    ASSERT_NO_FATAL_FAILURE(OpenLevel());
+    game::Patient* p = Current();
+    GiveMissions({p->shawingItem.get(), p->alcoholCotonItem.get()});
+    const auto patches = gametest::ActiveNamed(p->shawingHolder.get(), "Wound");
+    ASSERT_EQ(patches.size(), 2u);
+    for (GameObject* patch : patches) {
+        EXPECT_EQ(patch->Parent()->name, "ShawingWound") << "each patch lies on a wound the needle sews later";
+        EXPECT_EQ(patch->Parent()->GetComponent<engine::Image>()->color.a, 0.f);
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenPatient());
+    gametest::ShaveEveryPatch(h, p->shawingItem.get(), *p);
+    SettleBar();
+    EXPECT_GE(ItemsFill(), 0.97f);
+    for (GameObject* patch : patches) {
+        EXPECT_NEAR(patch->Parent()->GetComponent<engine::Image>()->color.a, 1.f, 0.021f) << "the wound shows";
+        EXPECT_NEAR(patch->GetComponent<engine::Image>()->color.a, 0.f, 0.021f) << "the fur is gone";
+    }
+    ASSERT_TRUE(h.RunUntil([&] { return Level()->currentMissionItemIndex == 1; }, 3));
 }
 
 }  // namespace
