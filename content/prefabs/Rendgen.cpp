@@ -31,20 +31,21 @@ GameObject* XRayPlate(GameObject* parent, Vec2 plateAt, Vec2 bonesAt) {
     bonesPicture->raycastTarget = false;  // the plate is taken by the plate, not by the bones around it
     bonesPicture->window = window;
 
-    GameObject* glow = GameObject::CreateUI("FoundGlow", bones, {130, 130});
+    GameObject* glow = GameObject::CreateUI("FoundGlow", bones, Vec2{130, 130} * kXRayScale);
     glow->SetAnchoredPosition(kFractureAt);
     auto* glowPicture = glow->AddComponent<engine::Image>();
     glowPicture->sprite = sprites.Find("target_glow");
     glowPicture->raycastTarget = false;
     glow->SetActive(false);
 
-    GameObject* fracture = GameObject::CreateUI("BonesImage", bones, {44, 44});
+    const Vec2 breakSize = Vec2{44, 44} * kXRayScale;
+    GameObject* fracture = GameObject::CreateUI("BonesImage", bones, breakSize);
     fracture->SetAnchoredPosition(kFractureAt);
-    fracture->AddComponent<engine::BoxCollider2D>()->size = {44, 44};
+    fracture->AddComponent<engine::BoxCollider2D>()->size = breakSize;
 
     // The part of the plate that has to cover the break: the middle of its window.
     auto* sensor = plate->AddComponent<engine::BoxCollider2D>();
-    sensor->size = {96, 96};
+    sensor->size = Vec2{96, 96} * kXRayScale;
     sensor->offset = kXRayWindowAt;
 
     auto* animator = plate->AddComponent<engine::Animator>();

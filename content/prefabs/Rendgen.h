@@ -11,16 +11,19 @@ class GameObject;
 
 namespace content {
 
-// The plate under `parent` at `plateAt`, inactive. The bones picture ("Bones", 300x300)
+// The plate under `parent` at `plateAt`, inactive. The bones picture ("Bones", the window's size)
 // lies at `bonesAt` in the same parent's units, so that seen through the plate it covers
 // the patient's leg; its fracture "BonesImage" is at the break of item_bones_fracture.
 // Children: "Window" (where the bones show), "Bones" / "BonesImage", "Bones/FoundGlow".
 engine::GameObject* XRayPlate(engine::GameObject* parent, engine::Vec2 plateAt, engine::Vec2 bonesAt);
 
-inline constexpr engine::Vec2 kXRayPlateSize{360, 372};
-inline constexpr engine::Vec2 kXRayWindowSize{300, 300};
-inline constexpr engine::Vec2 kXRayWindowAt{0, 8};
+// The plate is drawn at 0.8 of its art's size (item_xray_plate is 360x372, its window
+// 300x300 centred 8 px above the middle), so that it covers a leg and not the whole patient.
+inline constexpr float kXRayScale = 0.8f;
+inline constexpr engine::Vec2 kXRayPlateSize = engine::Vec2{360, 372} * kXRayScale;
+inline constexpr engine::Vec2 kXRayWindowSize = engine::Vec2{300, 300} * kXRayScale;
+inline constexpr engine::Vec2 kXRayWindowAt = engine::Vec2{0, 8} * kXRayScale;
 // The break in item_bones_fracture, from the picture's centre (y up).
-inline constexpr engine::Vec2 kFractureAt{34, 50};
+inline constexpr engine::Vec2 kFractureAt = engine::Vec2{34, 50} * kXRayScale;
 
 }  // namespace content

@@ -122,7 +122,7 @@ GameObject* RazorTool(GameObject* holder, ToolRest rest) {
     GameObject* tool = ToolRoot("ShawingItem", holder, {200, 130}, rest, head, {60, 84});
     AddPicture(tool, "item_razor", true);
     engine::ParticleSystem* fluff = Particles(tool, "Fluff", head);  // child 0
-    fluff->startColor = palette::kCream;
+    fluff->startColor = engine::Color::Hex(0xC49A72);  // bits of fur, seen on fur and on the white table
     fluff->startSize = 0.3f;
     fluff->startSpeed = 1.6f;
     fluff->startLifetime = 0.6f;

@@ -345,6 +345,11 @@ TEST_F(XRayTest, ANewPatientsPlateStartsWhereTheFirstOneDid) {
 
 using RealTrayTest = gametest::RealLevelTest;
 
+std::string StateOf(const GameObject* obj) {
+    auto* a = obj ? obj->GetComponent<engine::Animator>() : nullptr;
+    return a ? a->GetCurrentStateName() : std::string();
+}
+
 TEST_F(RealTrayTest, TwoPlastersOnTheSewnWoundsEndTheMissionSevenTenthsOfASecondAfterTheSecond) {
     ASSERT_NO_FATAL_FAILURE(OpenLevel());
     game::Patient* p = Current();
@@ -366,10 +371,13 @@ TEST_F(RealTrayTest, TwoPlastersOnTheSewnWoundsEndTheMissionSevenTenthsOfASecond
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
         h.Down(h.ScreenPointOf(tray->Child(k + 2)));
-        h.MoveTo(gametest::ScreenOfPosition(wounds[size_t(k)]), 0.3);
-        ASSERT_TRUE(h.RunUntil([&] { return wounds[size_t(k)]->name == "WoundFixed"; }, 1));
+        // Frame by frame towards the wound, noting the frame the plaster touches it.
+        const Vec2 from = h.pointer(), to = gametest::ScreenOfPosition(wounds[size_t(k)]);
+        auto stuck = [&] { return wounds[size_t(k)]->name == "WoundFixed"; };
+        for (int i = 1; i <= 18 && !stuck(); ++i) h.Move(Vec2::Lerp(from, to, float(i) / 18));
+        ASSERT_TRUE(h.RunUntil(stuck, 1));
         const double touched = engine::Time::time;
-        h.MoveTo({1000, 300}, 0.2);  // the finger goes on and lifts; the plaster stays
+        h.MoveTo(Vec2{1000, 300}, 0.2);  // the finger goes on and lifts; the plaster stays
         h.Up();
         ASSERT_EQ(wounds[size_t(k)]->ChildCount(), 3) << "glow, fur, plaster";
         EXPECT_EQ(wounds[size_t(k)]->Child(2)->GetComponent<engine::Image>()->sprite->name,
@@ -416,8 +424,9 @@ TEST_F(RealTrayTest, TheXRayPlateStopsWhereItFindsTheFracture) {
 
     gametest::FindTheFracture(h, plate);
     EXPECT_TRUE(plate->GetComponent<game::Rendgen>()->brokenBoneFound);
-    EXPECT_LT(Vec2::Distance(h.ScreenPointOf(bones), bonesOnScreen), 0.01f) << "the bones stayed where they are";
     EXPECT_EQ(StateOf(plate), "RendgenFound");
+    h.Advance(0.7);  // the plate's little bounce is over
+    EXPECT_LT(Vec2::Distance(h.ScreenPointOf(bones), bonesOnScreen), 0.01f) << "the bones stayed where they are";
     EXPECT_TRUE(h.LogContains("Pronadjen prelom!"));
     ASSERT_TRUE(h.RunUntil([&] { return h.LogContains("All items used!"); }, 3));
 }
