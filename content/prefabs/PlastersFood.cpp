@@ -28,9 +28,9 @@ constexpr Vec2 kTrayFoodSize{112, 112};
 
 const std::vector<std::pair<std::string, std::string>>& Foods() {
     static const std::vector<std::pair<std::string, std::string>> foods = {
-        {"food_carrot", "\U0001F955"},   {"food_apple", "\U0001F34E"},  {"food_bone", "\U0001F9B4"},
-        {"food_fish", "\U0001F41F"},     {"food_cheese", "\U0001F9C0"}, {"food_banana", "\U0001F34C"},
-        {"food_cookie", "\U0001F36A"},   {"food_broccoli", "\U0001F966"},
+        {"food_carrot", "\U0001F955"}, {"food_apple", "\U0001F34E"},    {"food_bone", "\U0001F9B4"},
+        {"food_fish", "\U0001F41F"},   {"food_cheese", "\U0001F9C0"},   {"food_banana", "\U0001F34C"},
+        {"food_cookie", "\U0001F36A"}, {"food_broccoli", "\U0001F966"},
     };
     return foods;
 }

@@ -73,9 +73,10 @@ engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, V
 }
 
 ClipRef GrabClip() {
-    static const ClipRef clip = ClipBuilder("PincetteGrab", 0.2f)
-                                    .LocalScale("", {{0, {1, 1}, true}, {0.08f, {1.04f, 0.8f}, true}, {0.2f, {1, 0.88f}}})
-                                    .Build();
+    static const ClipRef clip =
+        ClipBuilder("PincetteGrab", 0.2f)
+            .LocalScale("", {{0, {1, 1}, true}, {0.08f, {1.04f, 0.8f}, true}, {0.2f, {1, 0.88f}}})
+            .Build();
     return clip;
 }
 
@@ -122,7 +123,7 @@ GameObject* RazorTool(GameObject* holder, ToolRest rest) {
     GameObject* tool = ToolRoot("ShawingItem", holder, {200, 130}, rest, head, {60, 84});
     AddPicture(tool, "item_razor", true);
     engine::ParticleSystem* fluff = Particles(tool, "Fluff", head);  // child 0
-    fluff->startColor = engine::Color::Hex(0xC49A72);  // bits of fur, seen on fur and on the white table
+    fluff->startColor = engine::Color::Hex(0xC49A72);                // bits of fur, seen on fur and on the white table
     fluff->startSize = 0.3f;
     fluff->startSpeed = 1.6f;
     fluff->startLifetime = 0.6f;

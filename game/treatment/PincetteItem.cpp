@@ -96,8 +96,8 @@ void PincetteItem::PutInDropZone(GameObject* zone) {
     GameObject* thing = Carried();
     holdingThorn = false;
     if (!thing) return;
-    GameObject* slot = size_t(thornsRemoved) < removedThorns.size() ? removedThorns[size_t(thornsRemoved)].get()
-                                                                    : nullptr;
+    GameObject* slot =
+        size_t(thornsRemoved) < removedThorns.size() ? removedThorns[size_t(thornsRemoved)].get() : nullptr;
     if (!slot) slot = zone;
     thing->SetPosition(slot->position());
     if (ThornScrpt* t = ThingOf(thing)) t->thornRemoved = true;

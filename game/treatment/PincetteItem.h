@@ -38,7 +38,7 @@ public:
     std::vector<Obj> thorns;         // the things on the patient
     std::vector<Obj> removedThorns;  // the drop zone's slots, filled in order
     bool holdingThorn = false;
-    Obj pickedObjectHolder;          // a carried thing is its first child
+    Obj pickedObjectHolder;  // a carried thing is its first child
 
     // The level starts the tweezers and the clamp through MissionGame.
     void StartGame() override { StartPinceteAndThornsGame(); }

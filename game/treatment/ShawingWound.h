@@ -22,9 +22,9 @@ namespace game {
 
 class ShawingWound : public engine::Behaviour<ShawingWound> {
 public:
-    static constexpr float kPatchAmount = 0.5f;     // bar filled by a clean patch
-    static constexpr float kTickAmount = 0.2f;      // bar filled by a removed tick
-    static constexpr float kSprayLinger = 0.3f;     // the mist after the spray leaves, and a tick's last moment
+    static constexpr float kPatchAmount = 0.5f;  // bar filled by a clean patch
+    static constexpr float kTickAmount = 0.2f;   // bar filled by a removed tick
+    static constexpr float kSprayLinger = 0.3f;  // the mist after the spray leaves, and a tick's last moment
     static constexpr float kShawedAlphaStep = 0.02f;
 
     float percentageShawed = 0;  // 0 .. 1

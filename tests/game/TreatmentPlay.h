@@ -4,9 +4,9 @@
 // through gtest; each helper leaves the finger up.
 #pragma once
 
-#include <vector>
-
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "GameHarness.h"
 #include "engine/core/Math.h"

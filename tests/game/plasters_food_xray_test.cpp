@@ -36,7 +36,8 @@ struct TrayTest : LevelTest {
                 w->SetLocalRotation(at.x < 0 ? 12.f : -8.f);
                 w->AddComponent<engine::BoxCollider2D>()->size = {90, 70};
             }
-            p.mouth->GetComponent<engine::Animator>()->AddState("MouthChew", engine::ClipBuilder("MouthChew", 0.5f).Build());
+            p.mouth->GetComponent<engine::Animator>()->AddState("MouthChew",
+                                                                engine::ClipBuilder("MouthChew", 0.5f).Build());
         };
         options.decorateLevel = [](game::LevelManager& lm) {
             GameObject* menu = lm.doctorMenu.get();
@@ -171,7 +172,7 @@ TEST_F(TrayTest, APressBesideThePiecesMakesNothing) {
     StartWith(lm->plastersScrollRect.get());
     GameObject* menu = lm->doctorMenu.get();
     const int before = menu->ChildCount();
-    lm->CreatePlaster();  // no piece pressed
+    lm->CreatePlaster();                     // no piece pressed
     h.Press(ScreenOfLocal({0, -270 + 80}));  // on the tray's rim, between no pieces
     EXPECT_EQ(menu->ChildCount(), before);
     EXPECT_TRUE(ScrollOn(lm->plastersScrollRect));

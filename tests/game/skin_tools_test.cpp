@@ -191,7 +191,8 @@ TEST_F(SkinTest, CarryingOneThornTheToolPassesOverTheOthers) {
     EXPECT_EQ(Grip(tool)->Carried(), things[0]);
     EXPECT_EQ(Grip(tool)->pickedObjectHolder->ChildCount(), 1);
     EXPECT_EQ(Plays("thornPull"), 1);
-    for (int k = 1; k < 4; ++k) EXPECT_NEAR(Vec2::Distance(ScreenOf(things[size_t(k)]), ScreenOfLocal(kThingsAt[k])), 0, 0.01f);
+    for (int k = 1; k < 4; ++k)
+        EXPECT_NEAR(Vec2::Distance(ScreenOf(things[size_t(k)]), ScreenOfLocal(kThingsAt[k])), 0, 0.01f);
 }
 
 TEST_F(SkinTest, ReleasedAwayFromTheZoneTheThornGlidesHomeAndTheToolRestsItsGrip) {
@@ -233,7 +234,7 @@ TEST_F(SkinTest, JustAfterLettingGoTheToolPicksNothingEvenOverAThorn) {
     grip->DropItem();  // let go right over the second thorn
     Settle(6);         // 0.1 s: the grip is still resting
     EXPECT_FALSE(grip->holdingThorn);
-    Settle(12);        // the grip is back: touching the thorn again picks it up
+    Settle(12);  // the grip is back: touching the thorn again picks it up
     EXPECT_EQ(grip->Carried(), things[1]);
 }
 
@@ -437,7 +438,7 @@ TEST_F(SkinTest, TheSprayMistLingersAFractionOfASecondAfterItLeavesATick) {
     ASSERT_TRUE(Playing(spray));
     ASSERT_FALSE(w->Finished());
     const int stops = Stops("spray");
-    h.MoveTo(PointerFor(kAwayAt), 0.05);  // off the tick, quickly
+    h.MoveTo(PointerFor(kAwayAt), 0.05);                                   // off the tick, quickly
     ASSERT_TRUE(h.RunUntil([&] { return Stops("spray") > stops; }, 0.3));  // the contact has ended
     h.Advance(0.2);
     EXPECT_TRUE(Playing(spray));
