@@ -20,11 +20,6 @@ using namespace treatment;
 
 namespace {
 
-Patient* CurrentPatient() {
-    LevelManager* lm = LevelManager::levelManager.get();
-    return lm && lm->patient ? lm->patient->GetComponent<Patient>() : nullptr;
-}
-
 }  // namespace
 
 GameObject* DragItemToAppropriatePlace::FirstPlace() const {

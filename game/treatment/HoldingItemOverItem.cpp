@@ -23,11 +23,6 @@ namespace {
 
 constexpr int kMaxWounds = 5;
 
-Patient* CurrentPatient() {
-    LevelManager* lm = LevelManager::levelManager.get();
-    return lm && lm->patient ? lm->patient->GetComponent<Patient>() : nullptr;
-}
-
 void LogDone(int number) { engine::Log::Write("Zavrseno drzanje item " + std::to_string(number) + "!"); }
 
 }  // namespace

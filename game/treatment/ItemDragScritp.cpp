@@ -22,11 +22,6 @@ using namespace treatment;
 
 namespace {
 
-Patient* CurrentPatient() {
-    LevelManager* lm = LevelManager::levelManager.get();
-    return lm && lm->patient ? lm->patient->GetComponent<Patient>() : nullptr;
-}
-
 GameObject* FirstPlace(const GameObject* item) {
     auto* d = item->GetComponent<DragItemToAppropriatePlace>();
     return d && !d->placesToDragItem.empty() ? d->placesToDragItem[0].get() : nullptr;

@@ -6,8 +6,15 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SoundManager.h"
+#include "game/treatment/LevelManager.h"
+#include "game/treatment/Patient.h"
 
 namespace game::treatment {
+
+Patient* CurrentPatient() {
+    LevelManager* lm = LevelManager::levelManager.get();
+    return lm && lm->patient ? lm->patient->GetComponent<Patient>() : nullptr;
+}
 
 using engine::GameObject;
 

@@ -15,8 +15,12 @@ class Image;
 namespace game {
 
 class SoundManager;
+class Patient;
 
 namespace treatment {
+
+// The patient being treated (the level controller's `patient`), or null.
+Patient* CurrentPatient();
 
 // The sound manager, or null when there is none.
 SoundManager* Sound();
