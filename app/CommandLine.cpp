@@ -47,6 +47,9 @@ Usage: vetclinic [options]
   --reward 0|1           host answers: rewarded videos available
   --screenshot T:FILE    save a PNG of the frame at game time T (repeatable; works headless)
   --script FILE          timed input, one action a line (see README)
+  --set KEY=VALUE        write a saved key before the game starts (repeatable), with the
+                         key's own type: --set StarsNumber=24 --set OtkljucanaBolnica2=Livada;
+                         an unknown key or a value of the wrong type exits with status 2
 
 Game time is the time of the frames run since start (1/60 s each when headless);
 every log line is prefixed with it as [12.345].
@@ -119,6 +122,11 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;
             o.scriptPath = v;
+        } else if (a == "--set") {
+            if (!value(v)) return std::nullopt;
+            auto setting = game::ParseSavedSetting(v, error);
+            if (!setting) return std::nullopt;
+            o.settings.push_back(std::move(*setting));
         } else {
             error = "unknown option " + a + " (see --help)";
             return std::nullopt;

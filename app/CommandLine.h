@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/state/SavedKeys.h"
+
 namespace app {
 
 struct Screenshot {
@@ -27,6 +29,7 @@ struct Options {
     std::optional<bool> reward;
     std::vector<Screenshot> screenshots;
     std::string scriptPath;
+    std::vector<game::SavedSetting> settings;  // --set, written in order before the game starts
 };
 
 // Returns the options, or an error message (one line) in `error`.

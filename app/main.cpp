@@ -63,12 +63,14 @@ int main(int argc, char** argv) {
     const std::string storePath = opt.storePath.empty() ? DefaultStorePath() : opt.storePath;
     if (opt.dumpStore) {
         engine::Log::SetPrefix(nullptr);
-        if (!std::filesystem::exists(storePath)) return 0;  // nothing saved yet
+        if (!std::filesystem::exists(storePath) && opt.settings.empty()) return 0;  // nothing saved yet
         auto store = engine::SettingsStore::Open(storePath);
+        for (const auto& s : opt.settings) game::WriteSavedSetting(*store, s);
         for (const auto& e : store->All()) std::cout << e.DumpLine() << '\n';
         return 0;
     }
     engine::Services::SetStore(engine::SettingsStore::Open(storePath));
+    for (const auto& s : opt.settings) game::WriteSavedSetting(engine::Services::Store(), s);
 
     if (opt.seed) engine::Random::Global().Seed(*opt.seed);
     if (opt.clock) engine::LocalClock::Global().Set(*engine::DateTime::Parse(*opt.clock));
