@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "content/Assets.h"
 #include "content/Content.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -68,6 +69,11 @@ int main(int argc, char** argv) {
         for (const auto& s : opt.settings) game::WriteSavedSetting(*store, s);
         for (const auto& e : store->All()) std::cout << e.DumpLine() << '\n';
         return 0;
+    }
+    // The game's data is found before anything else starts: without it there is no game.
+    if (std::string dataError; !content::MountData(dataError)) {
+        std::fprintf(stderr, "vetclinic: %s\n", dataError.c_str());
+        return 1;
     }
     engine::Services::SetStore(engine::SettingsStore::Open(storePath));
     for (const auto& s : opt.settings) game::WriteSavedSetting(engine::Services::Store(), s);

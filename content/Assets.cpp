@@ -1,56 +1,39 @@
 #include "content/Assets.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFiles.h"
 #include "engine/render/Sprite.h"
 
-namespace fs = std::filesystem;
-
 namespace content {
-std::vector<fs::path> AssetFiles(const fs::path& folder, const std::string& extension, bool recursive) {
-    std::vector<fs::path> out;
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return out;
-    auto take = [&](const fs::directory_entry& e) {
-        if (e.is_regular_file(ec) && e.path().extension() == extension) out.push_back(e.path());
-    };
-    if (recursive) {
-        for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec))
-            take(*it);
-    } else {
-        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-            take(*it);
+
+bool MountData(std::string& error) {
+    if (!engine::DataFiles::Mount(error)) return false;
+    const std::vector<std::string> sounds = engine::DataFiles::EntriesUnder("sounds/", ".wav");
+    if (sounds.empty()) {
+        error = "game data incomplete: the manifest in " + engine::DataFiles::Root() + " lists no sounds";
+        return false;
     }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::string ArtFolder() { return std::string(VET_SOURCE_DIR) + "/content/art"; }
-
-std::string SoundsFolder() {
-    std::error_code ec;
-#ifdef VET_GENERATED_DIR
-    const std::string built = std::string(VET_GENERATED_DIR) + "/sounds";
-    if (fs::is_directory(built, ec)) return built;
-#else
-    const std::string built;
-#endif
-    // A binary run away from its build tree is told where the sounds are.
-    if (const char* env = std::getenv("VET_GENERATED_DIR"); env && *env) return std::string(env) + "/sounds";
-    return built;
+    const std::vector<std::string> missing = engine::DataFiles::Unreadable("sounds/");
+    if (!missing.empty()) {
+        error = "game data incomplete: cannot read " + engine::DataFiles::PathOf(missing.front());
+        if (missing.size() > 1) error += " (and " + std::to_string(missing.size() - 1) + " more sounds)";
+        return false;
+    }
+    engine::Log::Write("data: " + engine::DataFiles::Root());
+    return true;
 }
 
 int RegisterArt() {
     auto& sprites = engine::SpriteLibrary::Global();
-    const auto files = AssetFiles(ArtFolder(), ".svg", true);
-    if (files.empty()) engine::Log::Write("Content: no art found in " + ArtFolder());
-    for (const auto& file : files) sprites.AddSvgFile(file.stem().string(), file.string());
+    const std::vector<std::string> files = engine::DataFiles::EntriesUnder("art/", ".svg");
+    if (files.empty()) engine::Log::Write("Content: no art listed in " + engine::DataFiles::Root());
+    for (const std::string& file : files) {
+        const size_t slash = file.rfind('/');
+        const std::string stem = file.substr(slash + 1, file.size() - slash - 1 - 4);
+        sprites.AddSvgFile(stem, file);
+    }
     return int(files.size());
 }
 

@@ -1,25 +1,19 @@
-// Where the game's asset files live and how the art is registered by name: SVG drawings
-// under content/art (sprite name = file stem) and a few colour emoji. Sounds: Sounds.h.
+// The game's data files and how the art is registered by name: SVG drawings under the data
+// folder's art/ (sprite name = file stem) and a few colour emoji. Sounds: Sounds.h. Every
+// file is read through engine::DataFiles.
 #pragma once
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace content {
 
-// The folder the art is read from (the source tree's content/art).
-std::string ArtFolder();
-// The folder the generated sounds are read from: the build's generated/sounds, unless the
-// environment variable VET_GENERATED_DIR names another generated folder.
-std::string SoundsFolder();
+// Finds and mounts the data folder and checks that every sound is there. On failure returns
+// false and sets `error` to one line naming what is missing and where it looked: the game
+// cannot run without its sounds. A missing picture is not an error here: it is reported
+// when registered and drawn as a plain placeholder.
+bool MountData(std::string& error);
 
-// The files of one extension (".svg") in a folder, or below it when recursive, sorted by
-// path so that registration never depends on the file system's listing order.
-std::vector<std::filesystem::path> AssetFiles(const std::filesystem::path& folder, const std::string& extension,
-                                              bool recursive);
-
-// Registers every SVG below ArtFolder() by file stem; returns how many.
+// Registers every SVG listed under the data's art/ by file stem; returns how many.
 int RegisterArt();
 // Registers the few emoji pictures the screens use.
 void RegisterEmoji();

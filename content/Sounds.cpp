@@ -6,8 +6,8 @@
 #include <mutex>
 #include <thread>
 
-#include "content/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFiles.h"
 
 namespace content {
 namespace {
@@ -32,7 +32,14 @@ Decoder& TheDecoder() {
     return decoder;
 }
 
-bool IsTune(const std::filesystem::path& p) { return p.stem().string().ends_with("Music"); }
+bool IsTune(const std::string& name) { return name.ends_with("Music.wav"); }
+
+// "sounds/bell.wav" -> "bell"
+std::string StemOf(const std::string& name) {
+    const size_t slash = name.rfind('/') + 1;  // npos + 1 is 0
+    const size_t dot = name.rfind('.');
+    return name.substr(slash, (dot == std::string::npos || dot < slash ? name.size() : dot) - slash);
+}
 
 }  // namespace
 
@@ -47,16 +54,15 @@ void StartSoundDecoding() {
     }
     d.started = true;
 
-    const std::string folder = SoundsFolder();
-    auto files = AssetFiles(folder, ".wav", false);
-    if (files.empty()) engine::Log::Write("Content: no sounds found in " + folder);
+    auto files = engine::DataFiles::EntriesUnder("sounds/", ".wav");
+    if (files.empty()) engine::Log::Write("Content: no sounds listed in " + engine::DataFiles::Root());
     // The short effects first: a button may be pressed long before a tune is needed.
     std::stable_partition(files.begin(), files.end(), [](const auto& p) { return !IsTune(p); });
 
     d.thread = std::thread([&d, &library, files = std::move(files)] {
         for (const auto& file : files) {
-            engine::AudioClipRef clip = engine::LoadWav(file.string());
-            const std::string name = file.stem().string();
+            engine::AudioClipRef clip = engine::LoadWav(file);
+            const std::string name = StemOf(file);
             library.Add(name, clip);
             std::lock_guard lock(d.mutex);
             d.clips[name] = std::move(clip);

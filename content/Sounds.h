@@ -14,7 +14,7 @@
 
 namespace content {
 
-// Starts decoding every WAV of SoundsFolder() (effects first, the tunes last) on a background
+// Starts decoding every WAV listed under the data's sounds/ (effects first, the tunes last) on a background
 // thread; each decoded clip is added to the clip library under its file stem. Once all are
 // decoded, a later call only adds them to the library again (after a test cleared it).
 void StartSoundDecoding();

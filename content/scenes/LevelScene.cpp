@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "content/Assets.h"
 #include "content/prefabs/Items.h"
 #include "content/prefabs/LevelPieces.h"
 #include "content/prefabs/LoadingCurtain.h"
@@ -64,7 +63,7 @@ GameObject* StillMenu(const std::string& name, GameObject* canvas) {
 engine::SpriteRef HealedWoundSprite() {
     auto& sprites = engine::SpriteLibrary::Global();
     if (!sprites.Contains("FixedThornAndWound"))
-        sprites.AddSvgFile("FixedThornAndWound", ArtFolder() + "/items/item_plaster_3.svg", {200, 104});
+        sprites.AddSvgFile("FixedThornAndWound", "art/items/item_plaster_3.svg", {200, 104});
     return sprites.Find("FixedThornAndWound");
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFiles.h"
 
 namespace engine {
 namespace {
@@ -20,8 +21,8 @@ constexpr int kMaxSampleRate = 384000;
 
 uint16_t Read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t Read32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
 }
 void Put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v & 0xFF));
@@ -42,7 +43,7 @@ struct Format {
 
 struct Parsed {
     std::optional<AudioClip> clip;
-    std::string error;      // why there is no clip
+    std::string error;       // why there is no clip
     bool truncated = false;  // the data chunk ran past the end of the file
 };
 
@@ -118,29 +119,18 @@ std::string StemOf(const std::string& path) { return std::filesystem::path(path)
 }  // namespace
 
 AudioClipRef LoadWav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Write("Audio: cannot open sound file '" + path + "'; using a short silent clip");
+    std::optional<std::vector<uint8_t>> read = DataFiles::Read(path);
+    if (!read) {
+        Log::Write("Audio: cannot read sound file '" + DataFiles::PathOf(path) + "'; using a short silent clip");
         return MakeSilentClip(StemOf(path));
     }
-    // One read of the whole file: byte-wise stream iteration is slow, above all in sanitizer builds.
-    in.seekg(0, std::ios::end);
-    const std::streamoff fileSize = in.tellg();
-    in.seekg(0, std::ios::beg);
-    std::vector<uint8_t> bytes(fileSize > 0 ? size_t(fileSize) : 0);
-    if (!bytes.empty()) in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!in) bytes.resize(size_t(std::max<std::streamoff>(0, in.gcount())));
-    if (in.bad()) {
-        Log::Write("Audio: cannot read sound file '" + path + "'; using a short silent clip");
-        return MakeSilentClip(StemOf(path));
-    }
+    const std::vector<uint8_t>& bytes = *read;
     Parsed parsed = ParseWav(bytes);
     if (!parsed.clip) {
         Log::Write("Audio: cannot read sound file '" + path + "': " + parsed.error + "; using a short silent clip");
         return MakeSilentClip(StemOf(path));
     }
-    if (parsed.truncated)
-        Log::Write("Audio: sound file '" + path + "' is cut short; playing the part that is there");
+    if (parsed.truncated) Log::Write("Audio: sound file '" + path + "' is cut short; playing the part that is there");
     parsed.clip->name = StemOf(path);
     return std::make_shared<const AudioClip>(std::move(*parsed.clip));
 }
@@ -165,7 +155,7 @@ bool SaveWav(const std::string& path, const AudioClip& clip) {
     PutTag(out, "fmt ");
     Put32(out, 16);
     Put16(out, kFormatPcm);
-    Put16(out, 1);         // channels
+    Put16(out, 1);  // channels
     Put32(out, rate);
     Put32(out, rate * 2);  // bytes per second
     Put16(out, 2);         // bytes per frame

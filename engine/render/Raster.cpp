@@ -5,10 +5,9 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "engine/platform/DataFiles.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Sprite.h"
 
@@ -40,13 +39,11 @@ SDL_Surface* RasteriseSvg(const Sprite& sprite, int w, int h) {
     std::string text;
     if (sprite.IsInlineSvg()) {
         text = sprite.source;
+    } else if (auto file = DataFiles::ReadText(sprite.source)) {
+        text = std::move(*file);
     } else {
-        std::ifstream in(sprite.source, std::ios::binary);
-        if (!in) {
-            SDL_SetError("the file cannot be read");
-            return nullptr;
-        }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        SDL_SetError("the file cannot be read");
+        return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
     if (!rw) return nullptr;
@@ -57,7 +54,9 @@ SDL_Surface* RasteriseSvg(const Sprite& sprite, int w, int h) {
 
 SDL_Surface* LoadPng(const std::string& path) {
     InitImageOnce();
-    SDL_Surface* s = ToArgb(IMG_Load(path.c_str()));
+    SDL_RWops* rw = DataFiles::Open(path);
+    if (!rw) return nullptr;
+    SDL_Surface* s = ToArgb(IMG_Load_RW(rw, 1));
     if (s) BleedEdges(s);
     return s;
 }

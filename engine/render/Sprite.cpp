@@ -1,14 +1,15 @@
 #include "engine/render/Sprite.h"
 
+#include <SDL2/SDL_rwops.h>
+
 #include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFiles.h"
 
 namespace engine {
 
@@ -80,12 +81,6 @@ std::optional<float> Length(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 Vec2 SvgNaturalSize(std::string_view svg) {
@@ -123,9 +118,12 @@ Vec2 SvgNaturalSize(std::string_view svg) {
 }
 
 Vec2 PngNaturalSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    SDL_RWops* in = DataFiles::Open(path);
+    if (!in) return {};
     unsigned char head[24];
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return {};
+    const size_t got = SDL_RWread(in, head, 1, sizeof head);
+    SDL_RWclose(in);
+    if (got != sizeof head) return {};
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     for (int i = 0; i < 8; ++i)
         if (head[i] != kSignature[i]) return {};
@@ -165,18 +163,20 @@ bool Unset(Vec2 size) { return size.x <= 0 || size.y <= 0; }
 }  // namespace
 
 SpriteRef SpriteLibrary::AddSvgFile(std::string name, std::string path, Vec2 size, Vec2 pivot) {
+    auto text = DataFiles::ReadText(path);
+    if (!text) {
+        // A picture missing from the data: reported here, once, and drawn as a plain tile.
+        Log::Write("render: cannot read SVG file '" + DataFiles::PathOf(path) + "' for sprite '" + name +
+                   "'; drawing a plain placeholder");
+        if (Unset(size)) size = kUnknownNaturalSize;
+        return Register(Make(std::move(name), Sprite::Kind::Svg, PlaceholderSvg(), size, pivot));
+    }
     if (Unset(size)) {
-        auto text = ReadFile(path);
-        if (!text) {
-            Log::Write("render: cannot read SVG file '" + path + "' for sprite '" + name + "'");
+        size = SvgNaturalSize(*text);
+        if (Unset(size)) {
+            Log::Write("render: SVG file '" + path + "' has no width/height or viewBox; sprite '" + name +
+                       "' uses 100x100");
             size = kUnknownNaturalSize;
-        } else {
-            size = SvgNaturalSize(*text);
-            if (Unset(size)) {
-                Log::Write("render: SVG file '" + path + "' has no width/height or viewBox; sprite '" + name +
-                           "' uses 100x100");
-                size = kUnknownNaturalSize;
-            }
         }
     }
     return Register(Make(std::move(name), Sprite::Kind::Svg, std::move(path), size, pivot));
@@ -242,6 +242,14 @@ const std::string& SpriteLibrary::StandInSvg() {
                      "' width='1' height='1' fill='#ff00ff'/>";
         return s + "</svg>";
     }();
+    return svg;
+}
+
+const std::string& SpriteLibrary::PlaceholderSvg() {
+    static const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+        "<rect x='4' y='4' width='92' height='92' rx='14' fill='#e6e1d8' stroke='#b8b0a4' stroke-width='4'/>"
+        "</svg>";
     return svg;
 }
 

@@ -80,8 +80,10 @@ public:
 
     // Adds or replaces the sprite of that name.
     SpriteRef Register(Sprite sprite);
-    // `size` {0,0} means: from the document / file / default. A file that cannot be read is
-    // reported on the log once here; drawing it shows the checker stand-in.
+    // `path` is a data name ("art/items/x.svg", see DataFiles) or an absolute path. `size`
+    // {0,0} means: from the document / file / default. An SVG file that cannot be read is
+    // reported on the log once here and drawn as a plain placeholder tile; a PNG that cannot
+    // be read draws the checker stand-in.
     SpriteRef AddSvgFile(std::string name, std::string path, Vec2 size = {}, Vec2 pivot = {0.5f, 0.5f});
     SpriteRef AddSvgText(std::string name, std::string svg, Vec2 size = {}, Vec2 pivot = {0.5f, 0.5f});
     SpriteRef AddPng(std::string name, std::string path, Vec2 size = {}, Vec2 pivot = {0.5f, 0.5f});
@@ -98,6 +100,8 @@ public:
 
     // The checker picture stand-ins are drawn with, as SVG text.
     static const std::string& StandInSvg();
+    // The plain tile drawn for a picture whose file is missing, as SVG text.
+    static const std::string& PlaceholderSvg();
 
 private:
     std::map<std::string, SpriteRef, std::less<>> sprites_;

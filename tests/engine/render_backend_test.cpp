@@ -389,26 +389,33 @@ TEST_F(RenderBackend, MissingSpriteGivesAStandInAndOneLogLine) {
     EXPECT_EQ(library.Find("NoSuchSprite")->kind, Sprite::Kind::Solid) << "registering replaces the stand-in";
 }
 
-TEST_F(RenderBackend, UnreadableFilesDrawTheCheckerAndSayWhy) {
+TEST_F(RenderBackend, AMissingPictureIsReportedOnceAndDrawnAsAPlainTile) {
     SpriteLibrary library;
-    struct Case {
-        SpriteRef sprite;
-        const char* path;
-    };
-    const std::vector<Case> cases = {
-        {library.AddSvgFile("brokenSvg", "/nonexistent/picture.svg"), "/nonexistent/picture.svg"},
-        {library.AddPng("brokenPng", "/nonexistent/picture.png"), "/nonexistent/picture.png"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.sprite->size, kUnknownNaturalSize);
-        EXPECT_EQ(CapturedWith(c.path), 1u) << "reported when registered";
-        for (int i = 0; i < 2; ++i) {
-            canvas().Clear(kBackground);
-            canvas().DrawSprite(*c.sprite, Quad::FromRect({100, 100, 100, 100}), Color::White());
-        }
-        EXPECT_EQ(CapturedWith(c.path), 2u) << "and once more when first drawn";
-        EXPECT_TRUE(Near(At(137, 112), 255, 0, 255)) << c.path;
+    SpriteRef svg = library.AddSvgFile("missingSvg", "/nonexistent/picture.svg");
+    EXPECT_EQ(svg->name, "missingSvg");
+    EXPECT_EQ(svg->size, kUnknownNaturalSize);
+    for (int i = 0; i < 2; ++i) {
+        canvas().Clear(kBackground);
+        canvas().DrawSprite(*svg, Quad::FromRect({100, 100, 100, 100}), Color::White());
     }
+    EXPECT_EQ(CapturedWith("/nonexistent/picture.svg"), 1u) << "reported when registered, not again when drawn";
+    // A calm grey tile, not the loud checker of a programming mistake.
+    const auto inside = At(150, 150);
+    EXPECT_TRUE(Near(inside, 0xe6, 0xe1, 0xd8)) << Describe(inside);
+    EXPECT_FALSE(Near(At(137, 112), 255, 0, 255));
+}
+
+TEST_F(RenderBackend, AnUnreadablePngDrawsTheCheckerAndSaysWhy) {
+    SpriteLibrary library;
+    SpriteRef png = library.AddPng("brokenPng", "/nonexistent/picture.png");
+    EXPECT_EQ(png->size, kUnknownNaturalSize);
+    EXPECT_EQ(CapturedWith("/nonexistent/picture.png"), 1u) << "reported when registered";
+    for (int i = 0; i < 2; ++i) {
+        canvas().Clear(kBackground);
+        canvas().DrawSprite(*png, Quad::FromRect({100, 100, 100, 100}), Color::White());
+    }
+    EXPECT_EQ(CapturedWith("/nonexistent/picture.png"), 2u) << "and once more when first drawn";
+    EXPECT_TRUE(Near(At(137, 112), 255, 0, 255));
 }
 
 // ---- text -----------------------------------------------------------------------------------

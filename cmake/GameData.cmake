@@ -1,0 +1,92 @@
+# The game's data folder, its install rules and its Debian package.
+#
+# The data folder holds manifest.txt (every data file, one relative path a line), art/ (the
+# SVG drawings), sounds/ (the generated WAV files) and icons/ (the application icon). The
+# build tree has one beside the program (build/<preset>/data, art linked to the sources);
+# an install puts the same layout in share/vetclinic. The program finds it relative to
+# itself (engine/platform/DataFiles.h), so no build path is compiled in.
+
+include(GNUInstallDirs)
+
+set(VET_APP_ID com.pawpatchstudio.VetClinic)
+set(VET_DATA_BUILD_DIR ${CMAKE_BINARY_DIR}/data)
+set(VET_ICON_SIZES 48 64 128 256 512)
+
+# Where the installed data lies as seen from the installed program.
+file(RELATIVE_PATH VET_DATA_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/vetclinic)
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/engine/platform/DataFiles.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS VET_DATA_FROM_BINDIR="${VET_DATA_FROM_BINDIR}")
+
+# ---- the build tree's data folder ----------------------------------------------------------
+file(MAKE_DIRECTORY ${VET_DATA_BUILD_DIR})
+file(GLOB_RECURSE VET_ART_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/content/art
+     ${CMAKE_SOURCE_DIR}/content/art/*.svg)
+list(SORT VET_ART_FILES)
+if(NOT EXISTS ${VET_DATA_BUILD_DIR}/art)
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/art ${VET_DATA_BUILD_DIR}/art SYMBOLIC)
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/content/icon/vetclinic.svg ${VET_DATA_BUILD_DIR}/icons/vetclinic.svg COPYONLY)
+
+set(VET_MANIFEST "# The game's data files, written by the build. One path a line, relative to this folder.\n")
+foreach(f IN LISTS VET_ART_FILES)
+  string(APPEND VET_MANIFEST "art/${f}\n")
+endforeach()
+foreach(name IN LISTS VET_SOUND_NAMES)
+  string(APPEND VET_MANIFEST "sounds/${name}.wav\n")
+endforeach()
+string(APPEND VET_MANIFEST "icons/vetclinic.svg\n")
+file(CONFIGURE OUTPUT ${VET_DATA_BUILD_DIR}/manifest.txt CONTENT "${VET_MANIFEST}" @ONLY)
+
+# ---- the desktop icon theme's PNG sizes, made from the SVG at build time ---------------------
+add_executable(vet_icongen tools/icongen/main.cpp)
+target_link_libraries(vet_icongen PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE vet_warnings)
+set(VET_ICON_PNGS "")
+foreach(size IN LISTS VET_ICON_SIZES)
+  set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${VET_APP_ID}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+    COMMAND vet_icongen ${CMAKE_SOURCE_DIR}/content/icon/vetclinic.svg ${png} ${size}
+    DEPENDS vet_icongen ${CMAKE_SOURCE_DIR}/content/icon/vetclinic.svg
+    COMMENT "Rasterising the application icon at ${size} px" VERBATIM)
+  list(APPEND VET_ICON_PNGS ${png})
+endforeach()
+add_custom_target(vet_icons ALL DEPENDS ${VET_ICON_PNGS})
+
+# ---- install ---------------------------------------------------------------------------------
+install(TARGETS vetclinic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(VET_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/vetclinic)
+install(FILES ${VET_DATA_BUILD_DIR}/manifest.txt DESTINATION ${VET_DATA_INSTALL_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/art/ DESTINATION ${VET_DATA_INSTALL_DIR}/art
+        FILES_MATCHING PATTERN "*.svg")
+install(DIRECTORY ${VET_SOUNDS_DIR}/ DESTINATION ${VET_DATA_INSTALL_DIR}/sounds FILES_MATCHING PATTERN "*.wav")
+install(FILES ${CMAKE_SOURCE_DIR}/content/icon/vetclinic.svg DESTINATION ${VET_DATA_INSTALL_DIR}/icons)
+foreach(size IN LISTS VET_ICON_SIZES)
+  install(FILES ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${VET_APP_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/content/icon/vetclinic.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${VET_APP_ID}.svg)
+install(FILES packaging/${VET_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/${VET_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# ---- the Debian package: cpack -G DEB in the build folder -------------------------------------
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vetclinic)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Paw Patch Studio")
+set(CPACK_PACKAGE_CONTACT "Paw Patch Studio <games@pawpatch.studio>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "children's veterinary clinic game")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Animal patients arrive at the clinic, each with an ailment; the child treats them with\n"
+    "friendly tools and small mini-games, earns stars and unlocks more hospitals. Played by\n"
+    "touch or mouse, with almost no text, for children from three to eight.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the SDL2 libraries, Box2D, SQLite, the C++ runtime
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-cjk, fonts-noto-color-emoji")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

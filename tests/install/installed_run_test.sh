@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix, moves the installed tree elsewhere (so nothing can
+# lean on where it was installed or on the build tree), runs it headless from another working
+# directory to the main menu, and compares its screenshot with the build tree's own, byte for
+# byte. Then breaks the installed data in the ways a user's disk can (no data, a sound gone, a
+# picture gone) and checks what the game says and its exit status.
+#   installed_run_test.sh BUILD_DIR BUILD_TREE_PROGRAM
+set -uo pipefail
+build=$(realpath "$1")
+program=$(realpath "$2")
+scratch=$(mktemp -d /tmp/vetclinic-install.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+unset VET_DATA_DIR
+args=(--headless --seed 5 --seconds 2.5)
+
+cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log"; fail "cmake --install"; }
+mv "$scratch/prefix" "$scratch/moved"
+installed="$scratch/moved/bin/vetclinic"
+data="$scratch/moved/share/vetclinic"
+[ -x "$installed" ] || fail "no installed program"
+
+mkdir "$scratch/elsewhere"
+(cd "$scratch/elsewhere" && "$installed" "${args[@]}" --store "$scratch/a.db" --screenshot "2:$scratch/installed.png") \
+  >"$scratch/installed.log" 2>&1 || { cat "$scratch/installed.log"; fail "the installed game did not run"; }
+(cd "$scratch/elsewhere" && "$program" "${args[@]}" --store "$scratch/b.db" --screenshot "2:$scratch/build.png") \
+  >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; fail "the build tree's game did not run"; }
+
+grep -q "data: $data/\$" "$scratch/installed.log" || { cat "$scratch/installed.log"; fail "the installed game did not use its own data"; }
+grep -q "scene: MainScene" "$scratch/installed.log" || fail "the installed game did not reach the main menu"
+if grep -E "cannot read|cannot open|not registered|no clip|no sound|no art" "$scratch/installed.log"; then
+  fail "the installed game missed some of its data"
+fi
+cmp -s "$scratch/installed.png" "$scratch/build.png" || fail "the installed game's main menu differs from the build tree's"
+
+# No data folder at all: one line naming the manifest and every folder looked in, exit 1.
+mv "$data" "$scratch/data-away"
+(cd "$scratch/elsewhere" && "$installed" "${args[@]}" --store "$scratch/c.db") >"$scratch/none.log" 2>&1
+status=$?
+[ "$status" -eq 1 ] || { cat "$scratch/none.log"; fail "no data: exit status $status, not 1"; }
+[ "$(wc -l <"$scratch/none.log")" -eq 1 ] || { cat "$scratch/none.log"; fail "no data: not one line"; }
+grep -q "manifest.txt in $scratch/moved/bin/data/, $scratch/moved/share/vetclinic/" "$scratch/none.log" ||
+  { cat "$scratch/none.log"; fail "no data: the line does not say where it looked"; }
+mv "$scratch/data-away" "$data"
+
+# A sound missing: named, exit 1.
+mv "$data/sounds/bell.wav" "$scratch/bell.wav"
+(cd "$scratch/elsewhere" && "$installed" "${args[@]}" --store "$scratch/d.db") >"$scratch/sound.log" 2>&1
+status=$?
+[ "$status" -eq 1 ] || { cat "$scratch/sound.log"; fail "a sound missing: exit status $status, not 1"; }
+grep -q "cannot read $data/sounds/bell.wav" "$scratch/sound.log" || { cat "$scratch/sound.log"; fail "a sound missing: not named"; }
+mv "$scratch/bell.wav" "$data/sounds/bell.wav"
+
+# A picture missing (the main menu's background): reported once, the game runs on.
+mv "$data/art/backgrounds/menu_bg.svg" "$scratch/menu_bg.svg" || fail "no menu_bg.svg to take away"
+(cd "$scratch/elsewhere" && "$installed" "${args[@]}" --store "$scratch/e.db" --screenshot "2:$scratch/missing.png") \
+  >"$scratch/picture.log" 2>&1 || { cat "$scratch/picture.log"; fail "a picture missing: the game stopped"; }
+[ "$(grep -c "menu_bg.svg" "$scratch/picture.log")" -eq 1 ] || { cat "$scratch/picture.log"; fail "a picture missing: not reported once"; }
+grep -q "scene: MainScene" "$scratch/picture.log" || fail "a picture missing: no main menu"
+cmp -s "$scratch/missing.png" "$scratch/build.png" && fail "a picture missing: the screen did not change"
+echo "installed run: passed"
