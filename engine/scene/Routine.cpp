@@ -13,20 +13,20 @@ thread_local RoutineTask* gCurrent = nullptr;
 constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
-std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> parent) noexcept {
+coro::coroutine_handle<> Routine::await_suspend(coro::coroutine_handle<> parent) noexcept {
     handle_.promise().continuation = parent;
     if (gCurrent) gCurrent->leaf = handle_;
     return handle_;
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(handle_type h) noexcept {
+coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(handle_type h) noexcept {
     auto cont = h.promise().continuation;
     if (cont && gCurrent && !gCurrent->cancelled) {
         gCurrent->leaf = cont;
         return cont;
     }
     if (gCurrent) gCurrent->finished = true;
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -40,13 +40,13 @@ void Routine::promise_type::unhandled_exception() {
     if (gCurrent) gCurrent->cancelled = true;
 }
 
-void StartedRoutine::await_suspend(std::coroutine_handle<> h) noexcept {
+void StartedRoutine::await_suspend(coro::coroutine_handle<> h) noexcept {
     if (!gCurrent) return;
     gCurrent->leaf = h;
     gCurrent->wait = WaitSpec{WaitSpec::Task, 0, Time::frameCount, {}, task};
 }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<> h) noexcept {
+void WaitAwaiter::await_suspend(coro::coroutine_handle<> h) noexcept {
     if (!gCurrent) return;
     gCurrent->leaf = h;
     gCurrent->wait = std::move(spec);

@@ -15,10 +15,26 @@
 // them after each wait.
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace engine::coro {
+using std::coroutine_handle;
+using std::noop_coroutine;
+using std::suspend_always;
+}  // namespace engine::coro
+#else
+// The browser toolchain's standard library still keeps these under experimental.
+#include <experimental/coroutine>
+namespace engine::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+}  // namespace engine::coro
+#endif
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,7 +44,7 @@ struct RoutineTask;
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
-    using handle_type = std::coroutine_handle<promise_type>;
+    using handle_type = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(handle_type h) : handle_(h) {}
@@ -46,7 +62,7 @@ public:
 
     // Awaiting a routine runs it as part of the awaiting one.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept;
+    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> parent) noexcept;
     void await_resume() const noexcept {}
 
 private:
@@ -63,12 +79,12 @@ struct WaitSpec {
 };
 
 struct Routine::promise_type {
-    std::coroutine_handle<> continuation;
+    coro::coroutine_handle<> continuation;
     Routine get_return_object() { return Routine(handle_type::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(handle_type h) noexcept;
+        coro::coroutine_handle<> await_suspend(handle_type h) noexcept;
         void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -80,8 +96,8 @@ struct Routine::promise_type {
 struct RoutineTask {
     Component* owner = nullptr;
     std::string name;
-    std::coroutine_handle<> root;
-    std::coroutine_handle<> leaf;  // the innermost routine, resumed next
+    coro::coroutine_handle<> root;
+    coro::coroutine_handle<> leaf;  // the innermost routine, resumed next
     WaitSpec wait;
     bool finished = false;
     bool cancelled = false;
@@ -94,14 +110,14 @@ using RoutineRef = std::shared_ptr<RoutineTask>;
 struct StartedRoutine {
     RoutineRef task;
     bool await_ready() const noexcept { return !task || task->finished || task->cancelled; }
-    void await_suspend(std::coroutine_handle<> h) noexcept;
+    void await_suspend(coro::coroutine_handle<> h) noexcept;
     void await_resume() const noexcept {}
 };
 
 struct WaitAwaiter {
     WaitSpec spec;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) noexcept;
+    void await_suspend(coro::coroutine_handle<> h) noexcept;
     void await_resume() const noexcept {}
 };
 
