@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/audio/SoundManager.h"
 #include "game/host/Constant.h"
+#include "game/progress/RacunanjeVremena.h"
 #include "game/state/GlobalVariables.h"
 
 namespace content {
@@ -85,6 +86,8 @@ engine::GameObject* GlobalState() {
     engine::GameObject* root = engine::GameObject::Create("GlobalVariables");
     root->AddComponent<game::GlobalVariables>();
     engine::GameObject::Create("Constant", root)->AddComponent<game::Constant>();
+    // The bonus star's clock counts on every screen, so it lives as long as the process.
+    engine::GameObject::Create("RacunanjeVremena", root)->AddComponent<game::RacunanjeVremena>();
     return root;
 }
 

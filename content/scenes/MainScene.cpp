@@ -3,6 +3,7 @@
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/Motion.h"
 #include "content/prefabs/PopUps.h"
+#include "content/prefabs/RewardPanels.h"
 #include "content/prefabs/Ui.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Screen.h"
@@ -48,6 +49,16 @@ GameObject* MainMenu(GameObject* canvas, game::MenuManager* menus, GameObject* s
     return menu;
 }
 
+// The rewards of the menu: the bonus-star button beside the menu, the day's reward panel
+// over everything but the curtain, and the rate prompt among the pop-ups (offered by
+// RateOffer, never over the reward panel).
+void MenuRewards(GameObject* canvas, GameObject* menu, GameObject* popUps) {
+    BonusStarButton(menu, {505, 140});
+    GameObject* rate = RatePopUp(popUps);
+    GameObject* daily = DailyRewardPanel(canvas);
+    RateOfferOn(canvas, rate, daily);
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene&) {
@@ -58,6 +69,7 @@ void BuildMainScene(engine::Scene&) {
     GameObject* message = MessagePopUp(popUps, s.menus);
     GameObject* menu = MainMenu(s.canvas, s.menus, settings);
     popUps->SetAsLastSibling();
+    MenuRewards(s.canvas, menu, popUps);
     LoadingCurtain(s.canvas);
 
     s.menus->currentMenu = menu->GetComponent<game::Menu>();

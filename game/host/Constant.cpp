@@ -146,6 +146,11 @@ void Constant::changeState(int num) {
     if (OnHost()) Host()->changeState(num);
 }
 
+void Constant::openStorePage(const std::string& url) {
+    engine::Log::Write("openStorePage " + url);
+    if (OnHost()) Host()->openURL(url);
+}
+
 void Constant::openVideo(std::function<void()> call) {
     rewardEvent.RemoveAllListeners();
     rewardEvent.AddListener(std::move(call));

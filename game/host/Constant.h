@@ -78,6 +78,9 @@ public:
     void closeNativeIcon();
     void showTip(const std::string& s);
     void changeState(int num);
+    // Opens the game's page in the application store (the rate prompt). Leaves the game,
+    // so it is the one place a check before leaving belongs.
+    void openStorePage(const std::string& url);
     // `call` becomes the only callback of rewardEvent. In test mode, or with no host
     // attached, it fires at once; otherwise the host plays the video and reports its end.
     void openVideo(std::function<void()> call);

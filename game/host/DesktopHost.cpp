@@ -67,6 +67,8 @@ void DesktopHost::showTip(const std::string& s) {
     if (HostOverlay* o = Overlay()) o->ShowToast(s, kToastSeconds);
 }
 
+void DesktopHost::openURL(const std::string& url) { engine::Log::Write("host: would open " + url); }
+
 void DesktopHost::openVideo() {
     if (!config_.reward) {
         engine::Log::Write("host: no rewarded video available");

@@ -58,6 +58,8 @@ public:
     void openNativeIcon() override {}
     void closeNativeIcon() override {}
     void changeState(int /*num*/) override {}
+    // No browser is started from here: the address it would open is logged.
+    void openURL(const std::string& url) override;
     // A toast with the text for about 2.5 s.
     void showTip(const std::string& s) override;
     // With rewards available: the stand-in video for about 2 s, then the message

@@ -30,6 +30,8 @@ public:
     virtual void wuchu() = 0;
     virtual void openNativeIcon() = 0;
     virtual void closeNativeIcon() = 0;
+    // Opens an address outside the game (the game's page in the application store).
+    virtual void openURL(const std::string& url) = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 #include "game/audio/SoundManager.h"
 #include "game/host/Constant.h"
+#include "game/progress/DailyRewards.h"
+#include "game/progress/RacunanjeVremena.h"
+#include "game/progress/Rate.h"
+#include "game/progress/TimeReward.h"
 #include "game/state/GlobalVariables.h"
 
 namespace game {
@@ -10,6 +14,10 @@ void ResetProcessState() {
     GlobalVariables::ResetStatics();
     SoundManager::ResetStatics();
     Constant::ResetStatics();
+    DailyRewards::ResetStatics();
+    RacunanjeVremena::ResetStatics();
+    TimeReward::ResetStatics();
+    Rate::ResetStatics();
 }
 
 }  // namespace game

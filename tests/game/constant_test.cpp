@@ -44,6 +44,7 @@ struct RecordingHost final : game::HostBridge {
     void wuchu() override { calls.push_back("wuchu"); }
     void openNativeIcon() override { calls.push_back("openNativeIcon"); }
     void closeNativeIcon() override { calls.push_back("closeNativeIcon"); }
+    void openURL(const std::string& url) override { calls.push_back("openURL " + url); }
 };
 
 struct ConstantTest : gametest::GameTest {
@@ -162,15 +163,16 @@ TEST_F(ConstantTest, EveryOperationReachesItsHostMethodOutsideTestModeOnly) {
         c->wuchu();
         c->openNativeIcon();
         c->closeNativeIcon();
+        c->openStorePage("market://details?id=x");
     };
     callAll();
     EXPECT_TRUE(host->calls.empty());
     c->isTest = false;
     callAll();
-    EXPECT_EQ(host->calls,
-              (std::vector<std::string>{"getStatus", "getAdProj", "getReward", "getChannel", "getAge", "getPlan",
-                                        "exit", "moreGame", "clickYS", "clickAge", "showTip tip", "changeState 3",
-                                        "openVideo", "wuchu", "openNativeIcon", "closeNativeIcon"}));
+    EXPECT_EQ(host->calls, (std::vector<std::string>{
+                               "getStatus", "getAdProj", "getReward", "getChannel", "getAge", "getPlan", "exit",
+                               "moreGame", "clickYS", "clickAge", "showTip tip", "changeState 3", "openVideo", "wuchu",
+                               "openNativeIcon", "closeNativeIcon", "openURL market://details?id=x"}));
 }
 
 TEST_F(ConstantTest, OperationLogsInTestMode) {

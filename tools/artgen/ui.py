@@ -316,6 +316,78 @@ def logo():
     return 700, 360, out
 
 
+# ---- rewards ---------------------------------------------------------------
+
+def panel_daily():
+    """The daily-reward calendar: a wide cream panel with a sunflower header band."""
+    return 960, 600, _panel(960, 600, 96, "sunflower", "sun_dark")
+
+
+def day_tile():
+    """One day of the calendar: a rounded sky card with a lighter window for the prize."""
+    out = [rect(10, 16, 200, 180, 28, "outline", 0, op=0.16),
+           rect(6, 6, 200, 180, 28, "sky", O),
+           rect(18, 46, 176, 128, 20, "white", 0, op=0.9),
+           rect(26, 14, 70, 10, 5, "white", 0, op=0.5)]
+    return 212, 200, out
+
+
+def _coin(cx, cy, r, o=O):
+    return (circle(cx, cy + r * 0.12, r, "sun_dark", o)
+            + circle(cx, cy, r, "sunflower", o)
+            + circle(cx, cy, r * 0.66, None, o * 0.7, sc="sun_dark")
+            + path(star_d(cx, cy + r * 0.03, r * 0.4), "sun_light", 0)
+            + ellipse(cx - r * 0.42, cy - r * 0.46, r * 0.22, r * 0.12, "white", 0, op=0.7,
+                      transform="rotate(-35 %s %s)" % (f(cx - r * 0.42), f(cy - r * 0.46))))
+
+
+def icon_coin():
+    return 120, 120, [_coin(60, 58, 48)]
+
+
+def icon_coins():
+    """A little heap of coins: the prize of days 1 to 5."""
+    out = [shadow(80, 140, 64, 8, 0.16)]
+    for x, y, r in ((48, 104, 34), (112, 104, 34), (80, 88, 36), (80, 52, 38)):
+        out.append(_coin(x, y, r))
+    return 160, 160, out
+
+
+def icon_chest():
+    """A treasure chest with a star on its lock: the big prize of day 6 and the bonus star."""
+    out = [shadow(80, 150, 66, 8, 0.18),
+           path("M16,70 Q16,26 80,26 Q144,26 144,70Z", "brown", O),
+           rect(16, 68, 128, 76, 10, "brown", O),
+           rect(16, 68, 128, 14, 0, "brown_dark", 0, op=0.45),
+           rect(16, 62, 128, 16, 4, "sun_dark", O),
+           rect(36, 26, 14, 118, 3, "sunflower", O * 0.8),
+           rect(110, 26, 14, 118, 3, "sunflower", O * 0.8),
+           rect(62, 64, 36, 40, 10, "sunflower", O),
+           path(star_d(80, 86, 13), "white", 0),
+           ellipse(50, 42, 18, 7, "white", 0, op=0.35, transform="rotate(-18 50 42)")]
+    return 160, 160, out
+
+
+def bonus_badge():
+    """The bonus button's face: a sunflower disc with a ring of little sparkles."""
+    out = [shadow(90, 168, 70, 10, 0.2),
+           circle(90, 90, 82, "sun_dark", O),
+           circle(90, 84, 74, "sunflower", 0),
+           circle(90, 84, 62, None, 4, sc="white", op=0.45)]
+    for i in range(8):
+        a = math.radians(i * 45 + 22)
+        out.append(path(sparkle_d(90 + math.cos(a) * 68, 84 + math.sin(a) * 68, 7), "white", 0, op=0.8))
+    out.append(ellipse(60, 48, 22, 11, "white", 0, op=0.5, transform="rotate(-35 60 48)"))
+    return 180, 180, out
+
+
+def time_label():
+    """The dark rounded label under the bonus button that carries its time or "Collect"."""
+    return 220, 84, [rect(4, 8, 212, 72, 28, "outline", 0, op=0.2),
+                     rect(4, 4, 212, 70, 28, "outline", 0, op=0.85),
+                     rect(14, 10, 192, 12, 6, "white", 0, op=0.2)]
+
+
 ALL = {
     "panel_popup": panel_popup, "panel_small": panel_small, "ribbon_header": ribbon_header,
     "button_round_coral": button_round_coral, "button_round_mint": button_round_mint,
@@ -329,4 +401,6 @@ ALL = {
     "heart": heart_sprite, "paw": paw_sprite, "sparkle": sparkle, "circle_soft": circle_soft,
     "progress_frame": progress_frame, "progress_fill": progress_fill, "toast_panel": toast_panel,
     "health_panel": health_panel, "logo": logo,
+    "panel_daily": panel_daily, "day_tile": day_tile, "icon_coin": icon_coin, "icon_coins": icon_coins,
+    "icon_chest": icon_chest, "bonus_badge": bonus_badge, "time_label": time_label,
 }
