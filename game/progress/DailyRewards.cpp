@@ -97,6 +97,9 @@ void DailyRewards::ShowDay(int dayNumber) {
     shown_ = true;
     SetActiveDay(dayNumber);
     engine::PlayerPrefs::SetInt(kLevelRewardKey, dayNumber);
+    // Today's visit is on record at once, so the menu created again today (back from a
+    // level, or after leaving in the middle of the count) does not move the calendar again.
+    WriteLeaveTime();
     engine::PlayerPrefs::Save();
     engine::Log::Write("daily reward: day " + std::to_string(dayNumber));
 }

@@ -9,6 +9,10 @@
 //  - Only the last day of the old month and the first day of the new one are compared, as
 //    the calendar has always done: 31 January to 1 March counts as a next day, so does
 //    31 March to 1 January of a later year. Harmless, and kept.
+//  - The day shown is saved with today's time as the leave time at once, so the menu created
+//    again the same day (back from a level, or left in the middle of the count) never moves
+//    the calendar twice in a day.
+//  - A saved day outside 0..6 (edited) counts as no day yet: the next showing is day 1.
 //  - A saved leave time that does not read shows nothing; the next pause or quit writes a
 //    good one.
 //  - Day 6 counts no coins and does not send the panel away by itself; the panel's

@@ -15,6 +15,7 @@ float RacunanjeVremena::VremeBrojaca = RacunanjeVremena::kWaitSeconds;
 int RacunanjeVremena::waitTimeInSeconds = RacunanjeVremena::kWaitSeconds;
 int RacunanjeVremena::UkupnoSekundi = 0;
 std::string RacunanjeVremena::Vreme;
+double RacunanjeVremena::exact_ = RacunanjeVremena::kWaitSeconds;
 
 namespace {
 
@@ -39,6 +40,7 @@ void RacunanjeVremena::ResetStatics() {
     waitTimeInSeconds = kWaitSeconds;
     UkupnoSekundi = 0;
     Vreme.clear();
+    exact_ = kWaitSeconds;
 }
 
 float RacunanjeVremena::SaneRemaining(float saved) {
@@ -70,7 +72,13 @@ void RacunanjeVremena::Awake() {
 }
 
 void RacunanjeVremena::Update() {
-    if (!paused_) VremeBrojaca -= engine::Time::unscaledDeltaTime;
+    if (paused_) return;
+    // Counted in double: 1/60 s taken off a float near 7200 rounds by up to a quarter of its
+    // step, which over two hours of frames drifts by many seconds. A value written from
+    // outside (a collect) is taken up first.
+    if (VremeBrojaca != float(exact_)) exact_ = VremeBrojaca;
+    exact_ -= double(engine::Time::unscaledDeltaTime);
+    VremeBrojaca = float(exact_);
 }
 
 void RacunanjeVremena::SaveCountdown() {

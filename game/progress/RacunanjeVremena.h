@@ -54,6 +54,8 @@ public:
 private:
     void SaveCountdown();
     bool paused_ = false;
+    // VremeBrojaca as counted, without the float's rounding.
+    static double exact_;
 };
 
 }  // namespace game

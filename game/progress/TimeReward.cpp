@@ -89,6 +89,8 @@ void TimeReward::Odbrojavanje() {
 void TimeReward::OnApplicationPause(bool paused) {
     if (paused) {
         engine::Log::Write("Usao u application pause");
+        // The copy may be a frame old; the clock's value is the one to keep.
+        VremeBrojaca = RacunanjeVremena::VremeBrojaca;
         engine::PlayerPrefs::SetFloat(kCountdownKey, VremeBrojaca);
         engine::PlayerPrefs::Save();
         return;
@@ -100,6 +102,7 @@ void TimeReward::OnApplicationPause(bool paused) {
 }
 
 void TimeReward::OnApplicationQuit() {
+    VremeBrojaca = RacunanjeVremena::VremeBrojaca;
     engine::PlayerPrefs::SetFloat(kCountdownKey, VremeBrojaca);
     engine::PlayerPrefs::Save();
 }
