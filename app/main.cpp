@@ -28,6 +28,15 @@ std::string DefaultStorePath() {
     return dir + "settings.db";
 }
 
+// The window's title in the language the game has saved.
+std::string WindowTitle() { return engine::PlayerPrefs::GetString("lang") == "zh" ? "宠物医院" : "Vet Clinic"; }
+
+// The window's own settings lie beside the saved settings store.
+std::string WindowSettingsPath(const std::string& storePath) {
+    const std::filesystem::path folder = std::filesystem::path(storePath).parent_path();
+    return (folder.empty() ? std::filesystem::path("window.cfg") : folder / "window.cfg").string();
+}
+
 char gTimePrefix[32];
 
 }  // namespace
@@ -81,7 +90,7 @@ int main(int argc, char** argv) {
     if (opt.seed) engine::Random::Global().Seed(*opt.seed);
     if (opt.clock) engine::LocalClock::Global().Set(*engine::DateTime::Parse(*opt.clock));
 
-    engine::Platform platform({opt.headless, "Vet Clinic"});
+    engine::Platform platform({opt.headless, WindowTitle(), WindowSettingsPath(storePath), content::kWindowIcon});
     if (!platform.ok()) {
         std::fprintf(stderr,
                      "vetclinic: no window could be opened (%s); run it headless with --headless, "
@@ -104,11 +113,16 @@ int main(int argc, char** argv) {
     const float headlessFrame = 1.f / 60.f;
     platform.RealFrameSeconds();
 
+    double titleCheckAt = 0;
     for (;;) {
         double now = engine::Time::unscaledTime;
         if (!platform.PumpEvents(runtime)) {
             runtime.ApplicationQuit();
             break;
+        }
+        if (platform.Minimised()) {
+            platform.WaitWhileMinimised();
+            continue;
         }
         runner.BeforeFrame(now);
         if (runner.quitRequested() || runtime.quitRequested) {
@@ -118,7 +132,14 @@ int main(int argc, char** argv) {
         runtime.Frame(opt.headless ? headlessFrame : platform.RealFrameSeconds());
         while (nextShot < shots.size() && shots[nextShot].time <= engine::Time::unscaledTime + 1e-9)
             platform.SaveScreenshot(shots[nextShot++].file);
-        if (!opt.headless) platform.PresentFrame();
+        if (!opt.headless) {
+            // The first scene may choose the language; a look once a second is enough.
+            if (now >= titleCheckAt) {
+                platform.SetTitle(WindowTitle());
+                titleCheckAt = now + 1.0;
+            }
+            platform.PresentFrame();
+        }
         if (opt.seconds && engine::Time::unscaledTime >= *opt.seconds - 1e-9) {
             runtime.ApplicationQuit();
             break;

@@ -7,6 +7,9 @@
 
 namespace content {
 
+// The application icon, as a data name.
+inline constexpr const char* kWindowIcon = "icons/vetclinic.svg";
+
 // Finds and mounts the data folder and checks that every sound is there. On failure returns
 // false and sets `error` to one line naming what is missing and where it looked: the game
 // cannot run without its sounds. A missing picture is not an error here: it is reported

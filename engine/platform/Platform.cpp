@@ -21,17 +21,26 @@ Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    window_ = WindowTarget::Create(config_.title);
+    if (!config_.windowSettingsPath.empty()) {
+        settings_ = std::make_unique<WindowSettings>(config_.windowSettingsPath);
+        windowed_ = settings_->Load();
+        settings_->CheckWritable();
+    }
+    window_ = WindowTarget::Create(config_.title, windowed_.width, windowed_.height);
     if (!window_) {
         ok_ = false;
         return;
     }
+    SDL_SetWindowMinimumSize(window_->Window(), WindowState::kMinWidth, WindowState::kMinHeight);
+    if (!config_.icon.empty()) window_->SetIcon(config_.icon);
+    if (windowed_.fullscreen) window_->SetFullscreen(true);
     Application::screenDpi = window_->Dpi();
     Services::SetAudio(CreateAudioBackend(false));
     lastCounter_ = SDL_GetPerformanceCounter();
 }
 
 Platform::~Platform() {
+    if (window_ && settings_) settings_->Save(CurrentWindowState());
     shot_.reset();
     window_.reset();
 }
@@ -39,15 +48,24 @@ Platform::~Platform() {
 static Key KeyOf(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Back;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: return Key::Return;
-        case SDLK_F11: return Key::F11;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        default: return Key::Other;
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+            return Key::Return;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return Key::Other;
     }
 }
 
@@ -57,30 +75,91 @@ bool Platform::PumpEvents(Runtime& runtime) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: return false;
+            case SDL_QUIT:
+                return false;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) input.FeedPointerDown({float(e.button.x), float(e.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) input.FeedPointerUp({float(e.button.x), float(e.button.y)});
                 break;
-            case SDL_MOUSEMOTION: input.FeedPointerMove({float(e.motion.x), float(e.motion.y)}); break;
+            case SDL_MOUSEMOTION:
+                input.FeedPointerMove({float(e.motion.x), float(e.motion.y)});
+                break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_F11) window_->ToggleFullscreen();
+                if (e.key.keysym.sym == SDLK_F11) window_->SetFullscreen(!window_->IsFullscreen());
                 input.FeedKey(KeyOf(e.key.keysym.sym), true);
                 break;
-            case SDL_KEYUP: input.FeedKey(KeyOf(e.key.keysym.sym), false); break;
-            case SDL_APP_WILLENTERBACKGROUND: runtime.ApplicationPause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: runtime.ApplicationPause(false); break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime.ApplicationPause(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && runtime.paused) runtime.ApplicationPause(false);
+            case SDL_KEYUP:
+                input.FeedKey(KeyOf(e.key.keysym.sym), false);
                 break;
-            default: break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                runtime.ApplicationPause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                runtime.ApplicationPause(false);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        runtime.ApplicationPause(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        if (runtime.paused && !minimised_) runtime.ApplicationPause(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        SetMinimised(runtime, true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        SetMinimised(runtime, false);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        if (!window_->IsFullscreen() &&
+                            !(SDL_GetWindowFlags(window_->Window()) & SDL_WINDOW_MAXIMIZED)) {
+                            windowed_.width = e.window.data1;
+                            windowed_.height = e.window.data2;
+                        }
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
         }
     }
     return true;
+}
+
+void Platform::SetMinimised(Runtime& runtime, bool minimised) {
+    if (minimised == minimised_) return;
+    minimised_ = minimised;
+    if (minimised) {
+        if (!runtime.paused) runtime.ApplicationPause(true);
+        return;
+    }
+    runtime.ApplicationPause(false);
+    // The minimised span is not frame time: the clock goes on from where it stood.
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void Platform::WaitWhileMinimised(int timeoutMs) {
+    if (minimised_) SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
+
+void Platform::SetTitle(const std::string& title) {
+    if (!window_ || title == config_.title) return;
+    config_.title = title;
+    SDL_SetWindowTitle(window_->Window(), title.c_str());
+}
+
+WindowState Platform::CurrentWindowState() const {
+    WindowState s = windowed_;
+    s.fullscreen = window_ && window_->IsFullscreen();
+    return s.Clamped();
 }
 
 void Platform::PresentFrame() {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/WindowSettings.h"
+
 namespace engine {
 
 class Runtime;
@@ -16,6 +18,10 @@ class SurfaceTarget;
 struct PlatformConfig {
     bool headless = false;
     std::string title = "Vet Clinic";
+    // Where the window's size and fullscreen state are kept across starts; none when empty.
+    std::string windowSettingsPath;
+    // The window icon: an SVG data name (see DataFiles); none when empty.
+    std::string icon;
 };
 
 class Platform {
@@ -31,8 +37,18 @@ public:
 
     // Feeds window events to the runtime: pointer, keys (Escape and the Android
     // back key as the back key, F11 toggles fullscreen), focus and background as
-    // application pause/resume. Returns false once the window is closed.
+    // application pause/resume. Minimising the window pauses the application too, and
+    // restoring it resumes it. Returns false once the window is closed.
     bool PumpEvents(Runtime& runtime);
+    // While the window is minimised no frame should run, so that the game's clock stands
+    // still; the loop calls WaitWhileMinimised instead, which sleeps until an event comes
+    // (at most `timeoutMs`).
+    bool Minimised() const { return minimised_; }
+    void WaitWhileMinimised(int timeoutMs = 100);
+    // Changes the window's title (nothing headless or when it is already that title).
+    void SetTitle(const std::string& title);
+    // The window's state as it would be saved now: the windowed size and fullscreen.
+    WindowState CurrentWindowState() const;
     // Draws the loaded scenes into the window and shows them (nothing headless).
     void PresentFrame();
     // Draws the loaded scenes into a PNG file.
@@ -41,8 +57,14 @@ public:
     float RealFrameSeconds();
 
 private:
+    void SetMinimised(Runtime& runtime, bool minimised);
+
     PlatformConfig config_;
     bool ok_ = true;
+    bool minimised_ = false;
+    // The size the window has when not fullscreen, kept while it is fullscreen.
+    WindowState windowed_;
+    std::unique_ptr<WindowSettings> settings_;
     std::unique_ptr<WindowTarget> window_;
     std::unique_ptr<SurfaceTarget> shot_;
     unsigned long long lastCounter_ = 0;

@@ -34,8 +34,10 @@ void Services::SetAudio(std::unique_ptr<AudioBackend> audio) { S().audio = std::
 void Services::SetScreenNeverSleeps(bool never) {
     S().neverSleep = never;
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        if (never) SDL_DisableScreenSaver();
-        else SDL_EnableScreenSaver();
+        if (never)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
     }
 }
 bool Services::ScreenNeverSleeps() { return S().neverSleep; }

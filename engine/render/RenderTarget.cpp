@@ -3,7 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/platform/DataFiles.h"
 
 namespace engine {
 
@@ -61,11 +64,44 @@ bool WindowTarget::IsFullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
-bool WindowTarget::ToggleFullscreen() {
-    bool full = !IsFullscreen();
+bool WindowTarget::SetFullscreen(bool full) {
+    if (full == IsFullscreen()) return full;
+    if (full) {
+        // Without a window manager nobody answers the fullscreen request, so the window is
+        // first moved over the whole display by hand; a window manager then makes it its
+        // fullscreen window as usual.
+        SDL_GetWindowPosition(window_, &windowedRect_.x, &windowedRect_.y);
+        SDL_GetWindowSize(window_, &windowedRect_.w, &windowedRect_.h);
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+    }
     if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Write(std::string("render: cannot switch fullscreen: ") + SDL_GetError());
+    if (!full && windowedRect_.w > 0) {
+        SDL_SetWindowSize(window_, windowedRect_.w, windowedRect_.h);
+        SDL_SetWindowPosition(window_, windowedRect_.x, windowedRect_.y);
+    }
     return IsFullscreen();
+}
+
+void WindowTarget::SetIcon(const std::string& svgDataName) {
+    // 64 px: what window managers and task bars show, scaled down where they want less.
+    constexpr int kIconSize = 64;
+    SDL_Surface* icon = nullptr;
+    if (SDL_RWops* rw = DataFiles::Open(svgDataName)) {
+        icon = IMG_LoadSizedSVG_RW(rw, kIconSize, kIconSize);
+        SDL_RWclose(rw);
+    }
+    if (!icon) {
+        Log::Write("render: cannot make the window icon from " + DataFiles::PathOf(svgDataName) + ": " +
+                   SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 float WindowTarget::Dpi() const {

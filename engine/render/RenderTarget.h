@@ -55,9 +55,13 @@ public:
 
     SDL_Window* Window() const { return window_; }
     bool Accelerated() const { return accelerated_; }
-    // Switches between a window and desktop fullscreen; returns whether it is now fullscreen.
-    bool ToggleFullscreen();
+    // Switches to desktop fullscreen (the frame letterboxed on the whole screen) or back to
+    // the window; returns whether it is now fullscreen. Works without a window manager too.
+    bool SetFullscreen(bool fullscreen);
+    bool ToggleFullscreen() { return SetFullscreen(!IsFullscreen()); }
     bool IsFullscreen() const;
+    // Sets the window's icon from an SVG data name (see DataFiles); logs when it cannot.
+    void SetIcon(const std::string& svgDataName);
     // Dots per inch of the display the window is on; 96 when the system does not say.
     float Dpi() const;
 
@@ -65,6 +69,9 @@ private:
     WindowTarget() = default;
     SDL_Window* window_ = nullptr;
     bool accelerated_ = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowedRect_;  // where the window was before it went fullscreen
 };
 
 class SurfaceTarget : public RenderTarget {

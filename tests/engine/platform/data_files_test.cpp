@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/platform/DataFiles.h"
 
@@ -14,7 +15,9 @@ namespace {
 // finds the build tree's data again.
 class DataFilesTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::path(::testing::TempDir()) / "vet_data_files_test";
+    // One folder per test: ctest runs the tests of this file side by side.
+    fs::path dir = fs::path(::testing::TempDir()) /
+                   (std::string("vet_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         fs::remove_all(dir);
         fs::create_directories(dir / "sounds");
