@@ -20,6 +20,7 @@
 #include "content/prefabs/PopUps.h"
 #include "content/prefabs/Rendgen.h"
 #include "content/prefabs/Ui.h"
+#include "content/prefabs/minigames/BonePuzzle.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Screen.h"
 #include "engine/anim/Animator.h"
@@ -142,8 +143,7 @@ void MiniGamePanels(GameObject* canvas, game::LevelManager* level, int hospital)
     level->craneGame = MiniGamePanel("CraneGame", canvas, EmojiSprite("emoji_teddy", "\U0001F9F8"), hospital);
     level->mouthBacteriaGame =
         MiniGamePanel("MouthMiniGame", canvas, EmojiSprite("emoji_microbe", "\U0001F9A0"), hospital);
-    level->bonesPuzzleGame =
-        MiniGamePanel("BonesPuzzleGame", canvas, EmojiSprite("emoji_bone", "\U0001F9B4"), hospital);
+    level->bonesPuzzleGame = BonePuzzlePanel(canvas, hospital);
     level->magicPotionGame =
         MiniGamePanel("MagicPotionGame", canvas, EmojiSprite("emoji_potion", "\U0001F9EA"), hospital);
     level->seekAndDestroyBacteriasGame =
