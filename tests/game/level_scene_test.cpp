@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/minigames/MiniGamePlay.h"
 #include "GameHarness.h"
 #include "TreatmentPlay.h"
 #include "content/prefabs/MissionStandIn.h"
@@ -434,6 +435,8 @@ protected:
             GameObject* done = FindActive(mission, "DoneButton");
             ASSERT_NE(done, nullptr);
             h.Press(h.ScreenPointOf(done));
+        } else if (name == "BonesPuzzleGame") {
+            gametest::SolveBonePuzzle(h);
         } else if (name == "PincetteItem" || name == "ClampItem") {
             gametest::PullEverything(h, mission);
         } else if (name == "ShawingItem") {

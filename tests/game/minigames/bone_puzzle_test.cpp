@@ -7,6 +7,7 @@
 #include "game/TreatmentPlay.h"
 #include "game/minigames/BonePartScript.h"
 #include "game/minigames/BonePuzzleManager.h"
+#include "game/minigames/MiniGamePlay.h"
 #include "game/treatment/LevelManager.h"
 
 namespace {
@@ -32,13 +33,7 @@ protected:
     static BonePartScript* Script(GameObject* o) { return o->GetComponent<BonePartScript>(); }
     float Bar() const { return Manager()->progressBar->fillAmount; }
 
-    // A finger takes the piece by its middle and brings it onto `to` (screen), then lets go.
-    void DragTo(GameObject* piece, Vec2 to, bool release = true) {
-        h.Down(h.ScreenPointOf(piece));
-        h.MoveTo(to, 0.35);
-        gametest::Tremble(h, 12);
-        if (release) h.Up();
-    }
+    void DragTo(GameObject* piece, Vec2 to, bool release = true) { gametest::DragTo(h, piece, to, release); }
     void Match(const std::string& bone) { DragTo(Piece(bone), h.ScreenPointOf(Piece(bone + "Place"))); }
 };
 

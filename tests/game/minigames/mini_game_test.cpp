@@ -1,5 +1,5 @@
-// The shared mini-game pattern, played through a small probe game on the real level's
-// bone puzzle panel: the bar fills on towards points that arrive while it fills, the
+// The shared mini-game pattern, played through a small probe game on a panel of the real
+// level: the bar fills on towards points that arrive while it fills, the
 // completion sequence keeps its waits, and the level is told once per game.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/TreatmentPlay.h"
 #include "game/minigames/MiniGame.h"
+#include "game/state/Menu.h"
 #include "game/treatment/LevelManager.h"
 
 namespace {
@@ -42,19 +43,23 @@ int ProbeGame::points = 0;
 class MiniGamePatternTest : public gametest::RealLevelTest {
 protected:
     ProbeGame* game = nullptr;
+    GameObject* probePanel = nullptr;
     engine::Image* bar = nullptr;
 
     void SetUp() override {
         ProbeGame::points = 0;
         OpenLevel();
-        GameObject* panel = Level()->bonesPuzzleGame.get();
-        // The probe is the panel's game: the level finds it first on the panel.
+        // A panel of its own, named as a mini-game so that the level starts it as one.
+        GameObject* panel = GameObject::CreateUI("TeethGame", h.Find("Canvas"));
+        panel->AddComponent<game::Menu>();
+        panel->SetActive(false);
         game = panel->AddComponent<ProbeGame>();
         GameObject* barObject = GameObject::CreateUI("ProbeBar", panel, {400, 40});
         bar = barObject->AddComponent<engine::Image>();
         bar->type = engine::Image::Type::Filled;
         game->progressBar = bar;
-        GiveMissions({Level()->bonesPuzzleGame.get(), Level()->magicPotionGame.get()});
+        probePanel = panel;
+        GiveMissions({panel, Level()->magicPotionGame.get()});
         OpenPatient();
         ASSERT_EQ(game->starts, 1);
     }
@@ -96,7 +101,7 @@ TEST_F(MiniGamePatternTest, TheLastPointDuringAnEarlierFillTellsTheLevelOnceWith
     h.Advance(3);
     EXPECT_EQ(h.LogCount("Game finished!"), 1);
     EXPECT_EQ(Level()->currentMissionItemIndex, 1);
-    EXPECT_FALSE(Level()->bonesPuzzleGame->activeSelf());
+    EXPECT_FALSE(probePanel->activeSelf());
     EXPECT_TRUE(Level()->magicPotionGame->activeSelf());
 
     game->GameCompleted();  // a late second completion of the same game

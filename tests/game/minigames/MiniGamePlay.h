@@ -1,0 +1,23 @@
+// Playing the in-level mini-games of the real level as a child would, for the tests that
+// need a game done on the way (every ailment to the end) and for the games' own tests.
+// Each helper leaves the finger up; failures are reported through gtest.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "harness/Harness.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace gametest {
+
+// Takes the object by its middle, brings it onto `to` (screen) and, unless told, lets go.
+void DragTo(engine::testing::Harness& h, const engine::GameObject* piece, engine::Vec2 to, bool release = true);
+
+// The bone puzzle: every bone onto its place, one after the other.
+void SolveBonePuzzle(engine::testing::Harness& h);
+
+}  // namespace gametest
