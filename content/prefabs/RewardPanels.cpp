@@ -84,6 +84,10 @@ void DayTile(GameObject* days, int day, Vec2 position) {
     if (!big)
         Label("Amount", tile, std::to_string(game::DailyRewards::DailyRewardAmount[size_t(day)]), 30, {140, 40},
               {26, 66}, palette::kOutline);
+    // The tick of a day already collected in this run of days, shown by the day check.
+    GameObject* done = Picture("Done", tile, "button_round_mint", {70, 70}, {66, -56});
+    Picture("Icon", done, "icon_ok", {44, 44});
+    done->SetActive(false);
     DayTileAnimator(tile);
 }
 
@@ -137,7 +141,7 @@ GameObject* DailyRewardPanel(GameObject* canvas) {
     Handle<game::DailyRewards> calendar = rewards;
     // Days 1 to 5 leave by themselves once counted; day 6 counts nothing, so its collect
     // also sends the panel away.
-    RoundButton("CollectButton", body, ButtonFace::Mint, "icon_ok", {330, -120}, 150, [calendar] {
+    RoundButton("CollectButton", body, ButtonFace::Coral, "icon_ok", {330, -120}, 150, [calendar] {
         if (!calendar) return;
         calendar->Collect();
         if (game::DailyRewards::LevelReward >= game::DailyRewards::kLastDay) calendar->ClosePanel();
@@ -177,7 +181,7 @@ GameObject* RatePopUp(GameObject* popUps) {
     content->SetAnchoredPosition({0, 0});
     Label("Question", content, "Do you like the game?", 40, {600, 60}, {0, 110});
     GameObject* stars = GameObject::CreateUI("StarsHolder", content, {620, 130});
-    stars->SetAnchoredPosition({0, 10});
+    stars->SetAnchoredPosition({0, -10});
     for (int n = 1; n <= 5; ++n) {
         const std::string id = std::to_string(n);
         GameObject* bg = Picture("StarBG" + id, stars, "star_empty", {110, 110}, {float(n - 3) * 120.f, 0});

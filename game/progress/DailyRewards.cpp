@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
+#include "game/audio/SoundManager.h"
 #include "game/progress/LeaveTime.h"
 
 namespace game {
@@ -96,6 +97,10 @@ void DailyRewards::Awake() {
 void DailyRewards::ShowDay(int dayNumber) {
     shown_ = true;
     SetActiveDay(dayNumber);
+    // The days already behind the player this run of days carry their tick.
+    for (int day = 1; day < dayNumber; ++day)
+        if (auto* done = gameObject()->FindChild(std::string(kDaysPath) + "/Day" + std::to_string(day) + "/Done"))
+            done->SetActive(true);
     engine::PlayerPrefs::SetInt(kLevelRewardKey, dayNumber);
     // Today's visit is on record at once, so the menu created again today (back from a
     // level, or after leaving in the middle of the count) does not move the calendar again.
@@ -108,6 +113,7 @@ void DailyRewards::Start() {
     // The motions start here, once every animator of the panel has woken (waking resets them).
     if (!shown_) return;
     if (auto* panel = gameObject()->GetComponent<engine::Animator>()) panel->Play("DailyRewardArrival");
+    if (auto* sound = SoundManager::Instance()) sound->PlayPopupArriveSound();
     if (auto* tile = gameObject()->FindChild(std::string(kDaysPath) + "/Day" + std::to_string(LevelReward)))
         if (auto* anim = tile->GetComponent<engine::Animator>()) anim->Play("DailyRewardDay");
 }
@@ -150,7 +156,9 @@ void DailyRewards::TakeSixthReward() { rewardCompleted = true; }
 void DailyRewards::ClosePanel() {
     if (!shown_ || counting_) return;
     auto* panel = gameObject()->GetComponent<engine::Animator>();
-    if (panel && !panel->IsInState("DailyRewardDeparting")) panel->Play("DailyRewardDeparting");
+    if (!panel || panel->IsInState("DailyRewardDeparting")) return;
+    panel->Play("DailyRewardDeparting");
+    if (auto* sound = SoundManager::Instance()) sound->PlayPopupDepartSound();
 }
 
 engine::Routine DailyRewards::moneyCounter(int kolicina) {
@@ -165,10 +173,12 @@ engine::Routine DailyRewards::moneyCounter(int kolicina) {
         co_await engine::Seconds(kCountStepSeconds);
     }
     WriteLeaveTimeAndSave();
+    if (auto* sound = SoundManager::Instance()) sound->PlaySuccessParticleSound();
     engine::Log::Write("daily reward: collected " + std::to_string(kolicina) + " coins");
     co_await engine::Seconds(kDepartDelaySeconds);
     counting_ = false;
     if (auto* panel = gameObject()->GetComponent<engine::Animator>()) panel->Play("DailyRewardDeparting");
+    if (auto* sound = SoundManager::Instance()) sound->PlayPopupDepartSound();
 }
 
 }  // namespace game

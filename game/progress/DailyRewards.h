@@ -15,6 +15,7 @@
 //  - A saved day outside 0..6 (edited) counts as no day yet: the next showing is day 1.
 //  - A saved leave time that does not read shows nothing; the next pause or quit writes a
 //    good one.
+//  - The tiles of the days before today's get their tick ("Done"), so the child sees the run.
 //  - Day 6 counts no coins and does not send the panel away by itself; the panel's
 //    collect button closes it (see ClosePanel).
 #pragma once

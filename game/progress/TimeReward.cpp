@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Services.h"
+#include "game/audio/SoundManager.h"
 #include "game/progress/LeaveTime.h"
 #include "game/progress/RacunanjeVremena.h"
 #include "game/state/GlobalVariables.h"
@@ -121,6 +122,7 @@ void TimeReward::PokupiNagradu() {
     if (auto* button = KovcegButton()) button->interactable = false;
     if (rewardTextHolder) rewardTextHolder->fontSize = kCountFontSize;
 
+    if (auto* sound = SoundManager::Instance()) sound->PlaySuccessParticleSound();
     GlobalVariables::AddStars(1);
     engine::PlayerPrefs::SetFloat(kCountdownKey, RacunanjeVremena::VremeBrojaca);
     GlobalVariables::UnlockCheck();

@@ -128,6 +128,10 @@ TEST(DailyRewards, CollectCountsTheCoinsOnceInTenStepsThenThePanelLeaves) {
     gametest::GameHarness h;
     BootMenu(h, {"2027-05-09 12:00:00", 2, "2027-05-10 12:00:00"});
     ASSERT_EQ(DailyRewards::LevelReward, 3);
+    const std::string days = kPanel + "/AnimationHolder/Body/DaysHolder";
+    EXPECT_NE(h.Find(days + "/Day1/Done"), nullptr);
+    EXPECT_NE(h.Find(days + "/Day2/Done"), nullptr);
+    EXPECT_EQ(h.Find(days + "/Day3/Done"), nullptr);
     h.Advance(1.0);  // the panel has arrived
     EXPECT_EQ(Coins(h), "0");
 
