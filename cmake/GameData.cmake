@@ -36,7 +36,13 @@ foreach(name IN LISTS VET_SOUND_NAMES)
   string(APPEND VET_MANIFEST "sounds/${name}.wav\n")
 endforeach()
 string(APPEND VET_MANIFEST "icons/vetclinic.svg\n")
+include(cmake/Fonts.cmake)
 file(CONFIGURE OUTPUT ${VET_DATA_BUILD_DIR}/manifest.txt CONTENT "${VET_MANIFEST}" @ONLY)
+
+# The browser build has no icon theme, install or package (cmake/Web.cmake makes its page).
+if(EMSCRIPTEN)
+  return()
+endif()
 
 # ---- the desktop icon theme's PNG sizes, made from the SVG at build time ---------------------
 add_executable(vet_icongen tools/icongen/main.cpp)
@@ -57,6 +63,7 @@ add_custom_target(vet_icons ALL DEPENDS ${VET_ICON_PNGS})
 install(TARGETS vetclinic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(VET_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/vetclinic)
 install(FILES ${VET_DATA_BUILD_DIR}/manifest.txt DESTINATION ${VET_DATA_INSTALL_DIR})
+install(FILES ${VET_FONT_FILES} DESTINATION ${VET_DATA_INSTALL_DIR}/fonts)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/art/ DESTINATION ${VET_DATA_INSTALL_DIR}/art
         FILES_MATCHING PATTERN "*.svg")
 install(DIRECTORY ${VET_SOUNDS_DIR}/ DESTINATION ${VET_DATA_INSTALL_DIR}/sounds FILES_MATCHING PATTERN "*.wav")

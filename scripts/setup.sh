@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libsqlite3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
+  fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji python3 fonttools
   xvfb xauth
   desktop-file-utils appstream
 )

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFiles.h"
 
 namespace engine {
 
@@ -63,15 +64,14 @@ struct FontState {
             weInitialisedTtf = true;
         }
         for (const FontFile& f : Candidates(role)) {
-            if (std::FILE* probe = std::fopen(f.path.c_str(), "rb")) {
-                std::fclose(probe);
-            } else {
-                ReportOnce("render: font file not found: " + f.path);
+            SDL_RWops* file = DataFiles::Open(f.path);
+            if (!file) {
+                ReportOnce("render: font file not found: " + DataFiles::PathOf(f.path));
                 continue;
             }
             // A bitmap-only font takes the strike index in place of a size.
             int openSize = role == FontRole::Emoji ? 0 : size;
-            slot.font = TTF_OpenFontIndex(f.path.c_str(), openSize, f.faceIndex);
+            slot.font = TTF_OpenFontIndexRW(file, 1, openSize, f.faceIndex);
             if (slot.font) {
                 slot.size = size;
                 return slot;
@@ -90,7 +90,7 @@ FontState& State() {
 
 }  // namespace
 
-FontFiles Fonts::DefaultFiles() {
+FontFiles Fonts::SystemFiles() {
     const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
     const std::string noto = "/usr/share/fonts/opentype/noto/";
     // Face 2 of the CJK collections is the Simplified Chinese design.
@@ -99,6 +99,15 @@ FontFiles Fonts::DefaultFiles() {
         {{noto + "NotoSansCJK-Bold.ttc", 2}, {noto + "NotoSansCJK-Regular.ttc", 2}},
         {{"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"}},
     };
+}
+
+FontFiles Fonts::DefaultFiles() {
+    FontFiles files{{{"fonts/main.ttf"}}, {{"fonts/cjk.otf"}}, {{"fonts/emoji.ttf"}}};
+    FontFiles system = SystemFiles();
+    files.main.insert(files.main.end(), system.main.begin(), system.main.end());
+    files.cjk.insert(files.cjk.end(), system.cjk.begin(), system.cjk.end());
+    files.emoji.insert(files.emoji.end(), system.emoji.begin(), system.emoji.end());
+    return files;
 }
 
 void Fonts::SetFiles(FontFiles files) {

@@ -14,7 +14,7 @@ namespace engine {
 enum class FontRole { Main, Cjk, Emoji };
 
 struct FontFile {
-    std::string path;
+    std::string path;  // a data name ("fonts/main.ttf") or an absolute path
     long faceIndex = 0;  // face inside a .ttc collection
 };
 
@@ -25,7 +25,12 @@ struct FontFiles {
 
 class Fonts {
 public:
+    // The game's own fonts in the data folder ("fonts/main.ttf", "fonts/cjk.otf",
+    // "fonts/emoji.ttf"), cut at build time to the characters its sources contain, then
+    // the full Debian files as fallbacks. A text from elsewhere needs SystemFiles.
     static FontFiles DefaultFiles();
+    // The full fonts of the Debian packages only.
+    static FontFiles SystemFiles();
     // Replaces the candidate files and closes every opened font. Text a canvas has already
     // drawn stays in its cache until Canvas2D::ClearCache.
     static void SetFiles(FontFiles files);

@@ -420,7 +420,14 @@ TEST_F(RenderBackend, AnUnreadablePngDrawsTheCheckerAndSaysWhy) {
 
 // ---- text -----------------------------------------------------------------------------------
 
-TEST(TextRuns, EachScriptGetsAFontThatHasIt) {
+// Text that is not the game's own (which its shipped fonts are cut to) needs the full fonts.
+class AnyText : public ::testing::Test {
+protected:
+    void SetUp() override { Fonts::SetFiles(Fonts::SystemFiles()); }
+    void TearDown() override { Fonts::SetFiles(Fonts::DefaultFiles()); }
+};
+
+TEST_F(AnyText, EachScriptGetsAFontThatHasIt) {
     const std::string text = "\xE4\xBD\xA0\xE5\xA5\xBD world \xF0\x9F\x90\xB6!";  // 你好 world 🐶!
     std::vector<TextRun> runs = SplitRuns(text);
     ASSERT_EQ(runs.size(), 4u);
@@ -439,7 +446,7 @@ TEST(TextRuns, EachScriptGetsAFontThatHasIt) {
     }
 }
 
-TEST(TextLayoutLines, BreaksAtNewlinesWordsAndBetweenCjkCharacters) {
+TEST_F(AnyText, LinesBreakAtNewlinesWordsAndBetweenCjkCharacters) {
     const int px = 32;
     auto width = [&](const char* s) { return LayoutText(s, px, 0).width; };
     struct Case {
@@ -476,6 +483,7 @@ TEST(TextLayoutLines, BreaksAtNewlinesWordsAndBetweenCjkCharacters) {
 }
 
 TEST_F(RenderBackend, ChineseTextIsDrawn) {
+    Fonts::SetFiles(Fonts::SystemFiles());  // any Chinese text, not only the game's own
     const Rect box{100, 100, 400, 100};
     canvas().DrawText("\xE5\xB0\x8F\xE7\x8C\xAB\xE7\x94\x9F\xE7\x97\x85\xE4\xBA\x86", 48, Color::Black(), box,
                       Align::Left, VAlign::Top, false);  // 小猫生病了
@@ -483,6 +491,7 @@ TEST_F(RenderBackend, ChineseTextIsDrawn) {
     EXPECT_GT(ink.count, 1000);
     EXPECT_GT(ink.maxX - ink.minX, 200) << "five characters side by side";
     EXPECT_LT(ink.maxY - ink.minY, 70) << "on one line";
+    Fonts::SetFiles(Fonts::DefaultFiles());
 }
 
 TEST_F(RenderBackend, TextIsPlacedByItsAlignment) {
