@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -446,9 +448,13 @@ std::string SettingsStore::Entry::ValueText() const {
     switch (type) {
         case ValueType::Int: return std::to_string(intValue);
         case ValueType::Float: {
+            // The shortest text that reads back as the same float.
             char buffer[64];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, floatValue);
-            return std::string(buffer, result.ptr);
+            for (int digits = 1; digits <= 9; ++digits) {
+                std::snprintf(buffer, sizeof buffer, "%.*g", digits, double(floatValue));
+                if (std::strtof(buffer, nullptr) == floatValue) break;
+            }
+            return buffer;
         }
         case ValueType::String: return stringValue;
     }
