@@ -41,7 +41,7 @@ Usage: vetclinic [options]
   --seed N               seed of the game's random source
   --clock "YYYY-MM-DD HH:MM:SS"
                          local date and time at start; it then advances with game time
-  --test 0|1             host answers: test mode (default 1)
+  --test 0|1             host answers: test mode (default 1, or 0 when --channel, --age or --reward is given)
   --channel NAME         host answers: distribution channel
   --age N                host answers: age rating
   --reward 0|1           host answers: rewarded videos available

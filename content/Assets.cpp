@@ -1,5 +1,6 @@
 #include "content/Assets.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -50,6 +51,17 @@ void RegisterEmoji() {
     sprites.AddEmoji("emoji_bunny", "\U0001F430");
     sprites.AddEmoji("emoji_bear", "\U0001F43B");
     sprites.AddEmoji("emoji_hospital", "\U0001F3E5");
+}
+
+void RegisterResourcePaths() {
+    auto& sprites = engine::SpriteLibrary::Global();
+    for (int age : {3, 8, 12, 16, 18}) {
+        const std::string art = "age_" + std::to_string(age);
+        if (!sprites.Contains(art)) continue;
+        engine::Sprite copy = *sprites.Find(art);
+        copy.name = "My/Textrues/" + std::to_string(age);
+        sprites.Register(std::move(copy));
+    }
 }
 
 }  // namespace content

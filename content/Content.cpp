@@ -18,6 +18,7 @@ namespace content {
 void LoadAssets() {
     RegisterArt();
     RegisterEmoji();
+    RegisterResourcePaths();
     // The sounds decode in the background; each source gets its clip once it is ready.
     StartSoundDecoding();
 }
@@ -40,6 +41,10 @@ void RegisterScenes() {
 void ConfigureHost(const HostAnswers& answers) {
     game::ConstantDefaults& defaults = game::Constant::defaults;
     if (answers.test) defaults.isTest = *answers.test;
+    // A host answer given without a word on test mode means: act as that host (test mode
+    // would answer "none", 18 and no videos whatever was asked for).
+    else if (answers.channel || answers.age || answers.reward)
+        defaults.isTest = false;
     if (answers.channel) defaults.sChannel = *answers.channel;
     if (answers.age) defaults.nAge = *answers.age;
     if (answers.reward) defaults.bReward = *answers.reward;

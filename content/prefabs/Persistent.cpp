@@ -3,10 +3,13 @@
 #include <array>
 
 #include "content/Sounds.h"
+#include "content/prefabs/ParentGatePanel.h"
 #include "engine/audiosrc/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "game/audio/SoundManager.h"
 #include "game/host/Constant.h"
+#include "game/host/ParentGate.h"
+#include "game/host/RewardNode.h"
 #include "game/progress/RacunanjeVremena.h"
 #include "game/state/GlobalVariables.h"
 
@@ -111,6 +114,13 @@ engine::GameObject* SoundManagerObject() {
 void PersistentObjects() {
     if (!engine::GameObject::FindObjectOfType<game::GlobalVariables>(true)) GlobalState();
     if (!engine::GameObject::FindObjectOfType<SoundManager>(true)) SoundManagerObject();
+    ChannelObjects();
+}
+
+void ChannelObjects() {
+    if (!engine::GameObject::FindObjectOfType<game::ParentGate>(true)) ParentGatePanel();
+    if (!engine::GameObject::FindObjectOfType<game::RewardNode>(true))
+        engine::GameObject::Create(game::RewardNode::kObjectName)->AddComponent<game::RewardNode>();
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 // The objects that live for the whole process: the global state (GlobalVariables with the
-// host bridge's Constant) and the sound manager with its effect and music sources. Every
-// scene builder asks for them, so any scene can be the first one (tests boot any scene).
+// host bridge's Constant), the sound manager with its effect and music sources, and the
+// channel features' objects. Every scene builder asks for them, so any scene can be the
+// first one (tests boot any scene).
 #pragma once
 
 namespace engine {
@@ -20,5 +21,8 @@ engine::GameObject* GlobalState();
 // and "MusicHolder" ("menuMusic", "gameplayMusic"); clips are the generated sounds of the
 // same names, bound as soon as they are decoded.
 engine::GameObject* SoundManagerObject();
+// The channel features' surviving objects: the parent gate's screen and the receiver of
+// the host's rewarded-video message.
+void ChannelObjects();
 
 }  // namespace content

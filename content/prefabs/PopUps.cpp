@@ -1,5 +1,6 @@
 #include "content/prefabs/PopUps.h"
 
+#include "content/prefabs/ChannelButtons.h"
 #include "content/prefabs/Motion.h"
 #include "content/prefabs/Ui.h"
 #include "engine/graphics/Canvas.h"
@@ -96,7 +97,7 @@ GameObject* MessagePopUp(GameObject* popUps, game::MenuManager* menus) {
     return p.root;
 }
 
-GameObject* SettingsPopUp(GameObject* popUps, game::MenuManager* menus, bool wayOut) {
+GameObject* SettingsPopUp(GameObject* popUps, game::MenuManager* menus, bool wayOut, bool channelButtons) {
     PopUpParts p = PopUpPanel("PopUpSettings", popUps, "panel_popup", kBodySize);
     GameObject* header = Ribbon(p.body);
     Picture("Icon", header, "icon_settings", {84, 84}, {0, 8});
@@ -104,8 +105,10 @@ GameObject* SettingsPopUp(GameObject* popUps, game::MenuManager* menus, bool way
     // The switches apply the saved state when the pop-up is first shown.
     Handle<game::SoundSettings> settings = p.root->AddComponent<game::SoundSettings>();
 
-    const float size = wayOut ? 136.f : 170.f;
-    const float switchesY = wayOut ? 44.f : -20.f;
+    // The channel row takes the lower part of the body, as the ways out do in the level.
+    const bool twoRows = wayOut || channelButtons;
+    const float size = twoRows ? 136.f : 170.f;
+    const float switchesY = twoRows ? 44.f : -20.f;
     // The switches play their own click (after unmuting), so they carry no click sound.
     GameObject* sound = RoundButton(
         "SoundButton", p.body, ButtonFace::Coral, "icon_sound", {-130, switchesY}, size,
@@ -135,6 +138,8 @@ GameObject* SettingsPopUp(GameObject* popUps, game::MenuManager* menus, bool way
             if (toHospitals) toHospitals->GoToCharacterSelectScene();
         });
     }
+
+    if (channelButtons) SettingsChannelRow(p.body, -122);
 
     PopUpCloseButton("CloseButton", p, menus, kCornerButton);
     return p.root;

@@ -42,7 +42,9 @@ engine::GameObject* MessagePopUp(engine::GameObject* popUps, game::MenuManager* 
 // "PopUpSettings": the sound and music switches ("SoundButton" with its off mark
 // "SoundOnOff", "MusicButton" with "MusicOnOff"; SoundSettings on the pop-up) and a close
 // button. With `wayOut` (the treatment level) also "HomeButton" to the main menu and
-// "MapButton" to the hospital selection.
-engine::GameObject* SettingsPopUp(engine::GameObject* popUps, game::MenuManager* menus, bool wayOut);
+// "MapButton" to the hospital selection. With `channelButtons` (the main menu) also the
+// channel row "ChannelRow" (see ChannelButtons.h).
+engine::GameObject* SettingsPopUp(engine::GameObject* popUps, game::MenuManager* menus, bool wayOut,
+                                  bool channelButtons = false);
 
 }  // namespace content

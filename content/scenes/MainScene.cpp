@@ -1,5 +1,6 @@
 // "MainScene", the main menu: the clinic on its hill, the logo, one big play button to the
 // hospitals, the arcade games and the settings; the message pop-up and the curtain.
+#include "content/prefabs/ChannelButtons.h"
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/Motion.h"
 #include "content/prefabs/PopUps.h"
@@ -65,9 +66,10 @@ void BuildMainScene(engine::Scene&) {
     Screen s = StartScreen("menu_bg");
     // Built before the menu that opens them, and drawn above it once the menu is in place.
     GameObject* popUps = PopUpsHolder(s.canvas);
-    GameObject* settings = SettingsPopUp(popUps, s.menus, false);
+    GameObject* settings = SettingsPopUp(popUps, s.menus, false, true);
     GameObject* message = MessagePopUp(popUps, s.menus);
     GameObject* menu = MainMenu(s.canvas, s.menus, settings);
+    MainMenuChannelButtons(menu);
     popUps->SetAsLastSibling();
     MenuRewards(s.canvas, menu, popUps);
     LoadingCurtain(s.canvas);

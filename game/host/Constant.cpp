@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "game/host/ParentGate.h"
+#include "game/host/RewardNode.h"
 
 namespace game {
 
@@ -44,6 +46,8 @@ void Constant::ResetStatics() {
     defaults = ConstantDefaults{};
     instance.reset();
     AttachedHost().reset();
+    ParentGate::instance.reset();
+    RewardNode::instance.reset();
 }
 
 // The getters log the value held before the call, then answer: the test answer in
@@ -99,21 +103,34 @@ void Constant::exit() {
     if (OnHost()) Host()->exit();
 }
 
+void Constant::Guarded(const std::string& what, std::function<void(Constant&)> operation) {
+    engine::Handle<Constant> self = this;
+    ParentGate::Guard(what, [self, operation = std::move(operation)] {
+        if (self) operation(*self.get());
+    });
+}
+
 void Constant::moreGame() {
-    engine::Log::Write("moreGame");
-    if (OnHost()) Host()->moreGame();
+    Guarded("moreGame", [](Constant& c) {
+        engine::Log::Write("moreGame");
+        if (c.OnHost()) Host()->moreGame();
+    });
 }
 
 void Constant::clickAge() {
-    engine::Log::Write("clickAge");
-    if (OnHost()) Host()->clickAge();
+    Guarded("clickAge", [](Constant& c) {
+        engine::Log::Write("clickAge");
+        if (c.OnHost()) Host()->clickAge();
+    });
 }
 
 // These four say nothing in test mode.
 void Constant::clickYS() {
-    if (isTest) return;
-    engine::Log::Write("clickYS");
-    if (OnHost()) Host()->clickYS();
+    Guarded("clickYS", [](Constant& c) {
+        if (c.isTest) return;
+        engine::Log::Write("clickYS");
+        if (c.OnHost()) Host()->clickYS();
+    });
 }
 
 void Constant::wuchu() {
@@ -147,8 +164,10 @@ void Constant::changeState(int num) {
 }
 
 void Constant::openStorePage(const std::string& url) {
-    engine::Log::Write("openStorePage " + url);
-    if (OnHost()) Host()->openURL(url);
+    Guarded("openStorePage", [url](Constant& c) {
+        engine::Log::Write("openStorePage " + url);
+        if (c.OnHost()) Host()->openURL(url);
+    });
 }
 
 void Constant::openVideo(std::function<void()> call) {
@@ -156,6 +175,7 @@ void Constant::openVideo(std::function<void()> call) {
     rewardEvent.AddListener(std::move(call));
     engine::Log::Write("openVideo");
     if (OnHost()) {
+        videoPending = true;
         Host()->openVideo();
         return;
     }
@@ -163,7 +183,8 @@ void Constant::openVideo(std::function<void()> call) {
 }
 
 bool Constant::DeliverRewardSuccess() {
-    if (!instance) return false;
+    if (!instance || !instance->videoPending) return false;
+    instance->videoPending = false;
     instance->rewardEvent.Invoke();
     return true;
 }

@@ -1,5 +1,7 @@
 // The game's only way to the host application (HostBridge): channel, age and reward
-// queries, state reports, tips, rewarded videos. Every call is logged.
+// queries, state reports, tips, rewarded videos. Every call is logged. The calls that
+// leave the game or reach an adult service (more games, the privacy and age pages, web
+// addresses) wait for a grown-up's answer at the parent gate first (ParentGate).
 //
 // Where the game "runs on the phone": when a host is attached (Constant::SetHost).
 // The app attaches a DesktopHost, so on this machine the host answers what the
@@ -78,16 +80,20 @@ public:
     void closeNativeIcon();
     void showTip(const std::string& s);
     void changeState(int num);
-    // Opens the game's page in the application store (the rate prompt). Leaves the game,
-    // so it is the one place a check before leaving belongs.
+    // Opens the game's page in the application store (the rate prompt). It leaves the
+    // game, so it waits at the parent gate like the other ways out.
     void openStorePage(const std::string& url);
     // `call` becomes the only callback of rewardEvent. In test mode, or with no host
     // attached, it fires at once; otherwise the host plays the video and reports its end.
     void openVideo(std::function<void()> call);
 
     // What the reward node does with the host's message "RewardSuccess": fires
-    // rewardEvent of the instance. Returns false when there is no instance.
+    // rewardEvent of the instance once for the video the host is playing. Returns false
+    // (and fires nothing) when there is no instance or no video was handed to the host
+    // since the last delivery, so a repeated or stray message never pays twice.
     static bool DeliverRewardSuccess();
+    // A video was handed to the host and its end has not been delivered yet.
+    bool videoPending = false;
 
     // The host the game talks to; null when none is attached.
     static void SetHost(std::shared_ptr<HostBridge> host);
@@ -98,6 +104,8 @@ public:
 
 private:
     bool OnHost() const { return !isTest && Host(); }
+    // Runs the operation on this Constant once the parent gate lets it through.
+    void Guarded(const std::string& what, std::function<void(Constant&)> operation);
 };
 
 // How the game writes a bool on the log.

@@ -63,6 +63,10 @@ HostOverlay* DesktopHost::Overlay() {
 
 void DesktopHost::exit() { engine::Application::Quit(); }
 
+void DesktopHost::moreGame() { engine::Log::Write("host: the more-games page is not opened on the desktop"); }
+void DesktopHost::clickYS() { engine::Log::Write("host: the privacy page is not opened on the desktop"); }
+void DesktopHost::clickAge() { engine::Log::Write("host: the age notice is not opened on the desktop"); }
+
 void DesktopHost::showTip(const std::string& s) {
     if (HostOverlay* o = Overlay()) o->ShowToast(s, kToastSeconds);
 }

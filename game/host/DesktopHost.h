@@ -47,13 +47,13 @@ public:
     int getAge() override { return config_.age; }
     int getPlan() override { return config_.plan; }
 
-    // Closes the game.
+    // Closes the game; the app saves the store on its way out.
     void exit() override;
-    // The pages these open on a phone (more games, privacy policy, age notice) and the
-    // advert icons do not exist here; Constant has logged the request.
-    void moreGame() override {}
-    void clickYS() override {}
-    void clickAge() override {}
+    // The pages these open on a phone (more games, privacy policy, age notice) are never
+    // opened from here, only logged; the advert icons do not exist.
+    void moreGame() override;
+    void clickYS() override;
+    void clickAge() override;
     void wuchu() override {}
     void openNativeIcon() override {}
     void closeNativeIcon() override {}

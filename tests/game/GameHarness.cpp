@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/host/ParentGate.h"
 #include "game/state/MenuManager.h"
 
 namespace gametest {
@@ -55,6 +56,15 @@ std::string GameHarness::CurtainState() const {
 game::MenuManager* GameHarness::Menus() const {
     engine::GameObject* canvas = Find("Canvas");
     return canvas ? canvas->GetComponent<game::MenuManager>() : nullptr;
+}
+
+bool GameHarness::AnswerParentGate() {
+    game::ParentGate* gate = game::ParentGate::instance.get();
+    if (!gate || !gate->shown()) return false;
+    const std::vector<int> question = gate->question();
+    for (int digit : question)
+        if (!Press("ParentGate/Panel/Body/Keypad/Key" + std::to_string(digit))) return false;
+    return true;
 }
 
 }  // namespace gametest

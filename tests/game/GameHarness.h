@@ -47,6 +47,9 @@ public:
     std::string CurtainState() const;
     // The menu manager of the scene's "Canvas".
     game::MenuManager* Menus() const;
+    // A grown-up answers the parent gate's question on its keypad; false when the gate
+    // is not asking.
+    bool AnswerParentGate();
 };
 
 }  // namespace gametest

@@ -3,9 +3,11 @@
 
 #include "GameTest.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/Scene.h"
 #include "game/host/DesktopHost.h"
 #include "game/host/HostOverlay.h"
+#include "game/host/ParentGate.h"
 
 using namespace engine;
 using game::Constant;
@@ -49,6 +51,8 @@ struct RecordingHost final : game::HostBridge {
 
 struct ConstantTest : gametest::GameTest {
     void SetUp() override {
+        // What Constant hands the host is checked here; the parent gate has its own tests.
+        engine::PlayerPrefs::SetInt(game::ParentGate::kSettingKey, 0);
         SceneManager::Register(
             "Host", [](Scene&) { GameObject::Create("Constant")->AddComponent<Constant>(); }, 0);
         SceneManager::Register(
@@ -204,7 +208,8 @@ TEST_F(ConstantTest, OutsideTestModeTheHostIsAskedAndShowsWhatAPlayerWouldSee) {
     h.ClearLog();
     c->clickYS();
     c->showTip("Saved!");
-    EXPECT_EQ(h.Log(), (std::vector<std::string>{"clickYS", "False", "showTip：Saved!"}));
+    EXPECT_EQ(h.Log(), (std::vector<std::string>{"clickYS", "host: the privacy page is not opened on the desktop",
+                                                 "False", "showTip：Saved!"}));
     HostOverlay* overlay = HostOverlay::Get();
     EXPECT_TRUE(overlay->toastShown());
     EXPECT_EQ(overlay->toastText(), "Saved!");

@@ -5,6 +5,7 @@ with the soft outline so they read on any of the round buttons.
 """
 
 import math
+import re
 
 from parts import (blob, cat_head, cross_d, dog_head, heart, little_paw, paw, sparkle_d, star)
 from svg import (OUTLINE, circle, circle_d, ellipse, f, fat_stroke, lin, path, rad, rect, rounded_poly,
@@ -388,6 +389,134 @@ def time_label():
                      rect(14, 10, 192, 12, 6, "white", 0, op=0.2)]
 
 
+# ---- channel buttons and age badges -----------------------------------------
+
+# Stroke digits in a 36x56 cell, so badges need no font (nanosvg draws no <text>).
+_GLYPHS = {
+    "1": "M7,13 L20,3 V53",
+    "2": "M4,15 C4,7 10,3 18,3 C27,3 32,9 32,16 C32,27 22,33 4,53 H33",
+    "3": "M4,9 C8,4 13,3 18,3 C27,3 31,8 31,15 C31,22 26,27 16,27 C27,27 33,32 33,40 C33,49 27,53 18,53 "
+         "C12,53 6,51 3,46",
+    "6": "M30,7 C26,4 22,3 18,3 C8,3 3,15 3,32 C3,46 8,53 18,53 C28,53 33,47 33,39 C33,30 27,25 18,25 "
+         "C10,25 4,30 3,35",
+    "8": "M18,27 C10,27 6,22 6,15 C6,8 11,3 18,3 C25,3 30,8 30,15 C30,22 26,27 18,27 C9,27 3,33 3,41 "
+         "C3,49 10,53 18,53 C26,53 33,49 33,41 C33,33 27,27 18,27Z",
+    "+": "M18,18 V40 M7,29 H29",
+}
+
+
+def _glyph_d(ch, x, y, s):
+    """The glyph's path moved to (x, y) and scaled by s."""
+    nums = iter(float(v) for v in re.findall(r"-?\d+(?:\.\d+)?", _GLYPHS[ch]))
+    out = []
+    for tok in re.findall(r"[A-Za-z]|-?\d+(?:\.\d+)?", _GLYPHS[ch]):
+        if tok.isalpha():
+            out.append(tok)
+            axis = 0
+            cmd = tok
+            continue
+        v = next(nums)
+        if cmd == "V":
+            out.append(f(y + v * s))
+        elif cmd == "H":
+            out.append(f(x + v * s))
+        else:
+            out.append(f((x if axis == 0 else y) + v * s) + ("," if axis == 0 else " "))
+            axis ^= 1
+    return "".join(out).replace(" M", "M").strip()
+
+
+def _age_badge(label, face, rim):
+    """A rounded plate with the age and a plus in big white strokes."""
+    out = [shadow(80, 150, 62, 9, 0.2),
+           rect(8, 8, 144, 136, 34, rim, O),
+           rect(14, 12, 132, 120, 28, face, 0),
+           rect(30, 20, 56, 12, 6, "white", 0, op=0.45)]
+    glyphs = label + "+"
+    s = 1.5 if len(glyphs) == 2 else 1.2
+    adv = [26 * s if ch == "1" else 36 * s for ch in glyphs]
+    adv[-1] = 30 * s
+    x = 80 - sum(adv) / 2
+    for ch, a in zip(glyphs, adv):
+        gx = x - (5 * s if ch == "1" else 0)
+        y = 72 - 28 * s
+        if ch == "+":
+            y += 2 * s
+        out.append(fat_stroke(_glyph_d(ch, gx, y, s), "white", 8.5 * s, O))
+        x += a
+    return 160, 160, out
+
+
+def age_3():
+    return _age_badge("3", "grass", "grass_dark")
+
+
+def age_8():
+    return _age_badge("8", "sky", "sky_dark")
+
+
+def age_12():
+    return _age_badge("12", "sunflower", "sun_dark")
+
+
+def age_16():
+    return _age_badge("16", "orange", "desert_dark")
+
+
+def age_18():
+    return _age_badge("18", "coral", "coral_dark")
+
+
+def age_plate():
+    """The plate of the text badge, for an age that has no picture of its own."""
+    return 160, 160, [shadow(80, 150, 62, 9, 0.2),
+                      rect(8, 8, 144, 136, 34, "stone_dark", O),
+                      rect(14, 12, 132, 120, 28, "stone", 0),
+                      rect(30, 20, 56, 12, 6, "white", 0, op=0.45)]
+
+
+def icon_more_games():
+    out = []
+    for (x, y), c in zip(((14, 14), (64, 14), (14, 64), (64, 64)), ("coral", "sunflower", "mint", "lavender")):
+        out.append(rect(x, y, 42, 42, 12, c, O))
+    out.append(path(rounded_poly([(30, 26), (44, 35), (30, 44)], 3), "white", 0))
+    out.append(path(star_d(85, 35, 13), "white", 0))
+    out.append(circle(35, 85, 10, "white", 0))
+    out.append(path("M75,96 L85,74 L95,96Z", "white", 0))
+    return 120, 120, out
+
+
+def icon_privacy():
+    shield = "M60,10 C76,20 92,22 104,22 C104,62 90,92 60,110 C30,92 16,62 16,22 C28,22 44,20 60,10Z"
+    return 120, 120, [path(shield, "white", O),
+                      path("M60,22 C72,30 84,32 92,32 C92,62 82,84 60,98Z", "sky_light", 0),
+                      fat_stroke("M40,60 L54,74 L80,44", "mint_dark", 10, 3)]
+
+
+def icon_kefu():
+    out = [fat_stroke("M22,66 V56 A38,38 0 0 1 98,56 V66", "white", 10, O),
+           rect(12, 58, 26, 38, 12, "white", O),
+           rect(82, 58, 26, 38, 12, "white", O),
+           fat_stroke("M95,96 Q92,108 72,108", "white", 6, 3),
+           circle(66, 108, 8, "coral", 3)]
+    return 120, 120, out
+
+
+def icon_exit():
+    return 120, 120, [rect(16, 12, 56, 96, 10, "white", O),
+                      rect(26, 22, 36, 76, 6, "sky_light", 0),
+                      circle(52, 62, 5, "outline", 0),
+                      fat_stroke("M66,60 H104 M90,44 L106,60 L90,76", "sunflower", 12, O)]
+
+
+def icon_lang():
+    out = [circle(60, 60, 48, "white", O),
+           path("M60,14 C40,34 40,86 60,106 C80,86 80,34 60,14Z", "sky_light", 3),
+           stroke("M14,60 H106 M24,36 H96 M24,84 H96", "outline", 3),
+           stroke("M60,12 V108", "outline", 3)]
+    return 120, 120, out
+
+
 ALL = {
     "panel_popup": panel_popup, "panel_small": panel_small, "ribbon_header": ribbon_header,
     "button_round_coral": button_round_coral, "button_round_mint": button_round_mint,
@@ -403,4 +532,7 @@ ALL = {
     "health_panel": health_panel, "logo": logo,
     "panel_daily": panel_daily, "day_tile": day_tile, "icon_coin": icon_coin, "icon_coins": icon_coins,
     "icon_chest": icon_chest, "bonus_badge": bonus_badge, "time_label": time_label,
+    "age_3": age_3, "age_8": age_8, "age_12": age_12, "age_16": age_16, "age_18": age_18, "age_plate": age_plate,
+    "icon_more_games": icon_more_games, "icon_privacy": icon_privacy, "icon_kefu": icon_kefu,
+    "icon_exit": icon_exit, "icon_lang": icon_lang,
 }

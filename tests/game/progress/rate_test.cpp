@@ -84,6 +84,8 @@ TEST(Rate, FiveStarsOpenTheStorePageAtOnceAndIgnoreLaterTaps) {
     h.ClearLog();
     ASSERT_TRUE(h.Press(StarButton(5)));
     for (int n = 1; n <= 5; ++n) EXPECT_TRUE(StarLit(h, n));
+    EXPECT_EQ(h.LogCount(kStorePage), 0);  // the store is for grown-ups: the parent gate asks first
+    ASSERT_TRUE(h.AnswerParentGate());
     EXPECT_EQ(h.LogCount(kStorePage), 1);
     EXPECT_FALSE(h.LogContains("ClosePopUpMenu"));
     // A second star during the half second changes nothing.
@@ -100,6 +102,8 @@ TEST(Rate, TheDesktopHostLogsTheAddressItWouldOpen) {
     gametest::GameHarness h(1, host);
     ASSERT_TRUE(BootUntilOffered(h, 3));
     ASSERT_TRUE(h.Press(StarButton(4)));
+    EXPECT_FALSE(h.LogContains("host: would open"));
+    ASSERT_TRUE(h.AnswerParentGate());
     EXPECT_TRUE(h.LogContains("host: would open market://details?id=org.vetclinic.game"));
 }
 
