@@ -10,7 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
+#include "engine/loop/Frame.h"
+#include "engine/loop/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
@@ -181,7 +182,7 @@ bool ScriptRunner::PointOf(const std::string& path, engine::Vec2& out, int line)
 }
 
 void ScriptRunner::BeforeFrame(double now) {
-    engine::Input& input = runtime_.GetInput();
+    engine::Input& input = engine::Input::Of(runtime_);
     if (releasePending_) {
         input.FeedPointerUp(pointer_);
         releasePending_ = false;
@@ -196,7 +197,7 @@ void ScriptRunner::BeforeFrame(double now) {
 }
 
 void ScriptRunner::Run(const Action& a) {
-    engine::Input& input = runtime_.GetInput();
+    engine::Input& input = engine::Input::Of(runtime_);
     engine::Vec2 p;
     switch (a.kind) {
         case Action::Press:
@@ -237,8 +238,12 @@ void ScriptRunner::Run(const Action& a) {
             input.FeedKey(engine::Key::Back, true);
             input.FeedKey(engine::Key::Back, false);
             break;
-        case Action::Pause: runtime_.ApplicationPause(true); break;
-        case Action::Resume: runtime_.ApplicationPause(false); break;
+        case Action::Pause:
+            engine::PauseApplication(runtime_, true);
+            break;
+        case Action::Resume:
+            engine::PauseApplication(runtime_, false);
+            break;
         case Action::Clock: engine::LocalClock::Global().Set(*engine::DateTime::Parse(a.text)); break;
         case Action::Screenshot: platform_.SaveScreenshot(a.text); break;
         case Action::Dump: DumpSubtree(a.text); break;

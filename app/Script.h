@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/loop/Frame.h"
 
 namespace engine {
 class Runtime;
@@ -42,12 +43,12 @@ std::optional<std::vector<Action>> ParseScript(const std::string& path, std::str
 std::optional<std::vector<Action>> ParseScriptText(const std::string& text, const std::string& name, std::string& error);
 
 // Feeds the actions to a running game, frame by frame.
-class ScriptRunner {
+class ScriptRunner final : public engine::FrameFeed {
 public:
     ScriptRunner(std::vector<Action> actions, engine::Runtime& runtime, engine::Platform& platform);
     // Runs every action due at `now` (before the frame); continues glides.
-    void BeforeFrame(double now);
-    bool quitRequested() const { return quit_; }
+    void BeforeFrame(double now) override;
+    bool quitRequested() const override { return quit_; }
 
 private:
     void Run(const Action& a);

@@ -14,7 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Platform.h"
+#include "engine/loop/Frame.h"
+#include "engine/loop/Platform.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
@@ -107,43 +108,21 @@ int main(int argc, char** argv) {
     content::RunStartupHook();
 
     app::ScriptRunner runner(std::move(script), runtime, platform);
-    std::vector<app::Screenshot> shots = opt.screenshots;
-    std::stable_sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.time < b.time; });
-    size_t nextShot = 0;
+    engine::FrameLoop loop(runtime, &platform);
+    loop.SetFeed(&runner);
+    for (const app::Screenshot& shot : opt.screenshots) loop.ScheduleScreenshot(shot.time, shot.file);
     const float headlessFrame = 1.f / 60.f;
     platform.RealFrameSeconds();
 
     double titleCheckAt = 0;
-    for (;;) {
-        double now = engine::Time::unscaledTime;
-        if (!platform.PumpEvents(runtime)) {
-            runtime.ApplicationQuit();
-            break;
+    while (loop.Run(opt.headless ? headlessFrame : platform.RealFrameSeconds())) {
+        const double now = engine::Time::unscaledTime;
+        // The first scene may choose the language; a look once a second is enough.
+        if (!opt.headless && now >= titleCheckAt) {
+            platform.SetTitle(WindowTitle());
+            titleCheckAt = now + 1.0;
         }
-        if (platform.Minimised()) {
-            platform.WaitWhileMinimised();
-            continue;
-        }
-        runner.BeforeFrame(now);
-        if (runner.quitRequested() || runtime.quitRequested) {
-            runtime.ApplicationQuit();
-            break;
-        }
-        runtime.Frame(opt.headless ? headlessFrame : platform.RealFrameSeconds());
-        while (nextShot < shots.size() && shots[nextShot].time <= engine::Time::unscaledTime + 1e-9)
-            platform.SaveScreenshot(shots[nextShot++].file);
-        if (!opt.headless) {
-            // The first scene may choose the language; a look once a second is enough.
-            if (now >= titleCheckAt) {
-                platform.SetTitle(WindowTitle());
-                titleCheckAt = now + 1.0;
-            }
-            platform.PresentFrame();
-        }
-        if (opt.seconds && engine::Time::unscaledTime >= *opt.seconds - 1e-9) {
-            runtime.ApplicationQuit();
-            break;
-        }
+        if (opt.seconds && now >= *opt.seconds - 1e-9) loop.Quit();
     }
     engine::Services::Store().Save();
     return 0;

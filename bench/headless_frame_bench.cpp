@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/loop/Frame.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
 #include "engine/scene/Runtime.h"
@@ -49,8 +50,9 @@ void BM_HeadlessFrame(benchmark::State& state) {
         }
     });
     runtime.LoadSceneNow("Bench");
-    for (int i = 0; i < 10; ++i) runtime.Frame(1.f / 60.f);
-    for (auto _ : state) runtime.Frame(1.f / 60.f);
+    engine::FrameLoop loop(runtime);
+    for (int i = 0; i < 10; ++i) loop.Run(1.f / 60.f);
+    for (auto _ : state) loop.Run(1.f / 60.f);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Frame.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -34,27 +35,28 @@ engine::Vec2 ScreenPointOf(const std::string& path) {
 
 struct Player {
     engine::Runtime& rt;
+    engine::FrameLoop& loop;
     void RunUntil(double t) {
-        while (engine::Time::unscaledTime < t - 1e-9) rt.Frame(kFrame);
+        while (engine::Time::unscaledTime < t - 1e-9) loop.Run(kFrame);
     }
     void Press(const std::string& path) {
         engine::Vec2 p = ScreenPointOf(path);
-        rt.GetInput().FeedPointerDown(p);
-        rt.Frame(kFrame);
-        rt.GetInput().FeedPointerUp(p);
-        rt.Frame(kFrame);
+        engine::Input::Of(rt).FeedPointerDown(p);
+        loop.Run(kFrame);
+        engine::Input::Of(rt).FeedPointerUp(p);
+        loop.Run(kFrame);
     }
     void Glide(engine::Vec2 from, engine::Vec2 to, double seconds) {
         int frames = int(seconds / kFrame);
         for (int i = 1; i <= frames; ++i) {
-            rt.GetInput().FeedPointerMove(engine::Vec2::Lerp(from, to, float(i) / float(frames)));
-            rt.Frame(kFrame);
+            engine::Input::Of(rt).FeedPointerMove(engine::Vec2::Lerp(from, to, float(i) / float(frames)));
+            loop.Run(kFrame);
         }
     }
     void Drag(const std::string& item, engine::Vec2 to, double seconds) {
         engine::Vec2 from = ScreenPointOf(item);
-        rt.GetInput().FeedPointerDown(from);
-        rt.Frame(kFrame);
+        engine::Input::Of(rt).FeedPointerDown(from);
+        loop.Run(kFrame);
         Glide(from, to, seconds);
     }
 };
@@ -69,7 +71,8 @@ void BM_LevelFrameHoldingNoseDrops(benchmark::State& state) {
     content::RegisterScenes();
     runtime.LoadSceneNow("health");
     content::RunStartupHook();
-    Player p{runtime};
+    engine::FrameLoop loop(runtime);
+    Player p{runtime, loop};
     p.RunUntil(2.0);
     p.Press("Canvas/Menu/PlayButton");
     p.RunUntil(5.0);
@@ -78,16 +81,16 @@ void BM_LevelFrameHoldingNoseDrops(benchmark::State& state) {
     p.Press("Canvas/PatientsMenu/PatientsHolder/PatientSlot/Patient");
     p.RunUntil(10.5);
     p.Drag(kPatient + "/NotAnimated/ThermometerItem", {675, 312}, 0.5);
-    runtime.GetInput().FeedPointerUp({675, 312});
+    engine::Input::Of(runtime).FeedPointerUp({675, 312});
     p.RunUntil(13.5);
     p.Drag(kPatient + "/NotAnimated/IceBag", ScreenPointOf(kPatient + "/Body/Forhead"), 0.5);
-    runtime.GetInput().FeedPointerUp(ScreenPointOf(kPatient + "/Body/Forhead"));
+    engine::Input::Of(runtime).FeedPointerUp(ScreenPointOf(kPatient + "/Body/Forhead"));
     p.RunUntil(18.0);
     p.Drag(kPatient + "/NotAnimated/NoseDropsBottle", {640, 381}, 0.4);
     if (!engine::Input::GetMouseButton()) state.SkipWithError("the nose drops are not held");
-    for (auto _ : state) runtime.Frame(kFrame);
+    for (auto _ : state) loop.Run(kFrame);
     state.counters["components"] = double(engine::GameObject::FindObjectsOfType<engine::Component>(true).size());
-    runtime.GetInput().FeedPointerUp({640, 381});
+    engine::Input::Of(runtime).FeedPointerUp({640, 381});
 }
 
 }  // namespace

@@ -16,7 +16,8 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
+#include "engine/loop/Frame.h"
+#include "engine/loop/Platform.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -165,16 +166,15 @@ int main(int argc, char** argv) {
     Runtime runtime;
     SceneManager::Register("Demo", BuildDemo);
     runtime.LoadSceneNow("Demo");
+    FrameLoop loop(runtime, &platform);
     if (headless) {
-        runtime.GetInput().FeedPointerMove({900, 300});
-        for (int i = 0; i < 120; ++i) runtime.Frame(1.f / 60.f);
+        Input::Of(runtime).FeedPointerMove({900, 300});
+        for (int i = 0; i < 120; ++i) loop.Run(1.f / 60.f);
         if (!shot.empty()) platform.SaveScreenshot(shot);
         return 0;
     }
     platform.RealFrameSeconds();
-    while (platform.PumpEvents(runtime) && !runtime.quitRequested) {
-        runtime.Frame(platform.RealFrameSeconds());
-        platform.PresentFrame();
+    while (loop.Run(platform.RealFrameSeconds())) {
     }
     return 0;
 }

@@ -415,10 +415,7 @@ void Animator::Unregister() {
 
 // ---------------------------------------------------------------- system
 
-AnimationSystem::AnimationSystem(Runtime& runtime) : runtime_(runtime) { runtime_.AddHooks(this); }
-
 AnimationSystem::~AnimationSystem() {
-    runtime_.RemoveHooks(this);
     for (Animator* a : animators_)
         if (a) a->registration_.system = nullptr;
 }
@@ -440,7 +437,7 @@ size_t AnimationSystem::Count() const {
     return size_t(std::count_if(animators_.begin(), animators_.end(), [](Animator* a) { return a != nullptr; }));
 }
 
-void AnimationSystem::AfterRoutines() {
+void AnimationSystem::Advance() {
     // Animators enabled during the pass (by an event) are appended and run in it too.
     iterating_ = true;
     for (size_t i = 0; i < animators_.size(); ++i)

@@ -166,12 +166,13 @@ private:
     Registration registration_;
 };
 
-// Keeps the live animators of one runtime and advances them in the animation phase.
-// Made on first use through Runtime::Subsystem and destroyed with the runtime.
-class AnimationSystem final : public FrameHooks {
+// Keeps the live animators of one runtime; the frame loop advances them in the
+// animation phase, after the routines. Made on first use through
+// Runtime::Subsystem and destroyed with the runtime.
+class AnimationSystem final {
 public:
-    explicit AnimationSystem(Runtime& runtime);
-    ~AnimationSystem() override;
+    AnimationSystem() = default;
+    ~AnimationSystem();
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
 
@@ -180,10 +181,9 @@ public:
     void Add(Animator* animator);
     void Remove(Animator* animator);
     size_t Count() const;
-    void AfterRoutines() override;
+    void Advance();
 
 private:
-    Runtime& runtime_;
     std::vector<Animator*> animators_;  // removed entries turn null until the pass ends
     bool iterating_ = false;
     bool holes_ = false;

@@ -1,5 +1,7 @@
-// Game time as the frame sees it. The runtime advances it once per frame; inside a
-// fixed step (and its trigger contacts) deltaTime reads the fixed step.
+// Game time as the frame sees it. The frame loop advances it once per frame. The
+// one rule on deltaTime: it reads the frame's scaled time everywhere except inside
+// a fixed step (FixedUpdate and the trigger contacts after it), where it reads
+// fixedDeltaTime; the loop brackets each step with BeginFixedStep/EndFixedStep.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +19,15 @@ public:
     static float timeScale;          // 1 by default; 0 freezes game-time waits and fixed steps
     static int64_t frameCount;
 
-    // Used by the runtime only.
+    // Used by the runtime and the frame loop only.
     static void Reset();
     static void BeginFrame(float realDt);
+    static void BeginFixedStep();                              // deltaTime reads fixedDeltaTime
+    static void EndFixedStep();                                // deltaTime reads the frame's time again
+    static float frameDeltaTime() { return frameDeltaTime_; }  // the frame's, even inside a fixed step
+
+private:
+    static float frameDeltaTime_;
 };
 
 }  // namespace engine

@@ -10,8 +10,10 @@ bool Input::multiTouchEnabled = false;
 float Input::dragThreshold = 10.f;
 
 namespace {
-Input* Active() { return Runtime::Exists() ? &Runtime::Current().GetInput() : nullptr; }
+Input* Active() { return Runtime::Exists() ? &Input::Of(Runtime::Current()) : nullptr; }
 }  // namespace
+
+Input& Input::Of(Runtime& runtime) { return runtime.Subsystem<Input>(); }
 
 bool Input::GetMouseButtonDown(int button) { auto* i = Active(); return button == 0 && i && i->downThisFrame_; }
 bool Input::GetMouseButton(int button) { auto* i = Active(); return button == 0 && i && i->held_; }

@@ -2,7 +2,7 @@
 // off): "went down this frame", "held", "released this frame" and its position.
 // Screen positions are in reference pixels of the 1280x720 frame, origin at the
 // top left, whatever the window's size. A press goes to the topmost pointer target
-// under it (see Raycast.h); drags and the release go to the object that took the
+// under it (RaycastPointer in graphics/DrawList.h); drags and the release go to the object that took the
 // press, and a click follows when the release is over that same object.
 // The back key is Escape (the Android back key arrives as Escape).
 //
@@ -37,8 +37,13 @@ public:
 
 enum class Key { Back, Space, Return, F11, Left, Right, Up, Down, Other };
 
+class Runtime;
+
 class Input {
 public:
+    // The pointer and keys of that runtime (made with it, gone with it).
+    static Input& Of(Runtime& runtime);
+
     // --- what game code reads ---
     static bool GetMouseButtonDown(int button = 0);
     static bool GetMouseButton(int button = 0);

@@ -4,7 +4,8 @@
 // Switching a collider or its object off ends its contacts with an exit on the
 // next step (delivered to both sides). A destroyed collider's contacts end too,
 // but the survivor gets no exit for it, as there is nothing left to hand over.
-// Colliders are also pointer targets (also while switched off), see Raycast.h.
+// Colliders are also pointer targets (also while switched off), see RaycastPointer
+// in graphics/DrawList.h.
 #pragma once
 
 #include <memory>

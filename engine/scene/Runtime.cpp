@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/Physics2D.h"
 
 namespace engine {
@@ -26,7 +22,6 @@ void Application::Quit() {
 Runtime::Runtime()
     : active_(std::make_unique<Scene>()),
       persistent_(std::make_unique<Scene>()),
-      input_(std::make_unique<Input>()),
       physics_(std::make_unique<Physics2D>()) {
     persistent_->name = "DontDestroyOnLoad";
     persistent_->persistent = true;
@@ -53,10 +48,6 @@ Runtime& Runtime::Current() {
 }
 
 bool Runtime::Exists() { return gCurrent != nullptr; }
-
-void Runtime::RemoveHooks(FrameHooks* hooks) {
-    hooks_.erase(std::remove(hooks_.begin(), hooks_.end(), hooks), hooks_.end());
-}
 
 Scene* Runtime::SceneForNewObjects() { return building_ ? building_ : active_.get(); }
 
@@ -154,7 +145,6 @@ void Runtime::ForEachLive(void (Component::*fn)()) {
 
 void Runtime::ApplicationPause(bool isPaused) {
     paused = isPaused;
-    Services::Audio().PauseAll(isPaused);
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = live_[i]; c && !c->destroyQueued_ && c->isActiveAndEnabled())
@@ -170,33 +160,26 @@ void Runtime::ApplicationQuit() {
 
 // ---------------------------------------------------------------- the frame
 
-void Runtime::Frame(float realDt) {
-    Time::BeginFrame(realDt);
-    LocalClock::Global().Advance(Time::unscaledDeltaTime);
-    RunStarts();
-
-    fixedAccumulator_ += Time::deltaTime;
-    const float frameDelta = Time::deltaTime;
+int Runtime::TakeDueFixedSteps(float dt) {
+    fixedAccumulator_ += dt;
+    int due = 0;
     while (fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
-        Time::deltaTime = Time::fixedDeltaTime;
-        ForEachLive(&Component::FixedUpdate);
-        physics_->Step();
-        for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i]->AfterFixedUpdate();
+        ++due;
     }
-    Time::deltaTime = frameDelta;
+    return due;
+}
 
-    input_->ProcessFrame();
-    RunStarts();
-    ForEachLive(&Component::Update);
-    routines_.ResumeDue();
-    for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i]->AfterRoutines();
-    ForEachLive(&Component::LateUpdate);
-    for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i]->AfterLateUpdate();
-    Services::Audio().Update(Time::unscaledDeltaTime);
-    if (onRender) onRender();
-    RunDestroys();
+void Runtime::FixedStep() {
+    ForEachLive(&Component::FixedUpdate);
+    physics_->Step();
+}
 
+void Runtime::Update() { ForEachLive(&Component::Update); }
+
+void Runtime::LateUpdate() { ForEachLive(&Component::LateUpdate); }
+
+void Runtime::SwapScene() {
     if (pendingAsync_ && pendingAsync_->allowSceneActivation) {
         auto op = std::move(pendingAsync_);
         pendingAsync_.reset();

@@ -1,19 +1,9 @@
 // The runtime: owns the loaded scenes, the component registry, the routine
-// scheduler and the subsystems, and runs one frame in a fixed order:
+// scheduler and the subsystems, and offers the phases of a frame as methods. The
+// frame loop (engine/loop/Frame.h) calls them in their one order; see there.
 //
-//   1. Start for components that have not started
-//   2. fixed steps: FixedUpdate, then trigger contacts (enter/stay/exit), every
-//      0.02 s of game time, as many as are due
-//   3. pointer events (press, drag, release, click) and keys
-//   4. Start for components created since step 1, then Update
-//   5. routines resumed
-//   6. animators (their events fire here)
-//   7. LateUpdate
-//   8. audio advanced, render (when a target is attached)
-//   9. deferred destroys
-//  10. a requested scene load: the old scene's objects are destroyed, the new one
-//      built, awakened, and the scene-loaded callbacks called
-//
+// A requested scene load happens in SwapScene: the old scene's objects are
+// destroyed, the new one built, awakened, and the scene-loaded callbacks called.
 // Statics of the game are not reset by a scene load; a test starts a fresh
 // Runtime to stand for a fresh process.
 #pragma once
@@ -32,21 +22,7 @@
 
 namespace engine {
 
-class Input;
 class Physics2D;
-class Graphics;
-class AudioBackend;
-class SettingsStore;
-class LocalClock;
-
-// Phases that engine subsystems hook into (physics, animators, audio, render).
-class FrameHooks {
-public:
-    virtual ~FrameHooks() = default;
-    virtual void AfterFixedUpdate() {}
-    virtual void AfterRoutines() {}
-    virtual void AfterLateUpdate() {}
-};
 
 class Runtime {
 public:
@@ -58,10 +34,17 @@ public:
     static Runtime& Current();
     static bool Exists();
 
-    // One frame of realDt seconds of real time.
-    void Frame(float realDt);
+    // The phases of a frame, in the order the frame loop runs them.
+    void RunStarts();                 // Start for components that have not started
+    int TakeDueFixedSteps(float dt);  // adds dt of game time; the fixed steps now due
+    void FixedStep();                 // FixedUpdate, then trigger contacts
+    void Update();
+    void LateUpdate();
+    void RunDestroys();  // deferred destroys
+    void SwapScene();    // a requested scene load
 
-    // Application events reach every live component.
+    // Application events reach every live component (the frame loop's
+    // PauseApplication pauses the audio as well).
     void ApplicationPause(bool paused);
     void ApplicationQuit();
     bool quitRequested = false;  // set by Application::Quit
@@ -69,16 +52,12 @@ public:
 
     // Subsystems.
     RoutineScheduler& Routines() { return routines_; }
-    Input& GetInput() { return *input_; }
     Physics2D& GetPhysics() { return *physics_; }
-    void AddHooks(FrameHooks* hooks) { hooks_.push_back(hooks); }
-    void RemoveHooks(FrameHooks* hooks);
     // An engine subsystem of type T owned by this runtime: made on first use (from
     // the runtime when T takes a Runtime&), destroyed with the runtime after its
     // scenes, so components may still reach it in OnDisable and OnDestroy.
-    template <class T> T& Subsystem();
-    // A render callback run at step 8 (the app attaches its window or screenshot target).
-    std::function<void()> onRender;
+    template <class T>
+    T& Subsystem();
 
     // Scenes.
     Scene* ActiveScene() { return active_.get(); }
@@ -97,7 +76,6 @@ public:
     void OnComponentDisabled(Component* c);
     void QueueDestroy(GameObject* obj);
     void QueueDestroy(Component* c);
-    void RunDestroys();
 
     struct SceneEntry {
         std::string name;
@@ -109,7 +87,6 @@ public:
     int nextCallbackId = 1;
 
 private:
-    void RunStarts();
     void ForEachLive(void (Component::*fn)());
     void DoLoad(const std::string& name);
     void DestroyNow(GameObject* obj);
@@ -126,9 +103,7 @@ private:
     std::string pendingLoad_;
     std::shared_ptr<AsyncOperation> pendingAsync_;
     RoutineScheduler routines_;
-    std::unique_ptr<Input> input_;
     std::unique_ptr<Physics2D> physics_;
-    std::vector<FrameHooks*> hooks_;
     double fixedAccumulator_ = 0;
     bool needsCompact_ = false;
     Runtime* previous_ = nullptr;

@@ -148,8 +148,8 @@ TEST_F(AnimatorTest, EventsFireOnceInOrderAlsoAcrossBigFrames) {
     EXPECT_TRUE(seen->empty()) << "events fire in animator updates, not on enable";
     h.Frame();
     EXPECT_EQ(*seen, (std::vector<std::string>{"Start"})) << "an event at 0 fires when the clip starts";
-    h.runtime().Frame(0.3f);  // past 0.25
-    h.runtime().Frame(0.3f);  // past 0.5
+    h.loop().Run(0.3f);  // past 0.25
+    h.loop().Run(0.3f);  // past 0.5
     EXPECT_EQ(*seen, (std::vector<std::string>{"Start", "Quarter:Rig", "Half"}));
     h.Advance(1.5);
     EXPECT_EQ(*seen, (std::vector<std::string>{"Start", "Quarter:Rig", "Half", "End:done"}));
@@ -157,9 +157,9 @@ TEST_F(AnimatorTest, EventsFireOnceInOrderAlsoAcrossBigFrames) {
     // One frame that jumps over every event fires them all, in time order.
     seen->clear();
     anim->Play("Open", 0, 0.1f);
-    h.runtime().Frame(0.3f);
-    h.runtime().Frame(0.3f);
-    h.runtime().Frame(0.3f);
+    h.loop().Run(0.3f);
+    h.loop().Run(0.3f);
+    h.loop().Run(0.3f);
     EXPECT_EQ(*seen, (std::vector<std::string>{"Quarter:Rig", "Half", "End:done"})) << "started past the event at 0";
 }
 
@@ -176,7 +176,7 @@ TEST_F(AnimatorTest, LoopingClipsFireTheirEventsOncePerLoop) {
 
     log->received.clear();
     anim->Play("Fast");
-    h.runtime().Frame(0.3f);  // three loops in one frame
+    h.loop().Run(0.3f);  // three loops in one frame
     EXPECT_EQ(count("F"), 3);
 }
 
@@ -188,7 +188,7 @@ TEST_F(AnimatorTest, AnEventThatPlaysAnotherStateEndsThatUpdate) {
                              .Build());
         a->AddState("B", ClipBuilder("B", 1).Event(0, "StartB").Build());
     });
-    h.runtime().Frame(0.3f);
+    h.loop().Run(0.3f);
     EXPECT_TRUE(anim->IsInState("B"));
     EXPECT_TRUE(log->received.empty()) << "A's later event is dropped; B starts at the next update";
     h.Frame();

@@ -142,7 +142,7 @@ TEST(Pointer, PressGoesToTheTopmostTargetAndClicksOnReleaseOverIt) {
     EXPECT_EQ(world->events, (std::vector<std::string>{"down", "up", "click"}));
 
     // The pointer state as game code reads it.
-    h.runtime().GetInput().FeedPointerDown({10, 20});
+    engine::Input::Of(h.runtime()).FeedPointerDown({10, 20});
     h.Frame();
     EXPECT_TRUE(Input::GetMouseButtonDown());
     EXPECT_TRUE(Input::GetMouseButton());

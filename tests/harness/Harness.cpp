@@ -11,6 +11,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Frame.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Quad.h"
 #include "engine/store/SettingsStore.h"
@@ -36,9 +37,12 @@ Harness::Harness(uint64_t seed) {
     Input::multiTouchEnabled = false;
     for (auto& r : Resets()) r();
     runtime_ = std::make_unique<Runtime>();
+    loop_ = std::make_unique<FrameLoop>(*runtime_);
+    loop_->SetEndOnQuitRequest(false);  // tests look at what follows a quit request
 }
 
 Harness::~Harness() {
+    loop_.reset();
     runtime_.reset();
     engine::Log::StopCapture();
     engine::Log::ClearCaptured();
@@ -47,7 +51,7 @@ Harness::~Harness() {
 void Harness::Boot(const std::string& scene) { runtime_->LoadSceneNow(scene); }
 
 void Harness::Frame(int n) {
-    for (int i = 0; i < n; ++i) runtime_->Frame(kFrame);
+    for (int i = 0; i < n; ++i) loop_->Run(kFrame);
 }
 
 void Harness::Advance(double seconds) {
@@ -66,18 +70,18 @@ bool Harness::RunUntil(const std::function<bool()>& predicate, double maxSeconds
 
 void Harness::Down(Vec2 screen) {
     pointer_ = screen;
-    runtime_->GetInput().FeedPointerDown(screen);
+    Input::Of(*runtime_).FeedPointerDown(screen);
     Frame();
 }
 
 void Harness::Move(Vec2 screen) {
     pointer_ = screen;
-    runtime_->GetInput().FeedPointerMove(screen);
+    Input::Of(*runtime_).FeedPointerMove(screen);
     Frame();
 }
 
 void Harness::Up() {
-    runtime_->GetInput().FeedPointerUp(pointer_);
+    Input::Of(*runtime_).FeedPointerUp(pointer_);
     Frame();
 }
 
@@ -114,14 +118,14 @@ bool Harness::MoveTo(const std::string& path, double seconds) {
 }
 
 void Harness::BackKey() {
-    runtime_->GetInput().FeedKey(Key::Back, true);
+    Input::Of(*runtime_).FeedKey(Key::Back, true);
     Frame();
-    runtime_->GetInput().FeedKey(Key::Back, false);
+    Input::Of(*runtime_).FeedKey(Key::Back, false);
     Frame();
 }
 
-void Harness::Pause() { runtime_->ApplicationPause(true); }
-void Harness::Resume() { runtime_->ApplicationPause(false); }
+void Harness::Pause() { PauseApplication(*runtime_, true); }
+void Harness::Resume() { PauseApplication(*runtime_, false); }
 void Harness::Quit() { runtime_->ApplicationQuit(); }
 
 GameObject* Harness::Find(const std::string& path) const { return GameObject::Find(path); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/loop/Frame.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
@@ -26,6 +27,7 @@ public:
     static void AddProcessReset(std::function<void()> reset);
 
     Runtime& runtime() { return *runtime_; }
+    FrameLoop& loop() { return *loop_; }
 
     // Loads a registered scene now (its objects are awake when this returns).
     void Boot(const std::string& scene);
@@ -67,6 +69,7 @@ public:
 
 private:
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<FrameLoop> loop_;
     Vec2 pointer_{640, 360};
 };
 

@@ -8,7 +8,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
+#include "engine/loop/Platform.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WindowSettings.h"
 #include "engine/scene/Runtime.h"

@@ -49,7 +49,9 @@ public:
     void SetTitle(const std::string& title);
     // The window's state as it would be saved now: the windowed size and fullscreen.
     WindowState CurrentWindowState() const;
-    // Draws the loaded scenes into the window and shows them (nothing headless).
+    // Draws the loaded scenes into the window, then shows what was drawn (nothing
+    // headless).
+    void DrawFrame();
     void PresentFrame();
     // Draws the loaded scenes into a PNG file.
     bool SaveScreenshot(const std::string& path);

@@ -1,4 +1,4 @@
-#include "engine/platform/Platform.h"
+#include "engine/loop/Platform.h"
 
 #include <SDL.h>
 
@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Frame.h"
 #include "engine/platform/Services.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Runtime.h"
@@ -71,7 +72,7 @@ static Key KeyOf(SDL_Keycode k) {
 
 bool Platform::PumpEvents(Runtime& runtime) {
     if (!window_) return true;
-    Input& input = runtime.GetInput();
+    Input& input = Input::Of(runtime);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -95,18 +96,18 @@ bool Platform::PumpEvents(Runtime& runtime) {
                 input.FeedKey(KeyOf(e.key.keysym.sym), false);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                runtime.ApplicationPause(true);
+                PauseApplication(runtime, true);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                runtime.ApplicationPause(false);
+                PauseApplication(runtime, false);
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        runtime.ApplicationPause(true);
+                        PauseApplication(runtime, true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        if (runtime.paused && !minimised_) runtime.ApplicationPause(false);
+                        if (runtime.paused && !minimised_) PauseApplication(runtime, false);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         SetMinimised(runtime, true);
@@ -138,10 +139,10 @@ void Platform::SetMinimised(Runtime& runtime, bool minimised) {
     if (minimised == minimised_) return;
     minimised_ = minimised;
     if (minimised) {
-        if (!runtime.paused) runtime.ApplicationPause(true);
+        if (!runtime.paused) PauseApplication(runtime, true);
         return;
     }
-    runtime.ApplicationPause(false);
+    PauseApplication(runtime, false);
     // The minimised span is not frame time: the clock goes on from where it stood.
     lastCounter_ = SDL_GetPerformanceCounter();
 }
@@ -162,10 +163,12 @@ WindowState Platform::CurrentWindowState() const {
     return s.Clamped();
 }
 
+void Platform::DrawFrame() {
+    if (window_) RenderFrame(window_->Canvas());
+}
+
 void Platform::PresentFrame() {
-    if (!window_) return;
-    RenderFrame(window_->Canvas());
-    SDL_RenderPresent(window_->Renderer());
+    if (window_) SDL_RenderPresent(window_->Renderer());
 }
 
 bool Platform::SaveScreenshot(const std::string& path) {
