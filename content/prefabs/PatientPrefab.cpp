@@ -336,6 +336,10 @@ GameObject* PatientTemplate(Species species) {
     for (Vec2 at : {Vec2{-70, -4}, Vec2{62, 64}}) {
         GameObject* wound = Wound("ShawingWound", shawing, "marker_wound", {70, 56}, at);
         ShavingPatch(wound, {112, 86});
+        // Child 1: the wound once sewn, shown by the sewing game over the open one.
+        GameObject* sewn = Picture("Sewn", wound, "marker_wound_sewn", {70, 56});
+        sewn->GetComponent<engine::Image>()->SetEnabled(false);
+        sewn->SetSiblingIndex(1);
         t.shavingWounds.push_back(wound);
     }
     GameObject* thorns = Holder("PinceteThornsHolder", body);

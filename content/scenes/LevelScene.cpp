@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/EarSewingTeethGames.h"
 #include "content/prefabs/Items.h"
 #include "content/prefabs/LevelPieces.h"
 #include "content/prefabs/LoadingCurtain.h"
@@ -146,11 +147,9 @@ void MiniGamePanels(GameObject* canvas, game::LevelManager* level, int hospital)
     level->bonesPuzzleGame = BonePuzzlePanel(canvas, hospital);
     level->magicPotionGame =
         MiniGamePanel("MagicPotionGame", canvas, EmojiSprite("emoji_potion", "\U0001F9EA"), hospital);
-    level->seekAndDestroyBacteriasGame =
-        MiniGamePanel("SeekAndDestroyBacterias", canvas, EmojiSprite("emoji_magnifier", "\U0001F50D"), hospital);
-    level->sewingWoundGame =
-        MiniGamePanel("SewingWound", canvas, EmojiSprite("emoji_thread", "\U0001F9F5"), hospital, "NeedleControler");
-    level->teethGame = MiniGamePanel("TeethGame", canvas, EmojiSprite("emoji_tooth", "\U0001F9B7"), hospital);
+    level->seekAndDestroyBacteriasGame = SeekAndDestroyPanel(canvas, hospital);
+    level->sewingWoundGame = SewingPanel(canvas, hospital);
+    level->teethGame = TeethPanel(canvas, hospital);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "game/minigames/MiniGamePlay.h"
 #include "GameHarness.h"
+#include "MiniGamePlay.h"
 #include "TreatmentPlay.h"
 #include "content/prefabs/MissionStandIn.h"
 #include "engine/anim/Animator.h"
@@ -21,6 +22,9 @@
 #include "engine/scene/Physics2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/minigames/NeedleControls.h"
+#include "game/minigames/SeekAndDestroyBacteriaGameManager.h"
+#include "game/minigames/TeethManager.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/MenuManager.h"
 #include "game/treatment/Ailments.h"
@@ -380,9 +384,10 @@ protected:
 TEST_P(BonusStarTest, TheThirdPatientsHighFiveOffersAStarForAVideo) {
     const bool watch = GetParam();
     ASSERT_NO_FATAL_FAILURE(OpenLevel());
-    GiveAilment(8);  // one mission: the teeth game's stand-in
+    GiveAilment(8);  // one mission: the teeth game
     ASSERT_NO_FATAL_FAILURE(OpenPatient());
-    ASSERT_TRUE(h.Press("Canvas/TeethGame/Card/DoneButton"));
+    ASSERT_NE(game::TeethManager::teethManager.get(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(gametest::RepairTeeth(h, *game::TeethManager::teethManager));
     ASSERT_TRUE(h.RunUntil([&] { return h.LogContains("All items used!"); }, 5));
     h.Advance(0.6);
 
@@ -431,7 +436,16 @@ protected:
         GameObject* mission = Level()->missionItems[size_t(Mission())].get();
         SCOPED_TRACE(mission->name);
         const std::string& name = mission->name;
-        if (mission->GetComponentInChildren<content::MissionStandIn>()) {
+        if (name == "SeekAndDestroyBacterias") {
+            ASSERT_NE(game::SeekAndDestroyBacteriaGameManager::seekManager.get(), nullptr);
+            gametest::HuntBacteria(h, *game::SeekAndDestroyBacteriaGameManager::seekManager);
+        } else if (name == "SewingWound") {
+            ASSERT_NE(game::NeedleControls::needleControls.get(), nullptr);
+            gametest::SewEveryThread(h, *game::NeedleControls::needleControls);
+        } else if (name == "TeethGame") {
+            ASSERT_NE(game::TeethManager::teethManager.get(), nullptr);
+            gametest::RepairTeeth(h, *game::TeethManager::teethManager);
+        } else if (mission->GetComponentInChildren<content::MissionStandIn>()) {
             GameObject* done = FindActive(mission, "DoneButton");
             ASSERT_NE(done, nullptr);
             h.Press(h.ScreenPointOf(done));

@@ -380,8 +380,8 @@ TEST_F(RealTrayTest, TwoPlastersOnTheSewnWoundsEndTheMissionSevenTenthsOfASecond
         const double touched = engine::Time::time;
         h.MoveTo(Vec2{1000, 300}, 0.2);  // the finger goes on and lifts; the plaster stays
         h.Up();
-        ASSERT_EQ(wounds[size_t(k)]->ChildCount(), 3) << "glow, fur, plaster";
-        EXPECT_EQ(wounds[size_t(k)]->Child(2)->GetComponent<engine::Image>()->sprite->name,
+        ASSERT_EQ(wounds[size_t(k)]->ChildCount(), 4) << "glow, sewn wound, fur, plaster";
+        EXPECT_EQ(wounds[size_t(k)]->Child(3)->GetComponent<engine::Image>()->sprite->name,
                   "item_plaster_" + std::to_string(k + 3));
         if (k == 1) {
             ASSERT_TRUE(h.RunUntil([&] { return h.LogContains("All items used!"); }, 3));

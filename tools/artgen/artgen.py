@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backgrounds  # noqa: E402
 import hospitals  # noqa: E402
+import ear_wound_teeth  # noqa: E402
 import minigames  # noqa: E402
 import svg  # noqa: E402
 import ui  # noqa: E402
@@ -29,7 +30,7 @@ ART = os.path.join(svg.REPO, "content", "art")
 TARGETS = [  # (folder, sprites, size budget in bytes)
     ("ui", ui.ALL, 20 * 1024),
     ("backgrounds", {**backgrounds.ALL, **hospitals.ALL}, 80 * 1024),
-    ("minigames", minigames.ALL, 20 * 1024),
+    ("minigames", {**minigames.ALL, **ear_wound_teeth.ALL}, 20 * 1024),
 ]
 
 ALLOWED = {"svg", "defs", "g", "path", "rect", "circle", "ellipse", "polygon", "polyline", "line",
