@@ -22,6 +22,7 @@
 #include "content/prefabs/Rendgen.h"
 #include "content/prefabs/Ui.h"
 #include "content/prefabs/minigames/BonePuzzle.h"
+#include "content/prefabs/minigames/MouthBacteria.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Screen.h"
 #include "engine/anim/Animator.h"
@@ -142,8 +143,7 @@ GameObject* DoctorRoom(GameObject* canvas, game::LevelManager* level) {
 // The seven mini-games, each a panel shown as the level's menu while it runs.
 void MiniGamePanels(GameObject* canvas, game::LevelManager* level, int hospital) {
     level->craneGame = MiniGamePanel("CraneGame", canvas, EmojiSprite("emoji_teddy", "\U0001F9F8"), hospital);
-    level->mouthBacteriaGame =
-        MiniGamePanel("MouthMiniGame", canvas, EmojiSprite("emoji_microbe", "\U0001F9A0"), hospital);
+    level->mouthBacteriaGame = MouthBacteriaPanel(canvas, hospital);
     level->bonesPuzzleGame = BonePuzzlePanel(canvas, hospital);
     level->magicPotionGame =
         MiniGamePanel("MagicPotionGame", canvas, EmojiSprite("emoji_potion", "\U0001F9EA"), hospital);

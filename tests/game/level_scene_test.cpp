@@ -451,6 +451,8 @@ protected:
             h.Press(h.ScreenPointOf(done));
         } else if (name == "BonesPuzzleGame") {
             gametest::SolveBonePuzzle(h);
+        } else if (name == "MouthMiniGame") {
+            gametest::SquashBacteria(h);
         } else if (name == "PincetteItem" || name == "ClampItem") {
             gametest::PullEverything(h, mission);
         } else if (name == "ShawingItem") {

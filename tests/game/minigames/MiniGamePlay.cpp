@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/TreatmentPlay.h"
+#include "game/minigames/MouthBacteriaItemGameManager.h"
 
 namespace gametest {
 
@@ -25,6 +26,37 @@ void SolveBonePuzzle(engine::testing::Harness& h) {
         ASSERT_TRUE(piece && place) << bone;
         DragTo(h, piece, h.ScreenPointOf(place));
     }
+}
+
+}  // namespace gametest
+
+namespace gametest {
+
+int SquashBacteria(engine::testing::Harness& h, double maxSeconds) {
+    auto* manager = game::MouthBacteriaItemGameManager::gameManager.get();
+    if (!manager) {
+        ADD_FAILURE() << "no mouth bacteria game";
+        return 0;
+    }
+    int taps = 0;
+    h.RunUntil(
+        [&] {
+            if (game::MouthBacteriaItemGameManager::points >= manager->pointsForLevelComplete) return true;
+            GameObject* root = manager->rootObjectsForBacterias.get();
+            for (const auto& b : root->Children()) {
+                GameObject* germ = b->FindChild("Animated/Germ");
+                auto* script = germ ? germ->GetComponent<game::Bacteria>() : nullptr;
+                // Wait until it has popped up, so the finger meets it.
+                if (script && germ->activeInHierarchy() && !script->alreadySquashed && germ->localScale().x > 0.8f) {
+                    h.Press(h.ScreenPointOf(germ));
+                    ++taps;
+                    break;
+                }
+            }
+            return false;
+        },
+        maxSeconds);
+    return taps;
 }
 
 }  // namespace gametest

@@ -21,3 +21,11 @@ void DragTo(engine::testing::Harness& h, const engine::GameObject* piece, engine
 void SolveBonePuzzle(engine::testing::Harness& h);
 
 }  // namespace gametest
+
+namespace gametest {
+
+// The mouth bacteria: taps whichever bacterium is up until the game has its points
+// (or `maxSeconds` pass); returns the taps made.
+int SquashBacteria(engine::testing::Harness& h, double maxSeconds = 30);
+
+}  // namespace gametest
