@@ -114,3 +114,15 @@ TEST(Rate, NeverOfferedOverTheDaysRewardPanel) {
     EXPECT_FALSE(BootUntilOffered(h, 5));
     EXPECT_TRUE(h.LogContains("daily reward: day 1"));
 }
+
+TEST(Rate, ClosedWithoutAnAnswerItWaitsForTheNextRun) {
+    gametest::GameHarness h;
+    ASSERT_TRUE(BootUntilOffered(h, 3));
+    h.BackKey();
+    h.Advance(2.0);
+    EXPECT_EQ(h.Find(kPopUp), nullptr);
+    EXPECT_FALSE(game::Rate::Answered());
+    engine::SceneManager::LoadScene("MainScene");
+    h.Advance(4.0);
+    EXPECT_EQ(h.LogCount("rate: offered"), 1);
+}
