@@ -24,8 +24,8 @@ struct EffectSource {
     bool loop;  // the tool sounds that run while a tool works
 };
 
-// The manager's catalogue, in its order.
-constexpr std::array<EffectSource, 41> kEffects{{
+// The manager's catalogue, in its order, then the arcade games' effects.
+constexpr std::array<EffectSource, 49> kEffects{{
     {"buttonClick", &SoundManager::buttonClick, false},
     {"popupArrive", &SoundManager::popupArrive, false},
     {"popupDepart", &SoundManager::popupDepart, false},
@@ -67,6 +67,14 @@ constexpr std::array<EffectSource, 41> kEffects{{
     {"loadingTextCome", &SoundManager::loadingTextCome, false},
     {"loadingJump", &SoundManager::loadingJump, false},
     {"bell", &SoundManager::bell, false},
+    {"cardFlip", &SoundManager::cardFlip, false},
+    {"pairFound", &SoundManager::pairFound, false},
+    {"moleWhack", &SoundManager::moleWhack, false},
+    {"wrongHit", &SoundManager::wrongHit, false},
+    {"timeBonus", &SoundManager::timeBonus, false},
+    {"levelComplete", &SoundManager::levelComplete, false},
+    {"gameOver", &SoundManager::gameOver, false},
+    {"newBestScore", &SoundManager::newBestScore, false},
 }};
 
 // The tunes sit a little under the effects, so that no effect is drowned and the music is

@@ -33,7 +33,6 @@ void BuildArcade(const std::string& background, const std::string& picture) {
 
 }  // namespace
 
-void BuildMemoryGame(engine::Scene&) { BuildArcade("memory_bg", "emoji_cards"); }
 void BuildWhackAMole(engine::Scene&) { BuildArcade("whack_bg", "emoji_mole"); }
 void BuildMatchIt(engine::Scene&) { BuildArcade("matchit_bg", "emoji_puzzle"); }
 void BuildSplitIt(engine::Scene&) { BuildArcade("splitit_bg", "emoji_apple"); }

@@ -122,6 +122,14 @@ void SoundManager::PlayLoadingSwooshSound() { Play(loadingSwoosh); }
 void SoundManager::PlayLoadingTextComeSound() { Play(loadingTextCome); }
 void SoundManager::PlayLoadingJumpSound() { Play(loadingJump); }
 void SoundManager::PlayBellSound() { Play(bell); }
+void SoundManager::PlayCardFlipSound() { Play(cardFlip); }
+void SoundManager::PlayPairFoundSound() { Play(pairFound); }
+void SoundManager::PlayMoleWhackSound() { Play(moleWhack); }
+void SoundManager::PlayWrongHitSound() { Play(wrongHit); }
+void SoundManager::PlayTimeBonusSound() { Play(timeBonus); }
+void SoundManager::PlayLevelCompleteSound() { Play(levelComplete); }
+void SoundManager::PlayGameOverSound() { Play(gameOver); }
+void SoundManager::PlayNewBestScoreSound() { Play(newBestScore); }
 
 void SoundManager::Play_MenuMusic() {
     if (menuMusic && menuMusic->clip && musicOn == 1) menuMusic->Play();

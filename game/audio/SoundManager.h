@@ -29,6 +29,8 @@ public:
         tickRemove, creme, rubbing, brokenBoneFound, boneMatched, bandage, shaving, woundPatched, plaster, turnOnLamp,
         teethDrill, teethPolisher, ultrasound, chewing, crane, snakeCought, liquidPouring, wrongLiquid, vakcine,
         characterKuka, loadingSwoosh, loadingTextCome, loadingJump, bell;
+    // The arcade games' effects, after the catalogue.
+    Source cardFlip, pairFound, moleWhack, wrongHit, timeBonus, levelComplete, gameOver, newBestScore;
     Source menuMusic, gameplayMusic;
     // Every direct child of a holder carries one source; the switches act on these.
     engine::Handle<engine::GameObject> musicObjectsHolder;
@@ -96,6 +98,16 @@ public:
     void PlayLoadingTextComeSound();
     void PlayLoadingJumpSound();
     void PlayBellSound();
+    // The arcade games: a card turned, a pair found or a right drop, a creature whacked, a
+    // wrong hit or drop, time won, a level cleared, the clock run out, a best score beaten.
+    void PlayCardFlipSound();
+    void PlayPairFoundSound();
+    void PlayMoleWhackSound();
+    void PlayWrongHitSound();
+    void PlayTimeBonusSound();
+    void PlayLevelCompleteSound();
+    void PlayGameOverSound();
+    void PlayNewBestScoreSound();
 
     // --- music (each only with a clip and musicOn 1) ---
     void Play_MenuMusic();

@@ -1,5 +1,6 @@
 #include "game/state/ProcessState.h"
 
+#include "game/arcade/ArcadeStatics.h"
 #include "game/audio/SoundManager.h"
 #include "game/host/Constant.h"
 #include "game/progress/DailyRewards.h"
@@ -18,6 +19,7 @@ void ResetProcessState() {
     RacunanjeVremena::ResetStatics();
     TimeReward::ResetStatics();
     Rate::ResetStatics();
+    ResetArcadeStatics();
 }
 
 }  // namespace game

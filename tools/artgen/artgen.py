@@ -19,6 +19,7 @@ import xml.etree.ElementTree as ET
 sys.dont_write_bytecode = True  # keep the repo free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import arcade  # noqa: E402
 import backgrounds  # noqa: E402
 import hospitals  # noqa: E402
 import ear_wound_teeth  # noqa: E402
@@ -29,6 +30,7 @@ import ui  # noqa: E402
 ART = os.path.join(svg.REPO, "content", "art")
 TARGETS = [  # (folder, sprites, size budget in bytes)
     ("ui", ui.ALL, 20 * 1024),
+    ("arcade", arcade.ALL, 20 * 1024),
     ("backgrounds", {**backgrounds.ALL, **hospitals.ALL}, 80 * 1024),
     ("minigames", {**minigames.ALL, **ear_wound_teeth.ALL}, 20 * 1024),
 ]

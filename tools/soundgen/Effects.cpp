@@ -85,6 +85,14 @@ const std::vector<EffectRecipe>& EffectRecipes() {
         {"loadingTextCome", false, kEffectDb, LoadingTextCome},
         {"loadingJump", false, kEffectDb, LoadingJump},
         {"bell", false, kEffectDb, ShopBell},
+        {"cardFlip", false, kEffectDb, CardFlip},
+        {"pairFound", false, kEffectDb, PairFound},
+        {"moleWhack", false, kEffectDb, MoleWhack},
+        {"wrongHit", false, kEffectDb, WrongHit},
+        {"timeBonus", false, kEffectDb, TimeBonus},
+        {"levelComplete", false, kEffectDb, LevelComplete},
+        {"gameOver", false, kEffectDb, GameOver},
+        {"newBestScore", false, kEffectDb, NewBestScore},
     };
     return recipes;
 }

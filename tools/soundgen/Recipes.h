@@ -65,6 +65,16 @@ Buffer LiquidPouring();
 Buffer WrongLiquid();
 Buffer Vakcine();
 
+// The arcade games.
+Buffer CardFlip();
+Buffer PairFound();
+Buffer MoleWhack();
+Buffer WrongHit();
+Buffer TimeBonus();
+Buffer LevelComplete();
+Buffer GameOver();
+Buffer NewBestScore();
+
 // Tools that sound for as long as they are used (loops).
 Buffer NoseDrops();
 Buffer Spray();
