@@ -2,6 +2,8 @@
 // folder, listed in that folder's manifest (written by the build), opened as SDL_RWops. The
 // folder is found relative to the program, so a build tree, an installed tree and a package
 // all run from wherever they are put; nothing is located by listing folders at run time.
+// A data name ("art/items/x.svg") is a stable key for caches of what is made from the file.
+// Reading is safe from any thread (decoding off the main thread reads through here too).
 #pragma once
 
 #include <cstdint>
