@@ -1,9 +1,10 @@
 # The game's data folder, its install rules and its Debian package.
 #
 # The data folder holds manifest.txt (every data file, one relative path a line), art/ (the
-# SVG drawings), sounds/ (the generated WAV files) and icons/ (the application icon). The
-# build tree has one beside the program (build/<preset>/data, art linked to the sources);
-# an install puts the same layout in share/vetclinic. The program finds it relative to
+# SVG drawings), sounds/ (the generated WAV files), fonts/ (cut fonts, see Fonts.cmake) and
+# icons/ (the application icon). The build tree has one beside the program
+# (build/<preset>/data, art linked to the sources); an install puts the same layout in
+# share/vetclinic. The program finds it relative to
 # itself (engine/platform/DataFiles.h), so no build path is compiled in.
 
 include(GNUInstallDirs)

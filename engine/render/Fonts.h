@@ -1,8 +1,6 @@
 // The fonts text is drawn with: a main font (DejaVu Sans Bold), a CJK font (Noto Sans CJK)
 // and the colour emoji font (Noto Color Emoji). Opened on first use and shared by every
 // canvas of the process; a missing file is reported once and the next candidate is used.
-// The fonts are Debian's (the package depends on them) and are found at their Debian paths;
-// like every file the engine reads, they are opened through DataFiles.
 #pragma once
 
 #include <cstdint>
