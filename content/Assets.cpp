@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllers.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/render/Sprite.h"
@@ -54,6 +57,13 @@ void RegisterEmoji() {
 }
 
 void RegisterResourcePaths() {
+    // The pulse an animator takes over from a breathing button once the game clock stops.
+    engine::AnimatorControllers::Global().Add("My/Animations/Controller/ButtonScale", [](engine::Animator& a) {
+        a.AddState("ButtonScale", engine::ClipBuilder("ButtonScale", 1.2f)
+                                      .Loop()
+                                      .Scale("", {{0, 1.f}, {0.6f, 1.12f}, {1.2f, 1.f}}, true)
+                                      .Build());
+    });
     auto& sprites = engine::SpriteLibrary::Global();
     for (int age : {3, 8, 12, 16, 18}) {
         const std::string art = "age_" + std::to_string(age);

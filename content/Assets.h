@@ -20,8 +20,9 @@ bool MountData(std::string& error);
 int RegisterArt();
 // Registers the few emoji pictures the screens use.
 void RegisterEmoji();
-// Registers the pictures that components ask for by resource path: the age pictures
-// "My/Textrues/3", "8", "12", "16" and "18" (the art age_3 ... age_18). Run after RegisterArt.
+// Registers what components ask for by resource path: the age pictures "My/Textrues/3",
+// "8", "12", "16" and "18" (the art age_3 ... age_18; run after RegisterArt) and the
+// animator set-up "My/Animations/Controller/ButtonScale".
 void RegisterResourcePaths();
 
 }  // namespace content
