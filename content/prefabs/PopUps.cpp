@@ -67,7 +67,7 @@ GameObject* PopUpCloseButton(const std::string& name, const PopUpParts& popUp, g
     Handle<game::MenuManager> manager = menus;
     Handle<GameObject> panel = popUp.root;
     return RoundButton(name, popUp.body, ButtonFace::Coral, icon, position, 100, [manager, panel] {
-        if (manager && panel) manager->ClosePopUpMenu(panel);
+        if (manager && panel) manager->ClosePopUpMenu(panel.get());
     });
 }
 
@@ -86,7 +86,7 @@ GameObject* MessagePopUp(GameObject* popUps, game::MenuManager* menus) {
     Handle<game::MenuManager> manager = menus;
     Handle<GameObject> panel = p.root;
     RoundButton("ButtonOK", p.body, ButtonFace::Mint, "icon_ok", {0, -232}, 120, [manager, panel] {
-        if (manager && panel) manager->ClosePopUpMenu(panel);
+        if (manager && panel) manager->ClosePopUpMenu(panel.get());
     });
 
     if (menus) {

@@ -231,7 +231,7 @@ GameObject* AddStarsPanel(GameObject* popUps, game::MenuManager* menus, game::Me
     Picture("Icon", watch, "icon_video_star", {84, 84});
     MakeButton(watch, [offer, manager, panel] {
         if (offer) offer->addStart();
-        if (manager && panel) manager->ClosePopUpMenu(panel);
+        if (manager && panel) manager->ClosePopUpMenu(panel.get());
     });
     PopUpCloseButton("CloseButton", p, menus, {240, 150});
     if (screenMenu) screenMenu->addStartPanel = p.root;
@@ -276,7 +276,7 @@ void BuildHospitalSelect(engine::Scene&) {
     Handle<GameObject> settingsPopUp = settings;
     RoundButton("SettingsButton", s.canvas, ButtonFace::Mint, "icon_settings", {-410, 268}, 112,
                 [menus, settingsPopUp] {
-                    if (menus && settingsPopUp) menus->ShowPopUpMenu(settingsPopUp);
+                    if (menus && settingsPopUp) menus->ShowPopUpMenu(settingsPopUp.get());
                 });
     popUps->SetAsLastSibling();
     LoadingCurtain(s.canvas);

@@ -201,7 +201,8 @@ void BuildLevelScene(engine::Scene&) {
     Handle<GameObject> settingsPopUp = settings;
     GameObject* settingsButton = RoundButton("SettingsButton", s.canvas, ButtonFace::Sky, "icon_settings", {560, 272},
                                              112, [manager, settingsPopUp] {
-                                                 if (manager && settingsPopUp) manager->ShowPopUpMenu(settingsPopUp);
+                                                 if (manager && settingsPopUp)
+                                                     manager->ShowPopUpMenu(settingsPopUp.get());
                                              });
     settingsButton->SetSiblingIndex(popUps->SiblingIndex());  // below the pop-ups
     level->settingsButton = settingsButton;

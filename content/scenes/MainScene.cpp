@@ -45,7 +45,7 @@ GameObject* MainMenu(GameObject* canvas, game::MenuManager* menus, GameObject* s
     });
     Handle<GameObject> settingsPopUp = settings;
     RoundButton("SettingsButton", menu, ButtonFace::Sky, "icon_settings", {300, -210}, 160, [manager, settingsPopUp] {
-        if (manager && settingsPopUp) manager->ShowPopUpMenu(settingsPopUp);
+        if (manager && settingsPopUp) manager->ShowPopUpMenu(settingsPopUp.get());
     });
     return menu;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
@@ -34,20 +33,6 @@ Affine Affine::TRS(Vec2 t, float rotationDeg, Vec2 s) {
 }
 
 // ---------------------------------------------------------------- template copies
-
-namespace detail {
-namespace {
-struct CloneContext {
-    std::unordered_set<HandleBase*> handles;
-    std::unordered_map<Object*, Object*> copies;
-};
-thread_local CloneContext* gClone = nullptr;
-}  // namespace
-
-void RegisterHandleForRemap(HandleBase* h) { gClone->handles.insert(h); }
-void UnregisterHandleForRemap(HandleBase* h) { gClone->handles.erase(h); }
-bool RemapInProgress() { return gClone != nullptr; }
-}  // namespace detail
 
 GameObject::~GameObject() {
     MarkDead();
@@ -92,13 +77,31 @@ GameObject* GameObject::CreateTemplate(std::string name) {
 
 GameObject* GameObject::Instantiate(const GameObject* original, GameObject* parent) {
     if (!original) return nullptr;
-    detail::CloneContext ctx;
-    detail::gClone = &ctx;
+    // First every object of the template gets the id its copy will have, so that a
+    // handle copied with a component can follow its target into the copy even when
+    // that target is copied later (a child, say).
+    ObjectTable& table = ObjectTable::Current();
+    detail::CopyIds ids;
+    struct Reserver {
+        static void Run(const GameObject& src, detail::CopyIds& c, ObjectTable& t) {
+            c.ids[src.Id().Key()] = t.Reserve();
+            for (auto& comp : src.components_)
+                if (!comp->destroyQueued_) c.ids[comp->Id().Key()] = t.Reserve();
+            for (auto& ch : src.children_)
+                if (!ch->destroyQueued_) Run(*ch, c, t);
+        }
+    };
+    Reserver::Run(*original, ids, table);
     std::unique_ptr<GameObject> copy;
     {
+        struct Copying {
+            explicit Copying(detail::CopyIds* c) { detail::tCopying = c; }
+            ~Copying() { detail::tCopying = nullptr; }
+        } copying(&ids);
         struct Copier {
-            static std::unique_ptr<GameObject> Copy(const GameObject& src, detail::CloneContext& c) {
+            static std::unique_ptr<GameObject> Copy(const GameObject& src, const detail::CopyIds& c) {
                 auto o = std::unique_ptr<GameObject>(new GameObject());
+                o->TakeId(c.Of(src.Id()));
                 o->name = src.name;
                 o->tag = src.tag;
                 o->activeSelf_ = src.activeSelf_;
@@ -106,11 +109,9 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
                 o->localRotation_ = src.localRotation_;
                 o->localScale_ = src.localScale_;
                 if (src.rect_) o->rect_ = std::make_unique<RectData>(*src.rect_);
-                c.copies[const_cast<GameObject*>(&src)] = o.get();
                 for (auto& comp : src.components_) {
                     if (comp->destroyQueued_) continue;
                     auto cc = comp->CloneComponent();
-                    c.copies[comp.get()] = cc.get();
                     cc->owner_ = o.get();
                     o->components_.push_back(std::move(cc));
                 }
@@ -123,16 +124,11 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
                 return o;
             }
         };
-        copy = Copier::Copy(*original, ctx);
+        copy = Copier::Copy(*original, ids);
     }
-    detail::gClone = nullptr;
-    for (detail::HandleBase* h : ctx.handles) {
-        auto it = ctx.copies.find(h->target);
-        if (it != ctx.copies.end()) {
-            h->target = it->second;
-            h->life = it->second->Life();
-        }
-    }
+    // An id whose object never took it (a component copied without its base's copy) is freed.
+    for (auto& [key, id] : ids.ids)
+        if (!table.Find(id)) table.Remove(id);
     // Objects keep the scene of their parent, or go to the scene that takes new objects.
     GameObject* raw = copy.get();
     Scene* scene = parent ? parent->scene_ : Runtime::Current().SceneForNewObjects();

@@ -20,7 +20,8 @@ void Application::Quit() {
 }
 
 Runtime::Runtime()
-    : active_(std::make_unique<Scene>()),
+    : previousObjects_(ObjectTable::MakeCurrent(&objects_)),
+      active_(std::make_unique<Scene>()),
       persistent_(std::make_unique<Scene>()),
       physics_(std::make_unique<Physics2D>()) {
     persistent_->name = "DontDestroyOnLoad";
@@ -40,6 +41,7 @@ Runtime::~Runtime() {
     active_.reset();
     persistent_.reset();
     gCurrent = previous_;
+    ObjectTable::MakeCurrent(previousObjects_);
 }
 
 Runtime& Runtime::Current() {

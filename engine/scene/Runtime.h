@@ -86,6 +86,9 @@ public:
     std::map<int, std::function<void(const SceneInfo&)>> sceneLoaded;
     int nextCallbackId = 1;
 
+    // The ids of this runtime's objects (see core/Object.h).
+    ObjectTable& Objects() { return objects_; }
+
 private:
     void ForEachLive(void (Component::*fn)());
     void DoLoad(const std::string& name);
@@ -93,6 +96,9 @@ private:
     void DestroyComponentNow(Component* c);
     void Compact();
 
+    // First, so it outlives every object of the runtime.
+    ObjectTable objects_;
+    ObjectTable* previousObjects_ = nullptr;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     Scene* building_ = nullptr;

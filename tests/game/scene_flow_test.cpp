@@ -140,11 +140,11 @@ TEST(SceneFlow, BackKeyClosesAFullyOpenedPopUpAndIgnoresOneStillOpening) {
 
     ASSERT_TRUE(h.Press("Canvas/Menu/SettingsButton"));
     EXPECT_TRUE(settings->activeSelf());
-    EXPECT_TRUE(IsOpen(settings));
+    EXPECT_TRUE(IsOpen(settings.get()));
 
     h.Advance(0.5);
     h.BackKey();  // still opening
-    EXPECT_TRUE(IsOpen(settings));
+    EXPECT_TRUE(IsOpen(settings.get()));
     // The veil keeps presses from the menu below while the pop-up is up.
     h.Press("Canvas/Menu/PlayButton");
     ASSERT_EQ(h.CurtainState(), "Idle");
@@ -152,7 +152,7 @@ TEST(SceneFlow, BackKeyClosesAFullyOpenedPopUpAndIgnoresOneStillOpening) {
     h.Advance(0.7);
     ASSERT_TRUE(h.Menus()->popupFullyOpened);
     h.BackKey();
-    EXPECT_FALSE(IsOpen(settings));
+    EXPECT_FALSE(IsOpen(settings.get()));
     h.Advance(1.3);
     EXPECT_FALSE(settings->activeSelf());
     EXPECT_FALSE(h.Menus()->popupOpened);
