@@ -104,7 +104,14 @@ constexpr Vec2 kAreaAt{0, 40};
 constexpr float kAreaScale = 0.62f;    // the start places span more than the screen's height
 constexpr float kBacteriumSize = 160;  // about 100 px on the screen, big enough for a finger
 
+// A squashed bacterium fades away and takes no more taps, so a live one under it can be
+// tapped; a new game makes it tappable again.
 void BacteriumAnimator(GameObject* bacterium, const std::string& alive) {
+    auto tappable = [](bool on) {
+        return [on](GameObject& b) {
+            if (auto* image = b.GetComponent<engine::Image>()) image->raycastTarget = on;
+        };
+    };
     auto* animator = bacterium->AddComponent<engine::Animator>();
     animator->AddState("EarBacteriaGameIdle",
                        ClipBuilder("EarBacteriaGameIdle", 1.2f)
@@ -113,6 +120,7 @@ void BacteriumAnimator(GameObject* bacterium, const std::string& alive) {
                            .Alpha("", {{0, 1}})
                            .LocalScale("", {{0, {1, 1}, true}, {0.6f, {1.08f, 0.93f}, true}, {1.2f, {1, 1}}})
                            .Rotation("", {{0, -6, true}, {0.6f, 6, true}, {1.2f, -6}})
+                           .Event(0, tappable(true))
                            .Build());
     animator->AddState("EarbacteriaGameKilled",
                        ClipBuilder("EarbacteriaGameKilled", 0.9f)
@@ -120,6 +128,7 @@ void BacteriumAnimator(GameObject* bacterium, const std::string& alive) {
                            .Rotation("", {{0, 0}})
                            .LocalScale("", {{0, {1.35f, 0.6f}, true}, {0.15f, {1.1f, 0.9f}, true}, {0.3f, {1, 1}}})
                            .Alpha("", {{0, 1}, {0.4f, 1, true}, {0.9f, 0}})
+                           .Event(0, tappable(false))
                            .Build());
     animator->defaultState = "EarBacteriaGameIdle";
 }
@@ -285,19 +294,22 @@ GameObject* SewingPanel(GameObject* parent, int hospital) {
 namespace {
 
 struct ToothPlace {
+    std::string name;
     int shape;
     Vec2 at;
     bool upper;
 };
 
-// Six teeth above and six below, big back teeth at the sides, front teeth in the middle.
+// Six teeth above ("UpperTooth1".."6", left to right) and six below ("LowerTooth1".."6"),
+// big back teeth at the sides, front teeth in the middle.
 std::vector<ToothPlace> ToothPlaces() {
     std::vector<ToothPlace> places;
     const int shapes[] = {2, 1, 0, 0, 1, 2};
     for (int k = 0; k < 6; ++k) {
         const float x = (float(k) - 2.5f) * 104;
-        places.push_back({shapes[k], {x, 78}, true});
-        places.push_back({shapes[k], {x, -78}, false});
+        const std::string n = std::to_string(k + 1);
+        places.push_back({"UpperTooth" + n, shapes[k], {x, 78}, true});
+        places.push_back({"LowerTooth" + n, shapes[k], {x, -78}, false});
     }
     return places;
 }
@@ -335,7 +347,7 @@ GameObject* TeethPanel(GameObject* parent, int hospital) {
 
     for (const ToothPlace& place : ToothPlaces()) {
         const Vec2 size = ToothSize(place.shape);
-        GameObject* tooth = Picture("Tooth", mouth, "tooth_clean_" + std::to_string(place.shape), size, place.at);
+        GameObject* tooth = Picture(place.name, mouth, "tooth_clean_" + std::to_string(place.shape), size, place.at);
         if (!place.upper) tooth->SetLocalRotation(180);  // the roots point down into the gum
         GameObject* overlay =
             Picture("Cavity", tooth, std::string(game::TeethManager::kCavityPictures[size_t(place.shape)]), size);
