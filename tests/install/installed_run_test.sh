@@ -15,6 +15,12 @@ unset VET_DATA_DIR
 args=(--headless --seed 5 --seconds 2.5)
 
 cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log"; fail "cmake --install"; }
+# The installed desktop entry, metadata and icon agree with each other.
+appstreamcli validate-tree --no-net "$scratch/prefix" >"$scratch/tree.log" 2>&1 || { cat "$scratch/tree.log"; fail "appstreamcli validate-tree"; }
+desktop-file-validate "$scratch/prefix/share/applications/com.pawpatchstudio.VetClinic.desktop" || fail "desktop-file-validate"
+for size in 48 64 128 256 512; do
+  [ -s "$scratch/prefix/share/icons/hicolor/${size}x${size}/apps/com.pawpatchstudio.VetClinic.png" ] || fail "no ${size} px icon"
+done
 mv "$scratch/prefix" "$scratch/moved"
 installed="$scratch/moved/bin/vetclinic"
 data="$scratch/moved/share/vetclinic"
