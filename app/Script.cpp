@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "app/WebPage.h"
+
 #include <cxxabi.h>
 
 #include <cmath>
@@ -245,7 +247,10 @@ void ScriptRunner::Run(const Action& a) {
             engine::PauseApplication(runtime_, false);
             break;
         case Action::Clock: engine::LocalClock::Global().Set(*engine::DateTime::Parse(a.text)); break;
-        case Action::Screenshot: platform_.SaveScreenshot(a.text); break;
+        case Action::Screenshot:
+            platform_.SaveScreenshot(a.text);
+            web::ScreenshotWritten(a.text);
+            break;
         case Action::Dump: DumpSubtree(a.text); break;
         case Action::Quit: quit_ = true; break;
     }

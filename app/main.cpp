@@ -2,12 +2,18 @@
 // the headless backends, boots the first scene and runs the frame loop.
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "app/WebPage.h"
 #include "content/Assets.h"
 #include "content/Content.h"
 #include "engine/core/Clock.h"
@@ -39,6 +45,12 @@ std::string WindowSettingsPath(const std::string& storePath) {
 }
 
 char gTimePrefix[32];
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowser = true;
+#else
+constexpr bool kBrowser = false;
+#endif
 
 }  // namespace
 
@@ -91,8 +103,9 @@ int main(int argc, char** argv) {
     if (opt.seed) engine::Random::Global().Seed(*opt.seed);
     if (opt.clock) engine::LocalClock::Global().Set(*engine::DateTime::Parse(*opt.clock));
 
-    engine::Platform platform({opt.headless, WindowTitle(), WindowSettingsPath(storePath), content::kWindowIcon});
-    if (!platform.ok()) {
+    auto platform = std::make_unique<engine::Platform>(
+        engine::PlatformConfig{opt.headless, WindowTitle(), WindowSettingsPath(storePath), content::kWindowIcon});
+    if (!platform->ok()) {
         std::fprintf(stderr,
                      "vetclinic: no window could be opened (%s); run it headless with --headless, "
                      "or in a virtual display with xvfb-run -a vetclinic\n",
@@ -100,30 +113,74 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    engine::Runtime runtime;
+    // Everything the run needs lives as long as the run: on the desktop until main returns,
+    // in the browser for as long as the page (main returns while the frames go on).
+    struct Session {
+        app::Options opt;
+        engine::Platform& platform;
+        engine::Runtime runtime;
+        app::ScriptRunner runner;
+        engine::FrameLoop loop;
+        bool fixedFrames;
+        double titleCheckAt = 0;
+
+        Session(app::Options o, engine::Platform& p, std::vector<app::Action> script)
+            : opt(std::move(o)), platform(p), runner(std::move(script), runtime, p), loop(runtime, &p),
+              // Headless runs, and scripted runs in the browser, step a fixed 1/60 s per
+              // frame, so a run gives the same game whatever the machine's speed.
+              fixedFrames(opt.headless || (kBrowser && !opt.scriptPath.empty())) {}
+
+        // One frame; false once the run has ended.
+        bool Step() {
+            if (!loop.Run(fixedFrames ? 1.f / 60.f : platform.RealFrameSeconds())) return false;
+            const double now = engine::Time::unscaledTime;
+            // The first scene may choose the language; a look once a second is enough.
+            if (!opt.headless && now >= titleCheckAt) {
+                platform.SetTitle(WindowTitle());
+                titleCheckAt = now + 1.0;
+            }
+            if (opt.seconds && now >= *opt.seconds - 1e-9) loop.Quit();
+            return true;
+        }
+
+        void Finish() {
+            engine::Services::Store().Save();
+            if (kBrowser) {
+                // The browser has no --dump-store: a run ends with what it saved, on the log.
+                for (const auto& e : engine::Services::Store().All()) engine::Log::Write("store: " + e.DumpLine());
+                app::web::RunFinished();
+            }
+        }
+    };
+    auto session = std::make_unique<Session>(opt, *platform, std::move(script));
+    engine::Services::Store().SetChangeListener(app::web::SavesChanged);
     content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward});
     content::LoadAssets();
     content::RegisterScenes();
-    runtime.LoadSceneNow(engine::SceneManager::NameOfIndex(0));
+    session->runtime.LoadSceneNow(engine::SceneManager::NameOfIndex(0));
     content::RunStartupHook();
+    session->loop.SetFeed(&session->runner);
+    for (const app::Screenshot& shot : opt.screenshots) session->loop.ScheduleScreenshot(shot.time, shot.file);
+    platform->RealFrameSeconds();
 
-    app::ScriptRunner runner(std::move(script), runtime, platform);
-    engine::FrameLoop loop(runtime, &platform);
-    loop.SetFeed(&runner);
-    for (const app::Screenshot& shot : opt.screenshots) loop.ScheduleScreenshot(shot.time, shot.file);
-    const float headlessFrame = 1.f / 60.f;
-    platform.RealFrameSeconds();
-
-    double titleCheckAt = 0;
-    while (loop.Run(opt.headless ? headlessFrame : platform.RealFrameSeconds())) {
-        const double now = engine::Time::unscaledTime;
-        // The first scene may choose the language; a look once a second is enough.
-        if (!opt.headless && now >= titleCheckAt) {
-            platform.SetTitle(WindowTitle());
-            titleCheckAt = now + 1.0;
-        }
-        if (opt.seconds && now >= *opt.seconds - 1e-9) loop.Quit();
-    }
-    engine::Services::Store().Save();
+#ifdef __EMSCRIPTEN__
+    // The browser calls one frame per animation frame; main returns and the page lives on.
+    emscripten_set_main_loop_arg(
+        [](void* s) {
+            auto* run = static_cast<Session*>(s);
+            if (!run->Step()) {
+                run->Finish();
+                emscripten_cancel_main_loop();
+            }
+        },
+        session.release(), 0, false);
+    platform.release();  // the page keeps both for its whole life
     return 0;
+#else
+    while (session->Step()) {
+    }
+    session->Finish();
+    session.reset();  // the game goes before its window
+    return 0;
+#endif
 }

@@ -29,5 +29,5 @@ vet_web_library(box2d::box2d libbox2d.a)
 # Exceptions are off by default in emscripten; routines hand over to one another by tail
 # calls (every current browser has them); the coroutine header of its standard library
 # still lives under experimental.
-add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions -mtail-call)

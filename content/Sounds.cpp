@@ -59,7 +59,7 @@ void StartSoundDecoding() {
     // The short effects first: a button may be pressed long before a tune is needed.
     std::stable_partition(files.begin(), files.end(), [](const auto& p) { return !IsTune(p); });
 
-    d.thread = std::thread([&d, &library, files = std::move(files)] {
+    auto decodeAll = [&d, &library, files = std::move(files)] {
         for (const auto& file : files) {
             engine::AudioClipRef clip = engine::LoadWav(file);
             const std::string name = StemOf(file);
@@ -68,7 +68,12 @@ void StartSoundDecoding() {
             d.clips[name] = std::move(clip);
         }
         d.done = true;
-    });
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    decodeAll();  // a page without threads decodes at start, before its first frame
+#else
+    d.thread = std::thread(std::move(decodeAll));
+#endif
 }
 
 void WaitForSounds() {

@@ -148,7 +148,11 @@ void Platform::SetMinimised(Runtime& runtime, bool minimised) {
 }
 
 void Platform::WaitWhileMinimised(int timeoutMs) {
+#ifdef __EMSCRIPTEN__
+    (void)timeoutMs;  // a page never blocks; the browser stops calling frames while hidden
+#else
     if (minimised_) SDL_WaitEventTimeout(nullptr, timeoutMs);
+#endif
 }
 
 void Platform::SetTitle(const std::string& title) {

@@ -340,6 +340,7 @@ void SettingsStore::Write(const std::string& key, ValueType type, long long i, d
         return;
     }
     ReportSuccess();
+    if (onChange) onChange();
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) { Write(key, ValueType::Int, value, 0, nullptr); }
@@ -386,6 +387,7 @@ void SettingsStore::DeleteAll() {
         return;
     }
     ReportSuccess();
+    if (onChange) onChange();
 }
 
 void SettingsStore::Save() {
@@ -398,6 +400,7 @@ void SettingsStore::Save() {
         return;
     }
     ReportSuccess();
+    if (onChange) onChange();
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::All() {

@@ -3,6 +3,7 @@
 // nothing already written; a file that cannot be read is moved aside and the game starts afresh.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,10 @@ public:
     // Every entry, sorted by key (byte order).
     std::vector<Entry> All();
 
+    // Called after every committed change (a set, a delete), for a platform whose files
+    // must be copied to lasting storage (the browser's) once they are written.
+    void SetChangeListener(std::function<void()> listener) { onChange = std::move(listener); }
+
     // The file this store writes to; empty when it lives in memory.
     const std::string& Path() const { return path; }
     bool IsPersistent() const { return !path.empty(); }
@@ -83,6 +88,7 @@ public:
     static const char* TypeName(ValueType type);
 
 private:
+    std::function<void()> onChange;
     enum class ConnectResult { Ok, Broken, Unavailable };
     struct Row;
 
