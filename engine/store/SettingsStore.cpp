@@ -1,11 +1,12 @@
 #include "engine/store/SettingsStore.h"
 
-#include "engine/core/Log.h"
-
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -14,14 +15,19 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/core/Decimal.h"
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
 // fvalue has no declared type on purpose: with REAL affinity SQLite stores whole numbers as
 // integers, and -0.0 would come back as 0.
-constexpr const char* CreateTableSql =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL CHECK(type IN (0, 1, 2)), "
-    "ivalue INTEGER, fvalue, svalue TEXT)";
+std::string CreateTableSql(const char* name) {
+    return std::string("CREATE TABLE ") + name +
+           "(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL CHECK(type IN (0, 1, 2)), "
+           "ivalue INTEGER, fvalue, svalue TEXT)";
+}
 
 struct Column {
     const char* name;
@@ -29,11 +35,7 @@ struct Column {
     int pk;
 };
 constexpr Column ExpectedColumns[] = {
-    {"key", "TEXT", 1},
-    {"type", "INTEGER", 0},
-    {"ivalue", "INTEGER", 0},
-    {"fvalue", "", 0},
-    {"svalue", "TEXT", 0},
+    {"key", "TEXT", 1}, {"type", "INTEGER", 0}, {"ivalue", "INTEGER", 0}, {"fvalue", "", 0}, {"svalue", "TEXT", 0},
 };
 
 // Resets a statement and drops its bindings when the scope ends, so no statement keeps a read
@@ -67,10 +69,27 @@ bool SameName(const unsigned char* a, const char* b) {
     return *a == 0 && *b == 0;
 }
 
-// A primary result code that means the file itself is bad, as opposed to busy or unreachable.
+// Whether a failure means the file itself is bad, as opposed to busy or out of reach. Only the
+// codes that say "not now" or "not here" leave a file alone; anything else SQLite says about an
+// existing file (not a database, corrupt, an unsupported file format from a damaged header)
+// means it cannot be used as a store and is moved aside.
 bool MeansBrokenFile(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_AUTH:
+        case SQLITE_INTERRUPT:
+        case SQLITE_PROTOCOL:
+            return false;
+        default:
+            return true;
+    }
 }
 
 // Key text for log lines: shortened so one bad key cannot flood the log.
@@ -96,29 +115,54 @@ std::optional<Problem> Exec(sqlite3* db, const char* sql, const char* what) {
     return std::nullopt;
 }
 
-// quick_check reads every page, so a damaged file shows here rather than at some later read.
-std::optional<Problem> CheckIntegrity(sqlite3* db) {
+// integrity_check reads every page and also compares the key index with the table, which
+// quick_check does not. Nothing when the file is healthy, else the lines it reported.
+std::optional<Problem> CheckIntegrity(sqlite3* db, std::vector<std::string>& lines) {
+    lines.clear();
     sqlite3_stmt* check = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc != SQLITE_OK) return FailureOf(db, rc, "quick_check");
-    std::string firstProblem;
-    int rows = 0;
-    while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
-        const std::string line = ColumnText(check, 0);
-        if (rows++ == 0 && line != "ok") firstProblem = line;
-    }
+    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(20)", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return FailureOf(db, rc, "integrity_check");
+    while ((rc = sqlite3_step(check)) == SQLITE_ROW) lines.push_back(ColumnText(check, 0));
     sqlite3_finalize(check);
-    if (rc != SQLITE_DONE) return FailureOf(db, rc, "quick_check");
-    if (rows != 1 || !firstProblem.empty())
-        return Problem{true, "quick_check: " + (firstProblem.empty() ? std::string("no result") : firstProblem)};
+    if (rc != SQLITE_DONE) return FailureOf(db, rc, "integrity_check");
+    if (lines.size() == 1 && lines[0] == "ok") return std::nullopt;
+    return Problem{true, "integrity_check: " + (lines.empty() ? std::string("no result") : lines[0])};
+}
+
+// Every line of the check names an index ("row 3 missing from index ...", "wrong # of entries
+// in index ...", "non-unique entry in UNIQUE index ..."): the table itself reads fine.
+bool OnlyTheIndexIsDamaged(const std::vector<std::string>& lines) {
+    if (lines.empty()) return false;
+    for (const std::string& line : lines)
+        if (line.find(" index ") == std::string::npos) return false;
+    return true;
+}
+
+// Copies the rows into a new table, read without the index, keeping the newest row of any key
+// that the broken index let be written twice. Dropping the old table drops its index without
+// having to look anything up in it.
+std::optional<Problem> RebuildTable(sqlite3* db) {
+    const std::string statement =
+        "BEGIN IMMEDIATE; " + CreateTableSql("prefs_rebuilt") +
+        "; INSERT INTO prefs_rebuilt SELECT key, type, ivalue, fvalue, svalue FROM prefs NOT INDEXED "
+        "WHERE rowid IN (SELECT max(rowid) FROM prefs NOT INDEXED GROUP BY key); "
+        "DROP TABLE prefs; ALTER TABLE prefs_rebuilt RENAME TO prefs; COMMIT;";
+    const int rc = sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Problem problem = FailureOf(db, rc, "rebuilding the key index");
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return problem;
+    }
     return std::nullopt;
 }
 
-// The table must be exactly ours; a database with no tables at all is a new store and gets it.
-std::optional<Problem> CheckTable(sqlite3* db) {
+// The table must be exactly ours; a database with no tables at all is a new store and gets it
+// (when `create`; `hasTable` then says whether it is there).
+std::optional<Problem> CheckTable(sqlite3* db, bool create, bool& hasTable) {
+    hasTable = false;
     sqlite3_stmt* info = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1,
-                                &info, nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &info,
+                                nullptr);
     if (rc != SQLITE_OK) return FailureOf(db, rc, "reading the table");
     std::size_t count = 0;
     bool same = true;
@@ -134,6 +178,7 @@ std::optional<Problem> CheckTable(sqlite3* db) {
     if (rc != SQLITE_DONE) return FailureOf(db, rc, "reading the table");
     if (count > 0) {
         if (!same || count != std::size(ExpectedColumns)) return Problem{true, "its prefs table has other columns"};
+        hasTable = true;
         return std::nullopt;
     }
 
@@ -145,7 +190,25 @@ std::optional<Problem> CheckTable(sqlite3* db) {
     sqlite3_finalize(tables);
     if (rc != SQLITE_ROW) return FailureOf(db, rc, "reading the tables");
     if (otherTables > 0) return Problem{true, "it has no prefs table"};
-    return Exec(db, CreateTableSql, "creating the table");
+    if (!create) return std::nullopt;
+    hasTable = true;
+    return Exec(db, CreateTableSql("prefs").c_str(), "creating the table");
+}
+
+// A file path as the file name of an SQLite URI.
+std::string EscapedForUri(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 bool MoveAside(const std::string& path, std::string& moved, std::string& error) {
@@ -172,30 +235,109 @@ bool MoveAside(const std::string& path, std::string& moved, std::string& error) 
 
 }  // namespace
 
+// One row as SQLite holds it: the declared type, and the value column of that type with the
+// storage class it actually has (a hand-edited file can put text where a number belongs).
 struct SettingsStore::Row {
     int type = -1;
+    int storage = SQLITE_NULL;
     long long intValue = 0;
     double floatValue = 0;
-    bool floatIsNull = false;
-    std::string stringValue;
+    std::string text;
 };
+
+namespace {
+
+using Row = SettingsStore::Row;
+
+bool WholeNumber(double d) { return std::isfinite(d) && d == std::floor(d); }
+
+std::optional<double> NumberInText(const std::string& text) { return ParseDecimal(text); }
+
+// How a row reads as an int: its value, and whether that took a conversion worth a log line.
+struct IntReading {
+    std::optional<int> value;
+    bool converted = false;
+};
+
+IntReading IntOf(const Row& row) {
+    const bool native = row.type == static_cast<int>(SettingsStore::ValueType::Int);
+    if (row.storage == SQLITE_INTEGER) {
+        if (row.intValue < INT_MIN || row.intValue > INT_MAX) return {row.intValue < 0 ? INT_MIN : INT_MAX, true};
+        return {static_cast<int>(row.intValue), !native};
+    }
+    std::optional<double> number;
+    if (row.storage == SQLITE_FLOAT) number = row.floatValue;
+    if (row.storage == SQLITE_TEXT) number = NumberInText(row.text);
+    if (!number || !WholeNumber(*number)) return {};
+    return {static_cast<int>(std::clamp(*number, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX))), true};
+}
+
+struct FloatReading {
+    std::optional<float> value;
+    bool converted = false;
+};
+
+FloatReading FloatOf(const Row& row) {
+    const bool native = row.type == static_cast<int>(SettingsStore::ValueType::Float);
+    // SQLite stores a NaN as NULL.
+    if (native && row.storage == SQLITE_NULL) return {std::numeric_limits<float>::quiet_NaN(), false};
+    if (row.storage == SQLITE_FLOAT) return {static_cast<float>(row.floatValue), !native};
+    if (row.storage == SQLITE_INTEGER) return {static_cast<float>(row.intValue), true};
+    if (row.storage == SQLITE_TEXT) {
+        if (auto number = NumberInText(row.text)) return {static_cast<float>(*number), true};
+    }
+    return {};
+}
+
+std::optional<std::string> StringOf(const Row& row) {
+    if (row.type == static_cast<int>(SettingsStore::ValueType::String) &&
+        (row.storage == SQLITE_TEXT || row.storage == SQLITE_BLOB))
+        return row.text;
+    return std::nullopt;
+}
+
+// "the string \"37\"", "the float 0.5", "the int 12": the old value as a log line shows it.
+std::string Describe(const Row& row) {
+    const char* declared = row.type == 0 ? "int" : row.type == 1 ? "float" : row.type == 2 ? "string" : "unknown";
+    std::string value;
+    switch (row.storage) {
+        case SQLITE_INTEGER:
+            value = std::to_string(row.intValue);
+            break;
+        case SQLITE_FLOAT: {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.17g", row.floatValue);
+            value = buffer;
+            break;
+        }
+        case SQLITE_NULL:
+            value = "(nothing)";
+            break;
+        default:
+            value = "\"" + (row.text.size() > 80 ? row.text.substr(0, 80) + "..." : row.text) + "\"";
+    }
+    std::string kind = declared;
+    if (row.type == 0 && row.storage != SQLITE_INTEGER) kind += " column holding";
+    if (row.type == 1 && row.storage != SQLITE_FLOAT && row.storage != SQLITE_NULL) kind += " column holding";
+    return std::string("the ") + kind + " " + value;
+}
+
+}  // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
     std::unique_ptr<SettingsStore> store(new SettingsStore());
     std::string reason;
-    if (store->Connect(":memory:", reason) != ConnectResult::Ok)
+    if (store->Connect(":memory:", Mode::ReadWrite, reason) != ConnectResult::Ok)
         Log::Write("settings: could not create an in-memory store (" + reason + "); nothing will be kept");
     return store;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path) {
     std::unique_ptr<SettingsStore> store(new SettingsStore());
+    store->path = path;  // names the file in the log lines of the checks
     std::string reason;
-    ConnectResult result = store->Connect(path, reason);
-    if (result == ConnectResult::Ok) {
-        store->path = path;
-        return store;
-    }
+    ConnectResult result = store->Connect(path, Mode::ReadWrite, reason);
+    if (result == ConnectResult::Ok) return store;
     store->Close();
     if (result == ConnectResult::Broken) {
         std::string moved, moveError;
@@ -204,20 +346,49 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path) {
                        ") and could not be moved aside (" + moveError + "); settings will not be kept this run");
             return OpenInMemory();
         }
-        Log::Write("settings: " + path + " is not a readable settings store (" + reason + "); moved aside to " +
-                   moved + "; starting with defaults");
-        result = store->Connect(path, reason);
-        if (result == ConnectResult::Ok) {
-            store->path = path;
-            return store;
-        }
+        Log::Write("settings: " + path + " is not a readable settings store (" + reason + "); moved aside to " + moved +
+                   "; starting with defaults");
+        result = store->Connect(path, Mode::ReadWrite, reason);
+        if (result == ConnectResult::Ok) return store;
         store->Close();
     }
     Log::Write("settings: cannot open " + path + " (" + reason + "); settings will not be kept this run");
     return OpenInMemory();
 }
 
-SettingsStore::~SettingsStore() { Close(); }
+std::unique_ptr<SettingsStore> SettingsStore::OpenReadOnly(const std::string& path, std::string& problem) {
+    namespace fs = std::filesystem;
+    std::unique_ptr<SettingsStore> store(new SettingsStore());
+    store->path = path;
+    std::string file = path;
+    std::error_code ec;
+    if (fs::exists(path + "-wal", ec)) {
+        // Reading a file together with its write-ahead log needs the log's index (-shm), which
+        // SQLite would create beside it; a private copy of both is read instead.
+        const fs::path copy =
+            fs::temp_directory_path(ec) / ("vetclinic-read-" + std::to_string(static_cast<long long>(::getpid())) +
+                                           "-" + std::to_string(reinterpret_cast<std::uintptr_t>(store.get())));
+        fs::create_directories(copy, ec);
+        store->privateCopy = copy.string();
+        file = (copy / "settings.db").string();
+        fs::copy_file(path, file, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::copy_file(path + "-wal", file + "-wal", fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            problem = "could not copy it to read it: " + ec.message();
+            return nullptr;
+        }
+    }
+    if (store->Connect(file, Mode::ReadOnly, problem) != ConnectResult::Ok) return nullptr;
+    return store;
+}
+
+SettingsStore::~SettingsStore() {
+    Close();
+    if (!privateCopy.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(privateCopy, ec);
+    }
+}
 
 void SettingsStore::Close() {
     for (sqlite3_stmt** stmt : {&getStmt, &setStmt, &hasStmt, &deleteStmt, &deleteAllStmt, &allStmt}) {
@@ -229,11 +400,23 @@ void SettingsStore::Close() {
     db = nullptr;
 }
 
-SettingsStore::ConnectResult SettingsStore::Connect(const std::string& file, std::string& reason) {
-    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+SettingsStore::ConnectResult SettingsStore::Connect(const std::string& file, Mode mode, std::string& reason) {
+    const bool readOnly = mode == Mode::ReadOnly;
+    std::string name = file;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (readOnly) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        // Without a -wal beside it the file holds everything, and "immutable" keeps SQLite from
+        // creating a -wal and -shm next to it just to read. (A file with a -wal is read from a
+        // private copy; see OpenReadOnly.)
+        std::error_code ec;
+        const bool hasLog = std::filesystem::exists(file + "-wal", ec);
+        name = "file:" + EscapedForUri(file) + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+    }
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        return ConnectResult::Unavailable;
+        return readOnly && MeansBrokenFile(rc) ? ConnectResult::Broken : ConnectResult::Unavailable;
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
@@ -242,18 +425,28 @@ SettingsStore::ConnectResult SettingsStore::Connect(const std::string& file, std
     int persistWal = 1;
     sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
 
-    std::optional<Problem> problem = CheckIntegrity(db);
+    std::vector<std::string> lines;
+    std::optional<Problem> problem = CheckIntegrity(db, lines);
+    if (problem && problem->broken && !readOnly && OnlyTheIndexIsDamaged(lines)) {
+        problem = RebuildTable(db);
+        if (!problem) problem = CheckIntegrity(db, lines);
+        if (!problem)
+            Log::Write("settings: the key index of " + file + " was damaged (" + lines.front() +
+                       "); rebuilt it from the saved values");
+    }
+    bool hasTable = false;
     // In memory the journal mode stays "memory"; that store has nothing to keep safe.
-    if (!problem) problem = Exec(db, "PRAGMA journal_mode=WAL", "journal_mode");
-    if (!problem) problem = Exec(db, "PRAGMA synchronous=FULL", "synchronous");
-    if (!problem) problem = CheckTable(db);
-    if (!problem && !PrepareStatements()) problem = FailureOf(db, sqlite3_errcode(db), "preparing statements");
+    if (!problem && !readOnly) problem = Exec(db, "PRAGMA journal_mode=WAL", "journal_mode");
+    if (!problem && !readOnly) problem = Exec(db, "PRAGMA synchronous=FULL", "synchronous");
+    if (!problem) problem = CheckTable(db, !readOnly, hasTable);
+    if (!problem && hasTable && !PrepareStatements())
+        problem = FailureOf(db, sqlite3_errcode(db), "preparing statements");
     if (problem) {
         reason = problem->reason;
         return problem->broken ? ConnectResult::Broken : ConnectResult::Unavailable;
     }
     persistWal = 0;
-    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
+    if (!readOnly) sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
     return ConnectResult::Ok;
 }
 
@@ -264,8 +457,7 @@ bool SettingsStore::PrepareStatements() {
                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, ivalue = excluded.ivalue, "
                    "fvalue = excluded.fvalue, svalue = excluded.svalue") &&
            Prepare(hasStmt, "SELECT 1 FROM prefs WHERE key = ?1") &&
-           Prepare(deleteStmt, "DELETE FROM prefs WHERE key = ?1") &&
-           Prepare(deleteAllStmt, "DELETE FROM prefs") &&
+           Prepare(deleteStmt, "DELETE FROM prefs WHERE key = ?1") && Prepare(deleteAllStmt, "DELETE FROM prefs") &&
            Prepare(allStmt, "SELECT key, type, ivalue, fvalue, svalue FROM prefs ORDER BY key");
 }
 
@@ -279,6 +471,12 @@ void SettingsStore::ReportError(const std::string& what) {
     if (!path.empty()) line += " in " + path;
     if (line == lastError) return;
     lastError = line;
+    Log::Write(line);
+}
+
+// A key's odd value is logged the first time it is read, not on every read of every frame.
+void SettingsStore::ReportOnce(const std::string& key, const std::string& line) {
+    if (!reportedKeys.insert(key).second) return;
     Log::Write(line);
 }
 
@@ -299,37 +497,77 @@ bool SettingsStore::Find(const std::string& key, Row& row) {
         return false;
     }
     row.type = sqlite3_column_int(getStmt, 0);
-    row.intValue = sqlite3_column_int64(getStmt, 1);
-    // SQLite stores a NaN as NULL.
-    row.floatIsNull = sqlite3_column_type(getStmt, 2) == SQLITE_NULL;
-    row.floatValue = sqlite3_column_double(getStmt, 2);
-    row.stringValue = ColumnText(getStmt, 3);
+    const int column = row.type >= 0 && row.type <= 2 ? row.type + 1 : 1;
+    row.storage = sqlite3_column_type(getStmt, column);
+    row.intValue = sqlite3_column_int64(getStmt, column);
+    row.floatValue = sqlite3_column_double(getStmt, column);
+    if (row.storage == SQLITE_TEXT || row.storage == SQLITE_BLOB) row.text = ColumnText(getStmt, column);
     ReportSuccess();
     return true;
 }
 
 int SettingsStore::GetInt(const std::string& key, int def) {
     Row row;
-    if (!Find(key, row) || row.type != static_cast<int>(ValueType::Int)) return def;
-    if (row.intValue < INT_MIN || row.intValue > INT_MAX) return def;
-    return static_cast<int>(row.intValue);
+    if (!Find(key, row)) return def;
+    const IntReading reading = IntOf(row);
+    if (!reading.value) {
+        ReportOnce(key, "settings: key " + KeyForLog(key) + " holds " + Describe(row) +
+                            ", which is not a whole number; read as " + std::to_string(def));
+        return def;
+    }
+    if (reading.converted)
+        ReportOnce(key, "settings: key " + KeyForLog(key) + " holds " + Describe(row) + "; read as the int " +
+                            std::to_string(*reading.value));
+    return *reading.value;
 }
 
 float SettingsStore::GetFloat(const std::string& key, float def) {
     Row row;
-    if (!Find(key, row) || row.type != static_cast<int>(ValueType::Float)) return def;
-    if (row.floatIsNull) return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(row.floatValue);
+    if (!Find(key, row)) return def;
+    const FloatReading reading = FloatOf(row);
+    Entry shown;
+    shown.type = ValueType::Float;
+    if (!reading.value) {
+        shown.floatValue = def;
+        ReportOnce(key, "settings: key " + KeyForLog(key) + " holds " + Describe(row) +
+                            ", which is not a number; read as " + shown.ValueText());
+        return def;
+    }
+    shown.floatValue = *reading.value;
+    if (reading.converted)
+        ReportOnce(key, "settings: key " + KeyForLog(key) + " holds " + Describe(row) + "; read as the float " +
+                            shown.ValueText());
+    return *reading.value;
 }
 
 std::string SettingsStore::GetString(const std::string& key, std::string def) {
     Row row;
-    if (!Find(key, row) || row.type != static_cast<int>(ValueType::String)) return def;
-    return row.stringValue;
+    if (!Find(key, row)) return def;
+    std::optional<std::string> text = StringOf(row);
+    if (!text) {
+        ReportOnce(key, "settings: key " + KeyForLog(key) + " holds " + Describe(row) +
+                            ", which is not a string; read as \"" + def + "\"");
+        return def;
+    }
+    return std::move(*text);
 }
 
 void SettingsStore::Write(const std::string& key, ValueType type, long long i, double f, const std::string* s) {
     if (!setStmt) return;
+    // A value the game could not read as this type is about to go: the log keeps it.
+    Row old;
+    if (Find(key, old)) {
+        const bool readable = type == ValueType::Int     ? IntOf(old).value.has_value()
+                              : type == ValueType::Float ? FloatOf(old).value.has_value()
+                                                         : StringOf(old).has_value();
+        if (!readable)
+            Log::Write("settings: key " + KeyForLog(key) + " held " + Describe(old) + ", which is not a" +
+                       (type == ValueType::Int     ? " whole number"
+                        : type == ValueType::Float ? " number"
+                                                   : " string") +
+                       "; it is replaced by the new " + TypeName(type));
+    }
+    reportedKeys.erase(key);
     StatementUse use{setStmt};
     bool bound = BindText(setStmt, 1, key) && sqlite3_bind_int(setStmt, 2, static_cast<int>(type)) == SQLITE_OK;
     if (type == ValueType::Int) bound = bound && sqlite3_bind_int64(setStmt, 3, i) == SQLITE_OK;
@@ -344,9 +582,7 @@ void SettingsStore::Write(const std::string& key, ValueType type, long long i, d
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) { Write(key, ValueType::Int, value, 0, nullptr); }
-void SettingsStore::SetFloat(const std::string& key, float value) {
-    Write(key, ValueType::Float, 0, value, nullptr);
-}
+void SettingsStore::SetFloat(const std::string& key, float value) { Write(key, ValueType::Float, 0, value, nullptr); }
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
     Write(key, ValueType::String, 0, 0, &value);
 }
@@ -440,16 +676,20 @@ std::vector<SettingsStore::Entry> SettingsStore::All() {
 
 const char* SettingsStore::TypeName(ValueType type) {
     switch (type) {
-        case ValueType::Int: return "int";
-        case ValueType::Float: return "float";
-        case ValueType::String: return "string";
+        case ValueType::Int:
+            return "int";
+        case ValueType::Float:
+            return "float";
+        case ValueType::String:
+            return "string";
     }
     return "?";
 }
 
 std::string SettingsStore::Entry::ValueText() const {
     switch (type) {
-        case ValueType::Int: return std::to_string(intValue);
+        case ValueType::Int:
+            return std::to_string(intValue);
         case ValueType::Float: {
             // The shortest text that reads back as the same float.
             char buffer[64];
@@ -459,7 +699,8 @@ std::string SettingsStore::Entry::ValueText() const {
             }
             return buffer;
         }
-        case ValueType::String: return stringValue;
+        case ValueType::String:
+            return stringValue;
     }
     return {};
 }
@@ -470,11 +711,20 @@ std::string SettingsStore::Entry::DumpLine() const {
         out.reserve(text.size());
         for (char c : text) {
             switch (c) {
-                case '\\': out += "\\\\"; break;
-                case '\t': out += "\\t"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                default: out += c;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                default:
+                    out += c;
             }
         }
         return out;

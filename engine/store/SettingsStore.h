@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,25 @@ struct sqlite3_stmt;
 namespace engine {
 
 // Choices made here:
-// - A key holds one value of one type. Reading it as another type gives the default, the way
-//   game preference stores usually behave (SetInt("a", 1); GetFloat("a", 5) is 5); HasKey is
-//   true whatever the type. Setting a key of another type replaces the value and its type.
+// - A key holds one value of one type; HasKey is true whatever the type. A number read as
+//   another number type, or a number saved as text (a file edited by hand or by another tool),
+//   reads as that number when it is one exactly: GetInt of the float 37.0 or the text "37" is
+//   37, with one log line per key. Ints out of the 32-bit range read as the nearest end.
+//   Anything else read as another type gives the default (GetInt of "abc", GetString of an
+//   int), and one log line says so.
+// - Setting a key of another type replaces the value and its type. When the old value could
+//   not be read as the new value's type, one log line keeps the old value.
 // - Keys and values are any bytes (embedded NULs too) and are always bound parameters.
 //   Floats round-trip bit for bit (-0 and infinities included); a NaN reads back as a NaN.
 //   Ints are 32-bit.
 // - Every Set/Delete is its own committed transaction (WAL, synchronous=FULL); Save is only a
 //   checkpoint that folds the write-ahead log back into the file.
-// - On open the file gets a quick_check. A file that fails it, is not a database, or whose
-//   table has another shape (a database with no tables at all is a new store) is renamed to
+// - On open the file gets an integrity_check (a save is small, so the full check is cheap, and
+//   unlike quick_check it sees a key index that no longer matches the table). A damaged key
+//   index alone is rebuilt in place (keeping the newest row of a key written twice through the
+//   broken index), with one log line. A file that fails the check otherwise, is not a database,
+//   cannot be read by this SQLite (a damaged header), or whose table has another shape (a
+//   database with no tables at all is a new store) is renamed to
 //   "<path>.broken-<unix seconds>" (with "-2", "-3"... if that exists) together with its
 //   -wal, -shm and -journal files, one log line says so, and a new empty store is made.
 // - A file that cannot be opened for other reasons (no permission, locked by another process
@@ -56,6 +66,10 @@ public:
 
     // Opens the store at `path`, creating it if absent. Never returns null.
     static std::unique_ptr<SettingsStore> Open(const std::string& path);
+    // Opens an existing file only to read it: nothing in the folder is created, changed or
+    // moved. Null, with the reason in `problem`, when the file cannot be read as a healthy
+    // store. A file with no tables reads as an empty store.
+    static std::unique_ptr<SettingsStore> OpenReadOnly(const std::string& path, std::string& problem);
     // A store that keeps nothing after it is destroyed (tests, and the fallback above).
     static std::unique_ptr<SettingsStore> OpenInMemory();
 
@@ -87,13 +101,15 @@ public:
 
     static const char* TypeName(ValueType type);
 
+    struct Row;  // one saved row as SQLite holds it (in the source)
+
 private:
     std::function<void()> onChange;
     enum class ConnectResult { Ok, Broken, Unavailable };
-    struct Row;
+    enum class Mode { ReadWrite, ReadOnly };
 
     SettingsStore() = default;
-    ConnectResult Connect(const std::string& file, std::string& reason);
+    ConnectResult Connect(const std::string& file, Mode mode, std::string& reason);
     void Close();
     bool PrepareStatements();
     bool Prepare(sqlite3_stmt*& stmt, const char* sql);
@@ -102,6 +118,7 @@ private:
     void RunKeyed(sqlite3_stmt* stmt, const std::string& key, const char* what);
     void ReportError(const std::string& what);
     void ReportSuccess() { lastError.clear(); }
+    void ReportOnce(const std::string& key, const std::string& line);
 
     std::string path;
     sqlite3* db = nullptr;
@@ -112,6 +129,8 @@ private:
     sqlite3_stmt* deleteAllStmt = nullptr;
     sqlite3_stmt* allStmt = nullptr;
     std::string lastError;
+    std::string privateCopy;             // folder of the copy a read-only store reads, removed with it
+    std::set<std::string> reportedKeys;  // keys whose odd value has been logged already
 };
 
 }  // namespace engine

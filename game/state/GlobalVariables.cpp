@@ -1,6 +1,7 @@
 #include "game/state/GlobalVariables.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
@@ -74,6 +75,13 @@ void GlobalVariables::Awake() {
 void GlobalVariables::loadStarts() {
     if (engine::PlayerPrefs::HasKey("StarsNumber")) {
         numberOfStars = engine::PlayerPrefs::GetInt("StarsNumber");
+        if (numberOfStars < 0) {
+            // Only an edited file holds a negative count; play on from none, and leave the
+            // saved value until the next star replaces it.
+            engine::Log::Write("numberOfStars: the saved StarsNumber " + std::to_string(numberOfStars) +
+                               " is below 0; counted as 0");
+            numberOfStars = 0;
+        }
         engine::Log::Write("numberOfStars:" + std::to_string(numberOfStars));
     } else {
         engine::PlayerPrefs::SetInt("StarsNumber", 0);
@@ -89,7 +97,7 @@ engine::Routine GlobalVariables::StartSplashScene() {
 void GlobalVariables::DisableLog(const std::string& /*msg*/) { engine::Log::DisableForProcess(); }
 
 void GlobalVariables::AddStars(int stars) {
-    numberOfStars += stars;
+    numberOfStars = engine::SaturatingAdd(numberOfStars, stars);
     engine::PlayerPrefs::SetInt("StarsNumber", numberOfStars);
 }
 

@@ -1,5 +1,6 @@
 #include "game/state/SplashScene.h"
 
+#include "engine/core/Math.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
 #include "game/state/SceneFlow.h"
@@ -11,8 +12,9 @@ void SplashScene::Start() {
     if (engine::GameObject* bar = engine::GameObject::Find("ProgressBar"))
         progressBar = bar->GetComponent<engine::Image>();
 
-    appStartedNumber =
-        engine::PlayerPrefs::HasKey("appStartedNumber") ? engine::PlayerPrefs::GetInt("appStartedNumber") + 1 : 1;
+    appStartedNumber = engine::PlayerPrefs::HasKey("appStartedNumber")
+                           ? engine::SaturatingAdd(engine::PlayerPrefs::GetInt("appStartedNumber"), 1)
+                           : 1;
     engine::PlayerPrefs::SetInt("appStartedNumber", appStartedNumber);
 
     StartCoroutine(Fill());

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/input/Input.h"
@@ -355,7 +356,7 @@ void LevelManager::HighFivePressed() { StartCoroutine(HighFivePressedCoroutine()
 
 void LevelManager::ShowStar() {
     if (auto* text = starsNumberEndHolder ? starsNumberEndHolder->GetComponent<engine::Text>() : nullptr)
-        text->text = std::to_string(GlobalVariables::numberOfStars + 1);
+        text->text = std::to_string(engine::SaturatingAdd(GlobalVariables::numberOfStars, 1));
     PlayState(starAnimationHolder.get(), "StarAquired");
     PlayParticles(starParticlesHolder.get());
 }
@@ -398,7 +399,7 @@ engine::Routine LevelManager::HighFivePressedCoroutine() {
     PlayState(transitionAnimationHolder.get(), "TransitionAnimation");
     co_await Seconds(0.45);
 
-    const int nextCount = GlobalVariables::numberOfStars + 1;
+    const int nextCount = engine::SaturatingAdd(GlobalVariables::numberOfStars, 1);
     for (int n = 2; n <= 8; ++n)
         if (GlobalVariables::HospitalRequirement(n) == nextCount && !GlobalVariables::IsHospitalUnlocked(n))
             PlayState(UnlockAnimationObject(newHospitalUnlockedAnimationHolder), "NewHospitalUnlockedAnimation");

@@ -1,9 +1,9 @@
-#include "engine/store/SettingsStore.h"
-
-#include "engine/core/Log.h"
-
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cmath>
@@ -12,12 +12,11 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <thread>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
 
 using engine::Log;
 using engine::SettingsStore;
@@ -29,8 +28,8 @@ class SettingsStoreFile : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::path(::testing::TempDir()) /
-              ("settings_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+        dir =
+            fs::path(::testing::TempDir()) / ("settings_" + std::string(info->name()) + "_" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "settings.db").string();
@@ -83,8 +82,7 @@ std::string QuickCheck(const std::string& file) {
     std::string result;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            result += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        while (sqlite3_step(stmt) == SQLITE_ROW) result += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     } else {
         result = sqlite3_errmsg(db);
     }
@@ -139,20 +137,107 @@ TEST(SettingsStore, DefaultsTypesAndOverwrite) {
     EXPECT_EQ(s->GetFloat("volume", -1), 0.75f);
     EXPECT_EQ(s->GetString("name", "?"), "Mia");
 
-    // Read as another type: the default, while the key still exists.
-    EXPECT_EQ(s->GetFloat("coins", -1.f), -1.f);
+    EXPECT_TRUE(Log::Captured().empty());
+    s->SetInt("coins", 43);
+    EXPECT_EQ(s->GetInt("coins"), 43);
+    s->SetFloat("volume", 0.5f);  // same type, readable old value: nothing to report
+    EXPECT_TRUE(Log::Captured().empty());
+
+    // Read as another type: the default when it is not that type's value, while the key exists.
     EXPECT_EQ(s->GetString("coins", "d"), "d");
     EXPECT_EQ(s->GetInt("volume", -1), -1);
     EXPECT_EQ(s->GetInt("name", -1), -1);
     EXPECT_TRUE(s->HasKey("coins") && s->HasKey("volume") && s->HasKey("name"));
 
-    s->SetInt("coins", 43);
-    EXPECT_EQ(s->GetInt("coins"), 43);
     s->SetString("coins", "many");  // a new type replaces value and type
     EXPECT_EQ(s->GetInt("coins", -1), -1);
     EXPECT_EQ(s->GetString("coins"), "many");
     EXPECT_EQ(s->All().size(), 3u);
-    EXPECT_TRUE(Log::Captured().empty());
+}
+
+// A number saved with another type (by hand or by another tool) reads as that number, and a
+// value the game cannot read is never overwritten without its old value in the log.
+TEST_F(SettingsStoreFile, NumbersSavedAsAnotherTypeReadAsThoseNumbers) {
+    struct Case {
+        const char* name;
+        std::function<void(SettingsStore&)> save;
+        int asInt;      // INT_MIN: not readable as an int (the default comes back)
+        float asFloat;  // NaN: not readable as a float
+        const char* logged;
+    };
+    const float no = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Case> cases = {
+        {"text 37", [](SettingsStore& s) { s.SetString("StarsNumber", "37"); }, 37, 37.f,
+         "the string \"37\"; read as the int 37"},
+        {"float 37", [](SettingsStore& s) { s.SetFloat("StarsNumber", 37.f); }, 37, 37.f,
+         "the float 37; read as the int 37"},
+        {"text -4", [](SettingsStore& s) { s.SetString("StarsNumber", "-4"); }, -4, -4.f, "read as the int -4"},
+        {"int 3", [](SettingsStore& s) { s.SetInt("StarsNumber", 3); }, 3, 3.f, "the int 3; read as the float 3"},
+        {"text 0.5", [](SettingsStore& s) { s.SetString("StarsNumber", "0.5"); }, INT_MIN, 0.5f,
+         "which is not a whole number"},
+        {"float 2.5", [](SettingsStore& s) { s.SetFloat("StarsNumber", 2.5f); }, INT_MIN, 2.5f,
+         "which is not a whole number"},
+        {"text abc", [](SettingsStore& s) { s.SetString("StarsNumber", "abc"); }, INT_MIN, no,
+         "the string \"abc\", which is not"},
+        {"text 0x10", [](SettingsStore& s) { s.SetString("StarsNumber", "0x10"); }, INT_MIN, no, "which is not"},
+        {"text ' 5'", [](SettingsStore& s) { s.SetString("StarsNumber", " 5"); }, INT_MIN, no, "which is not"},
+        {"text nan", [](SettingsStore& s) { s.SetString("StarsNumber", "nan"); }, INT_MIN, no, "which is not"},
+        {"float 1e20", [](SettingsStore& s) { s.SetFloat("StarsNumber", 1e20f); }, INT_MAX, 1e20f,
+         "read as the int 2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log::ClearCaptured();
+        auto s = SettingsStore::OpenInMemory();
+        c.save(*s);
+        EXPECT_EQ(s->GetInt("StarsNumber", INT_MIN), c.asInt);
+        EXPECT_EQ(s->GetInt("StarsNumber", INT_MIN), c.asInt);  // the second read logs nothing more
+        const float f = s->GetFloat("StarsNumber", no);
+        if (std::isnan(c.asFloat))
+            EXPECT_TRUE(std::isnan(f)) << f;
+        else
+            EXPECT_EQ(f, c.asFloat);
+        if (!c.logged) {
+            EXPECT_TRUE(Log::Captured().empty());
+            continue;
+        }
+        ASSERT_FALSE(Log::Captured().empty());
+        const std::string& first = Log::Captured()[0];
+        EXPECT_EQ(first.rfind("settings: key 'StarsNumber' holds ", 0), 0u) << first;
+        EXPECT_NE(first.find(c.logged), std::string::npos) << first;
+        EXPECT_LE(Log::Captured().size(), 2u);  // at most one line for the int read, one for the float
+    }
+
+    // The next star is written over a value the game could not read: the old one is logged.
+    auto s = SettingsStore::OpenInMemory();
+    s->SetString("StarsNumber", "lots");
+    Log::ClearCaptured();
+    s->SetInt("StarsNumber", 1);
+    ASSERT_EQ(Log::Captured().size(), 1u);
+    EXPECT_EQ(Log::Captured()[0],
+              "settings: key 'StarsNumber' held the string \"lots\", which is not a whole number; it is replaced by "
+              "the new int");
+    EXPECT_EQ(s->GetInt("StarsNumber"), 1);
+    // A readable text number is replaced without a second report.
+    s->SetString("StarsNumber", "37");
+    Log::ClearCaptured();
+    s->SetInt("StarsNumber", s->GetInt("StarsNumber") + 1);
+    EXPECT_EQ(s->GetInt("StarsNumber"), 38);
+    EXPECT_EQ(Log::Captured().size(), 1u);  // only the "read as the int 37" line
+}
+
+// A file edited outside the game: an int column holding text, and an int beyond 32 bits.
+TEST_F(SettingsStoreFile, HandEditedColumnsReadAsTheirNumbers) {
+    SettingsStore::Open(path)->SetInt("seed", 1);
+    RawExec(path,
+            "INSERT INTO prefs(key, type, ivalue) VALUES('StarsNumber', 0, '12 stars'); "
+            "INSERT INTO prefs(key, type, ivalue) VALUES('appStartedNumber', 0, 99999999999); "
+            "INSERT INTO prefs(key, type, ivalue) VALUES('LevelReward', 0, 4.0);");
+    auto s = SettingsStore::Open(path);
+    EXPECT_EQ(s->GetInt("StarsNumber", -7), -7);
+    EXPECT_EQ(s->GetInt("appStartedNumber"), INT_MAX);
+    EXPECT_EQ(s->GetInt("LevelReward"), 4);  // the column's integer affinity made 4.0 an int already
+    EXPECT_EQ(Log::Captured().size(), 2u);
 }
 
 TEST(SettingsStore, ValuesRoundTripExactly) {
@@ -284,6 +369,14 @@ TEST_F(SettingsStoreFile, UnreadableFilesAreMovedAsideWithTheirLogs) {
          }},
         {"another program's database",
          [](const std::string& p) { RawExec(p, "CREATE TABLE scores(player TEXT, points INTEGER)"); }},
+        {"damaged header (schema format byte)",
+         [](const std::string& p) {
+             SettingsStore::Open(p)->SetInt("StarsNumber", 12);
+             std::string bytes = ReadFile(p);
+             ASSERT_GT(bytes.size(), 100u);
+             bytes[47] = static_cast<char>(bytes[47] + 1);
+             WriteFile(p, bytes);
+         }},
         {"damaged page",
          [](const std::string& p) {
              {
@@ -446,8 +539,7 @@ TEST_F(SettingsStoreFile, KilledWriterLosesNothingItReported) {
     for (int i = 0; i <= last; ++i) ASSERT_TRUE(ReadsBackNumbered(*s, i)) << Numbered("k", i);
     // At most the one write that committed after its report could not be sent.
     const auto count = s->All().size();
-    EXPECT_TRUE(count == static_cast<std::size_t>(last) + 1 || count == static_cast<std::size_t>(last) + 2)
-        << count;
+    EXPECT_TRUE(count == static_cast<std::size_t>(last) + 1 || count == static_cast<std::size_t>(last) + 2) << count;
 }
 
 TEST_F(SettingsStoreFile, AFullDiskIsLoggedAndTheStoreCarriesOn) {
@@ -463,14 +555,13 @@ TEST_F(SettingsStoreFile, AFullDiskIsLoggedAndTheStoreCarriesOn) {
         s->SetInt("early", 7);
         if (!Log::Captured().empty()) _exit(11);
         int i = 0;
-        for (; i < 200 && Log::Captured().empty(); ++i)
-            s->SetString(Numbered("big", i), std::string(4000, 'b'));
+        for (; i < 200 && Log::Captured().empty(); ++i) s->SetString(Numbered("big", i), std::string(4000, 'b'));
         if (Log::Captured().empty()) _exit(12);  // never failed: the limit did not bite
         const std::string& line = Log::Captured()[0];
         if (line.rfind("settings: could not write key 'big", 0) != 0) _exit(13);
         if (s->GetInt("early") != 7) _exit(14);
         if (s->HasKey(Numbered("big", i - 1))) _exit(15);  // the failed write left nothing
-        s->DeleteKey("early");  // still answers, and small changes may still fit
+        s->DeleteKey("early");                             // still answers, and small changes may still fit
         s->Save();
         _exit(0);
     }
@@ -478,4 +569,137 @@ TEST_F(SettingsStoreFile, AFullDiskIsLoggedAndTheStoreCarriesOn) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "the store must not crash when the disk is full";
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+namespace {
+
+// Changes one key's text inside the key index only, so the index no longer matches the table:
+// looking that key up misses it, and writing it adds a second row.
+void BreakIndexEntry(const std::string& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                                 "WHERE type = 'index' AND tbl_name = 'prefs'",
+                                 -1, &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    const long long root = sqlite3_column_int64(stmt, 0), pageSize = sqlite3_column_int64(stmt, 1);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    std::string bytes = ReadFile(file);
+    const auto begin = static_cast<std::size_t>((root - 1) * pageSize);
+    const auto at = bytes.find(key, begin);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_LT(at, begin + static_cast<std::size_t>(pageSize)) << "the key must be on the index's root page";
+    bytes[at + key.size() - 1] = 'q';
+    WriteFile(file, bytes);
+}
+
+}  // namespace
+
+TEST_F(SettingsStoreFile, ADamagedKeyIndexIsSeenAndRebuilt) {
+    for (bool writtenThroughBrokenIndex : {false, true}) {
+        SCOPED_TRACE(writtenThroughBrokenIndex ? "then written through the broken index" : "index only");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            auto s = SettingsStore::Open(path);
+            for (int i = 0; i < 20; ++i) s->SetInt(Numbered("key", i), i);
+            s->SetInt("StarsNumber", 12);
+        }
+        BreakIndexEntry(path, "StarsNumber");
+        ASSERT_EQ(QuickCheck(path), "ok") << "quick_check does not see this damage";
+        // Another program's upsert goes through the broken index and adds a duplicate row.
+        if (writtenThroughBrokenIndex)
+            RawExec(path,
+                    "INSERT INTO prefs(key, type, ivalue) VALUES('StarsNumber', 0, 13) ON CONFLICT(key) DO UPDATE SET "
+                    "ivalue = excluded.ivalue");
+        const int expected = writtenThroughBrokenIndex ? 13 : 12;
+
+        Log::ClearCaptured();
+        auto s = SettingsStore::Open(path);
+        ASSERT_EQ(Log::Captured().size(), 1u);
+        EXPECT_EQ(Log::Captured()[0].rfind("settings: the key index of " + path + " was damaged (", 0), 0u)
+            << Log::Captured()[0];
+        EXPECT_TRUE(FilesNamed("settings.db.broken").empty()) << "the values were readable: nothing is lost";
+        EXPECT_EQ(s->GetInt("StarsNumber"), expected);
+        EXPECT_EQ(s->GetInt("key19", -1), 19);
+        s->SetInt("StarsNumber", expected + 1);
+        int rows = 0;
+        for (const auto& e : s->All()) rows += e.key == "StarsNumber";
+        EXPECT_EQ(rows, 1);
+        EXPECT_EQ(s->All().size(), 21u);
+        s.reset();
+
+        Log::ClearCaptured();
+        EXPECT_EQ(SettingsStore::Open(path)->GetInt("StarsNumber"), expected + 1);
+        EXPECT_TRUE(Log::Captured().empty());
+    }
+}
+
+// Reading a store for a report changes nothing in its folder, healthy or not.
+TEST_F(SettingsStoreFile, ReadOnlyOpenLeavesEveryFileAsItWas) {
+    auto listing = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(dir))
+            files[e.path().filename().string()] = std::to_string(std::hash<std::string>()(ReadFile(e.path())));
+        return files;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool healthy;
+    };
+    const std::vector<Case> cases = {
+        {"closed cleanly", [&] { SettingsStore::Open(path)->SetInt("StarsNumber", 4); }, true},
+        {"left with its write-ahead log, as after a kill",
+         [&] {
+             auto s = SettingsStore::Open(path);
+             s->SetInt("StarsNumber", 4);
+             WriteFile(dir / "copy.db", ReadFile(path));
+             WriteFile(dir / "copy.db-wal", ReadFile(path + "-wal"));
+             s.reset();
+             fs::rename(dir / "copy.db", path);
+             fs::rename(dir / "copy.db-wal", path + "-wal");
+         },
+         true},
+        {"not a database", [&] { WriteFile(path, "volume=0.5\n"); }, false},
+        {"damaged header",
+         [&] {
+             SettingsStore::Open(path)->SetInt("StarsNumber", 4);
+             std::string bytes = ReadFile(path);
+             bytes[47] = 9;
+             WriteFile(path, bytes);
+         },
+         false},
+        {"damaged key index",
+         [&] {
+             SettingsStore::Open(path)->SetInt("StarsNumber", 4);
+             BreakIndexEntry(path, "StarsNumber");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make();
+        const auto before = listing();
+        Log::ClearCaptured();
+        std::string problem;
+        auto s = SettingsStore::OpenReadOnly(path, problem);
+        if (c.healthy) {
+            ASSERT_NE(s, nullptr) << problem;
+            EXPECT_EQ(s->GetInt("StarsNumber"), 4);
+            ASSERT_EQ(s->All().size(), 1u);
+        } else {
+            EXPECT_EQ(s, nullptr);
+            EXPECT_FALSE(problem.empty());
+        }
+        s.reset();
+        EXPECT_EQ(listing(), before);
+        EXPECT_TRUE(Log::Captured().empty());
+    }
 }

@@ -1,4 +1,6 @@
 // GlobalVariables: first-run keys, a second creation, the hospital unlock check.
+#include <climits>
+
 #include "GameTest.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -82,6 +84,28 @@ TEST_F(GlobalVariablesTest, SecondCreationResetsTheCountersAndReloadsStarsButKee
     EXPECT_TRUE(h.LogContains("numberOfStars:12"));
     EXPECT_EQ(PlayerPrefs::GetString("OtkljucanaBolnica2"), GlobalVariables::MarkerWord(2));
     EXPECT_EQ(PlayerPrefs::GetInt("World2UnlockAnimationPlayed"), 7);
+}
+
+// Saved counts come from a file that can be edited: the count never wraps, and a negative one
+// plays as none while the file keeps it until the next star.
+TEST_F(GlobalVariablesTest, EditedStarCountsNeverWrap) {
+    h.Boot("Start");
+    PlayerPrefs::SetInt("StarsNumber", INT_MAX);
+    GameObject::Create("SecondGlobals")->AddComponent<GlobalVariables>();
+    GlobalVariables::AddStars(1);
+    GlobalVariables::AddStars(5);
+    EXPECT_EQ(GlobalVariables::numberOfStars, INT_MAX);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarsNumber"), INT_MAX);
+    GlobalVariables::UnlockCheck();
+    EXPECT_TRUE(GlobalVariables::IsHospitalUnlocked(8));
+
+    PlayerPrefs::SetInt("StarsNumber", -40);
+    GameObject::Create("ThirdGlobals")->AddComponent<GlobalVariables>();
+    EXPECT_EQ(GlobalVariables::numberOfStars, 0);
+    EXPECT_TRUE(h.LogContains("numberOfStars: the saved StarsNumber -40 is below 0; counted as 0"));
+    EXPECT_EQ(PlayerPrefs::GetInt("StarsNumber"), -40);
+    GlobalVariables::AddStars(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarsNumber"), 1);
 }
 
 TEST_F(GlobalVariablesTest, MarkerWordsAreDistinct) {

@@ -1,6 +1,8 @@
 // The level controller: creation, the treatment of a patient mission by mission, the
 // items progress bar, the high five with its star and unlocks, the bonus-star offer,
 // and leaving the level in the middle of a treatment.
+#include <climits>
+
 #include "LevelFixture.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Sprite.h"
@@ -267,6 +269,20 @@ TEST_F(LevelTest, APressedTrayPieceMakesOnePieceAtTheFingerAndAStrayPressForgets
 }
 
 // ------------------------------------------------------------- the high five
+
+// An edited save at the top of the int range: the high five keeps the count there.
+TEST_F(LevelTest, HighFiveAtTheLargestCountKeepsIt) {
+    BootLevel();
+    GlobalVariables::numberOfStars = INT_MAX;
+    PlayerPrefs::SetInt("StarsNumber", INT_MAX);
+    game::LevelManager* lm = level();
+    CureCurrentPatient();
+    h.Press(h.ScreenPointOf(HandButton(CurrentPatient())));
+    EXPECT_EQ(lm->starsNumberEndHolder->GetComponent<engine::Text>()->text, std::to_string(INT_MAX));
+    ASSERT_TRUE(WaitForReception());
+    EXPECT_EQ(GlobalVariables::numberOfStars, INT_MAX);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarsNumber"), INT_MAX);
+}
 
 TEST_F(LevelTest, HighFiveAtFourStarsUnlocksHospitalTwo) {
     BootLevel();

@@ -1,4 +1,6 @@
 // SplashScene: the start count and twenty bar steps before the main menu.
+#include <climits>
+
 #include "GameTest.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Services.h"
@@ -50,6 +52,11 @@ TEST_F(SplashSceneTest, CountsTheStarts) {
     h.Boot("Splash");
     h.Frame();
     EXPECT_EQ(PlayerPrefs::GetInt("appStartedNumber"), 42);
+
+    PlayerPrefs::SetInt("appStartedNumber", INT_MAX);  // an edited file: the count stays at its end
+    h.Boot("Splash");
+    h.Frame();
+    EXPECT_EQ(PlayerPrefs::GetInt("appStartedNumber"), INT_MAX);
 }
 
 }  // namespace
