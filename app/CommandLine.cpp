@@ -3,17 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/TextNumbers.h"
 #include "engine/core/Clock.h"
 
 namespace app {
 namespace {
 
-bool ParseDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(out);
-}
+bool ParseDouble(const std::string& s, double& out) { return ParseDecimal(s, out); }
 
 bool ParseInt(const std::string& s, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -21,8 +17,14 @@ bool ParseInt(const std::string& s, long long& out) {
 }
 
 bool ParseBool01(const std::string& s, bool& out) {
-    if (s == "0") { out = false; return true; }
-    if (s == "1") { out = true; return true; }
+    if (s == "0") {
+        out = false;
+        return true;
+    }
+    if (s == "1") {
+        out = true;
+        return true;
+    }
     return false;
 }
 
@@ -37,7 +39,8 @@ Usage: vetclinic [options]
   --headless             no window and no sound device; frames of exactly 1/60 s, as fast as possible
   --seconds S            quit (as the application quitting) after S seconds of game time
   --store PATH           the saved settings file (default: in the user's data folder)
-  --dump-store           print every saved key as key<TAB>int|float|string<TAB>value, sorted, and exit
+  --dump-store           print every saved key as key<TAB>int|float|string<TAB>value, sorted, and exit;
+                         only reads: a damaged file is reported (exit status 1) and left as it is
   --seed N               seed of the game's random source
   --clock "YYYY-MM-DD HH:MM:SS"
                          local date and time at start; it then advances with game time
@@ -69,7 +72,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             return true;
         };
         auto bad = [&](const std::string& v, const std::string& what) {
-            error = "bad value for " + a + ": '" + v + "' (" + what + ")";
+            error = "bad value for " + a + ": '" + Printable(v) + "' (" + what + ")";
         };
         std::string v;
         if (a == "--help" || a == "-h") {
@@ -81,34 +84,55 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (a == "--seconds") {
             if (!value(v)) return std::nullopt;
             double d;
-            if (!ParseDouble(v, d) || d < 0) { bad(v, "expected a number of seconds >= 0"); return std::nullopt; }
+            if (!ParseDouble(v, d) || d < 0) {
+                bad(v, "expected a number of seconds >= 0");
+                return std::nullopt;
+            }
             o.seconds = d;
         } else if (a == "--store") {
             if (!value(v)) return std::nullopt;
-            if (v.empty()) { bad(v, "expected a file path"); return std::nullopt; }
+            if (v.empty()) {
+                bad(v, "expected a file path");
+                return std::nullopt;
+            }
             o.storePath = v;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             long long n;
-            if (!ParseInt(v, n) || n < 0) { bad(v, "expected a whole number >= 0"); return std::nullopt; }
+            if (!ParseInt(v, n) || n < 0) {
+                bad(v, "expected a whole number >= 0");
+                return std::nullopt;
+            }
             o.seed = static_cast<unsigned long long>(n);
         } else if (a == "--clock") {
             if (!value(v)) return std::nullopt;
-            if (!engine::DateTime::Parse(v)) { bad(v, "expected YYYY-MM-DD HH:MM:SS"); return std::nullopt; }
+            if (!engine::DateTime::Parse(v)) {
+                bad(v, "expected YYYY-MM-DD HH:MM:SS");
+                return std::nullopt;
+            }
             o.clock = v;
         } else if (a == "--test" || a == "--reward") {
             if (!value(v)) return std::nullopt;
             bool b;
-            if (!ParseBool01(v, b)) { bad(v, "expected 0 or 1"); return std::nullopt; }
+            if (!ParseBool01(v, b)) {
+                bad(v, "expected 0 or 1");
+                return std::nullopt;
+            }
             (a == "--test" ? o.test : o.reward) = b;
         } else if (a == "--channel") {
             if (!value(v)) return std::nullopt;
-            if (v.empty()) { bad(v, "expected a channel name"); return std::nullopt; }
+            if (v.empty()) {
+                bad(v, "expected a channel name");
+                return std::nullopt;
+            }
             o.channel = v;
         } else if (a == "--age") {
             if (!value(v)) return std::nullopt;
             long long n;
-            if (!ParseInt(v, n) || n < 0 || n > 200) { bad(v, "expected an age from 0 to 200"); return std::nullopt; }
+            if (!ParseInt(v, n) || n < 0 || n > 200) {
+                bad(v, "expected an age from 0 to 200");
+                return std::nullopt;
+            }
             o.age = int(n);
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
@@ -128,7 +152,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!setting) return std::nullopt;
             o.settings.push_back(std::move(*setting));
         } else {
-            error = "unknown option " + a + " (see --help)";
+            error = "unknown option " + Printable(a) + " (see --help)";
             return std::nullopt;
         }
     }

@@ -5,9 +5,11 @@
 #include <cxxabi.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/TextNumbers.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
@@ -20,12 +22,15 @@
 namespace app {
 namespace {
 
-bool Number(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(out);
-}
+bool Number(const std::string& s, double& out) { return ParseDecimal(s, out); }
+
+// A glide longer than this is a typing mistake, and its frame count would not fit an int.
+constexpr double kLongestGlide = 1e9;
+
+bool GlideSeconds(const std::string& word, double& out) { return Number(word, out) && out >= 0 && out < kLongestGlide; }
+
+// The words after the verb are a position "X Y" when the first of them was meant as a number.
+bool MeantAsPosition(const std::vector<std::string>& words) { return words.size() >= 3 && LooksLikeNumber(words[2]); }
 
 std::vector<std::string> Split(const std::string& s) {
     std::vector<std::string> out;
@@ -66,9 +71,11 @@ std::optional<std::vector<Action>> ParseScriptText(const std::string& text, cons
     while (std::getline(in, raw)) {
         ++lineNo;
         auto fail = [&](const std::string& why) {
-            error = name + ":" + std::to_string(lineNo) + ": " + why;
+            error = name + ":" + std::to_string(lineNo) + ": " + Printable(why, 200);
             return std::nullopt;
         };
+        if (const auto nul = raw.find('\0'); nul != std::string::npos)
+            return fail("a NUL byte after '" + raw.substr(0, nul) + "'");
         // Comments start with '#' outside a quoted clock text.
         std::string line;
         bool quoted = false;
@@ -81,7 +88,8 @@ std::optional<std::vector<Action>> ParseScriptText(const std::string& text, cons
         if (words.empty()) continue;
         Action a;
         a.line = lineNo;
-        if (!Number(words[0], a.time) || a.time < 0) return fail("expected a time in seconds first, got '" + words[0] + "'");
+        if (!Number(words[0], a.time) || a.time < 0)
+            return fail("expected a time in seconds first, got '" + words[0] + "'");
         if (a.time < last) return fail("time " + words[0] + " is earlier than the line before");
         last = a.time;
         if (words.size() < 2) return fail("expected an action after the time");
@@ -93,7 +101,9 @@ std::optional<std::vector<Action>> ParseScriptText(const std::string& text, cons
             a.kind = Action::Press;
             a.text = Join(words, 2, n);
         } else if (verb == "down") {
-            if (n == 4 && Number(words[2], x) && Number(words[3], y)) {
+            if (MeantAsPosition(words)) {
+                if (n != 4 || !Number(words[2], x) || !Number(words[3], y))
+                    return fail("down needs X Y as two numbers, got '" + Join(words, 2, n) + "'");
                 a.kind = Action::DownAt;
                 a.point = {float(x), float(y)};
             } else if (n >= 3) {
@@ -103,18 +113,22 @@ std::optional<std::vector<Action>> ParseScriptText(const std::string& text, cons
                 return fail("down needs X Y or an object path");
             }
         } else if (verb == "move") {
-            if ((n == 4 || n == 5) && Number(words[2], x) && Number(words[3], y)) {
+            if (MeantAsPosition(words)) {
+                if ((n != 4 && n != 5) || !Number(words[2], x) || !Number(words[3], y))
+                    return fail("move needs X Y [SECONDS] as numbers, got '" + Join(words, 2, n) + "'");
                 a.kind = Action::MoveAt;
                 a.point = {float(x), float(y)};
                 if (n == 5) {
-                    if (!Number(words[4], s) || s < 0) return fail("move: bad duration '" + words[4] + "'");
+                    if (!GlideSeconds(words[4], s))
+                        return fail("move: bad duration '" + words[4] + "' (0 to less than 1e9 seconds)");
                     a.seconds = s;
                 }
             } else if (n >= 3) {
                 a.kind = Action::MovePath;
                 size_t end = n;
-                if (n >= 4 && Number(words[n - 1], s)) {
-                    if (s < 0) return fail("move: bad duration '" + words[n - 1] + "'");
+                if (n >= 4 && LooksLikeNumber(words[n - 1])) {
+                    if (!GlideSeconds(words[n - 1], s))
+                        return fail("move: bad duration '" + words[n - 1] + "' (0 to less than 1e9 seconds)");
                     a.seconds = s;
                     end = n - 1;
                 }
@@ -154,7 +168,12 @@ std::optional<std::vector<Action>> ParseScriptText(const std::string& text, cons
 }
 
 std::optional<std::vector<Action>> ParseScript(const std::string& path, std::string& error) {
-    std::ifstream f(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": is a folder, not a script file";
+        return std::nullopt;
+    }
+    std::ifstream f(path, std::ios::binary);
     if (!f) {
         error = path + ": cannot be read";
         return std::nullopt;
@@ -235,7 +254,10 @@ void ScriptRunner::Run(const Action& a) {
             if (glide_.frame >= glide_.frames) glide_.active = false;
             break;
         }
-        case Action::Up: glide_.active = false; input.FeedPointerUp(pointer_); break;
+        case Action::Up:
+            glide_.active = false;
+            input.FeedPointerUp(pointer_);
+            break;
         case Action::KeyBack:
             input.FeedKey(engine::Key::Back, true);
             input.FeedKey(engine::Key::Back, false);
@@ -265,8 +287,8 @@ void DumpSubtree(const std::string& path) {
     struct Walk {
         static void Run(engine::GameObject* o, int depth) {
             std::ostringstream line;
-            line << "dump: " << std::string(size_t(depth) * 2, ' ') << o->name << " active=" << (o->activeSelf() ? 1 : 0)
-                 << "/" << (o->activeInHierarchy() ? 1 : 0);
+            line << "dump: " << std::string(size_t(depth) * 2, ' ') << o->name
+                 << " active=" << (o->activeSelf() ? 1 : 0) << "/" << (o->activeInHierarchy() ? 1 : 0);
             engine::Vec3 p = o->position();
             line.setf(std::ios::fixed);
             line.precision(3);

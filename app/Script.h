@@ -24,7 +24,7 @@
 namespace engine {
 class Runtime;
 class Platform;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -40,7 +40,8 @@ struct Action {
 
 // Parses a whole script; on failure `error` is "FILE:LINE: reason".
 std::optional<std::vector<Action>> ParseScript(const std::string& path, std::string& error);
-std::optional<std::vector<Action>> ParseScriptText(const std::string& text, const std::string& name, std::string& error);
+std::optional<std::vector<Action>> ParseScriptText(const std::string& text, const std::string& name,
+                                                   std::string& error);
 
 // Feeds the actions to a running game, frame by frame.
 class ScriptRunner final : public engine::FrameFeed {

@@ -86,9 +86,22 @@ int main(int argc, char** argv) {
     const std::string storePath = opt.storePath.empty() ? DefaultStorePath() : opt.storePath;
     if (opt.dumpStore) {
         engine::Log::SetPrefix(nullptr);
-        if (!std::filesystem::exists(storePath) && opt.settings.empty()) return 0;  // nothing saved yet
-        auto store = engine::SettingsStore::Open(storePath);
-        for (const auto& s : opt.settings) game::WriteSavedSetting(*store, s);
+        if (!opt.settings.empty()) {
+            // Preparing a save and showing it: the one dump that writes, as asked.
+            auto store = engine::SettingsStore::Open(storePath);
+            for (const auto& s : opt.settings) game::WriteSavedSetting(*store, s);
+            for (const auto& e : store->All()) std::cout << e.DumpLine() << '\n';
+            return 0;
+        }
+        if (!std::filesystem::exists(storePath)) return 0;  // nothing saved yet
+        // Only reads: a damaged file is reported and left exactly as it is.
+        std::string problem;
+        auto store = engine::SettingsStore::OpenReadOnly(storePath, problem);
+        if (!store) {
+            std::fprintf(stderr, "vetclinic: %s is not a readable settings store (%s)\n", storePath.c_str(),
+                         problem.c_str());
+            return 1;
+        }
         for (const auto& e : store->All()) std::cout << e.DumpLine() << '\n';
         return 0;
     }

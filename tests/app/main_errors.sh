@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The executable on hostile input: a folder as a script and odd numbers stop it with one line
+# and status 2; --dump-store on a damaged file reports it with status 1 and changes nothing;
+# a run on a file with a damaged header moves it aside and keeps what it saves.
+# Usage: main_errors.sh GAME_BINARY
+set -uo pipefail
+game=$1
+work=$(mktemp -d /tmp/main-errors.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# expect_exit STATUS ARGS...: the run exits with STATUS and writes exactly one line.
+expect_exit() {
+  local want=$1; shift
+  "$game" "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  [ "$got" -eq "$want" ] || fail "'$*' exited $got, expected $want"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "'$*' wrote $(wc -l <"$work/err") error lines: $(cat "$work/err")"
+}
+
+mkdir "$work/folder"
+expect_exit 2 --headless --seconds 1 --store "$work/a.db" --script "$work/folder"
+expect_exit 2 --headless --seconds 0x10 --store "$work/a.db"
+expect_exit 2 --headless --seconds " 5" --store "$work/a.db"
+printf '1 down 5\n' >"$work/bad.txt"
+expect_exit 2 --headless --seconds 1 --store "$work/a.db" --script "$work/bad.txt"
+[ -e "$work/a.db" ] && fail "a refused command line must not create the store"
+
+# A healthy store with a star, then one byte of its header changed.
+"$game" --dump-store --store "$work/s.db" --set StarsNumber=3 >/dev/null || fail "could not prepare a store"
+python3 - "$work/s.db" <<'PY'
+import sys
+p = sys.argv[1]
+b = bytearray(open(p, 'rb').read())
+b[47] = (b[47] + 1) % 256
+open(p, 'wb').write(bytes(b))
+PY
+before=$(ls "$work" | sort; sha256sum "$work/s.db")
+expect_exit 1 --dump-store --store "$work/s.db"
+grep -q "is not a readable settings store" "$work/err" || fail "the dump does not say what is wrong: $(cat "$work/err")"
+after=$(ls "$work" | sort; sha256sum "$work/s.db")
+[ "$before" = "$after" ] || fail "--dump-store changed the folder or the file"
+
+# The game itself moves the damaged file aside and saves into a fresh one.
+"$game" --headless --seconds 0.2 --store "$work/s.db" >"$work/log" 2>&1 || fail "the run on a damaged file failed"
+grep -q "moved aside to" "$work/log" || fail "the run did not move the damaged file aside"
+ls "$work" | grep -q '^s.db.broken-' || fail "no s.db.broken-* file"
+"$game" --dump-store --store "$work/s.db" >"$work/dump" || fail "the fresh store cannot be read"
+grep -q $'^StarsNumber\tint\t0$' "$work/dump" || fail "the fresh store does not hold the game's keys"
+
+[ "$failures" -eq 0 ] && echo "main_errors: all checks passed"
+exit $((failures > 0))
