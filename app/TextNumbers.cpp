@@ -1,16 +1,13 @@
 #include "app/TextNumbers.h"
 
-#include <charconv>
-#include <cmath>
-#include <system_error>
+#include "engine/core/Decimal.h"
 
 namespace app {
 
 bool ParseDecimal(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, out, std::chars_format::general);
-    return result.ec == std::errc() && result.ptr == end && std::isfinite(out);
+    const auto value = engine::ParseDecimal(text);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 bool LooksLikeNumber(const std::string& word) {

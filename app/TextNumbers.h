@@ -1,6 +1,5 @@
-// Numbers as a person types them on the command line and in scripts: plain decimal text
-// ("2", "0.5", "-3", "1e3"), nothing before or after it. Hex ("0x10"), spaces (" 5"),
-// "nan" and "inf" are not numbers here, whatever strtod would say.
+// Numbers and messages of the command line and scripts: numbers are plain decimal text (see
+// engine/core/Decimal.h), and a message that quotes a bad input stays one readable line.
 #pragma once
 
 #include <string>
