@@ -22,6 +22,7 @@
 #include "content/prefabs/Rendgen.h"
 #include "content/prefabs/Ui.h"
 #include "content/prefabs/minigames/BonePuzzle.h"
+#include "content/prefabs/minigames/Crane.h"
 #include "content/prefabs/minigames/MouthBacteria.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Screen.h"
@@ -142,7 +143,7 @@ GameObject* DoctorRoom(GameObject* canvas, game::LevelManager* level) {
 
 // The seven mini-games, each a panel shown as the level's menu while it runs.
 void MiniGamePanels(GameObject* canvas, game::LevelManager* level, int hospital) {
-    level->craneGame = MiniGamePanel("CraneGame", canvas, EmojiSprite("emoji_teddy", "\U0001F9F8"), hospital);
+    level->craneGame = CranePanel(canvas, hospital, level->menuManager.get());
     level->mouthBacteriaGame = MouthBacteriaPanel(canvas, hospital);
     level->bonesPuzzleGame = BonePuzzlePanel(canvas, hospital);
     level->magicPotionGame =

@@ -17,6 +17,11 @@ void PlayTransition() {
         treatment::PlayState(level->transitionAnimationHolder.get(), "TransitionAnimation");
 }
 
+void HideLevelItemsBar() {
+    if (LevelManager* level = LevelManager::levelManager.get())
+        treatment::SetActive(level->itemsProgressbar.get(), false);
+}
+
 void LogGameFinished() { engine::Log::Write("Game finished!"); }
 
 void TellLevelFinished(engine::GameObject* panel) {

@@ -60,6 +60,9 @@ namespace detail {
 void PlaySuccess();
 void PlayTransition();
 void LogGameFinished();
+// Hides the level's items bar, which an earlier item may have left up: a mini-game shows
+// its own bar, or none.
+void HideLevelItemsBar();
 // Shows the doctor menu and starts the level's FinishedUsingItemCoroutine, if the level's
 // current mission is `panel` or one of its ancestors.
 void TellLevelFinished(engine::GameObject* panel);
@@ -94,8 +97,12 @@ public:
     bool CompletionStarted() const { return completionStarted_; }
 
 protected:
-    // A new game: its completion may run again. Call it from StartGame.
-    void BeginGame() { completionStarted_ = false; }
+    // A new game: its completion may run again, and the level's items bar makes way. Call
+    // it from StartGame.
+    void BeginGame() {
+        completionStarted_ = false;
+        detail::HideLevelItemsBar();
+    }
 
     // Empties the bar and sets one point's share.
     void ResetProgressBar(float pointsNeeded) {

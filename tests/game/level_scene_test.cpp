@@ -453,6 +453,8 @@ protected:
             gametest::SolveBonePuzzle(h);
         } else if (name == "MouthMiniGame") {
             gametest::SquashBacteria(h);
+        } else if (name == "CraneGame") {
+            gametest::PlayCrane(h);
         } else if (name == "PincetteItem" || name == "ClampItem") {
             gametest::PullEverything(h, mission);
         } else if (name == "ShawingItem") {

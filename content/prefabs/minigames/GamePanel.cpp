@@ -22,6 +22,7 @@ GamePanelParts GamePanel(const std::string& name, engine::GameObject* parent, in
     parts.panel->AddComponent<game::Menu>();
     if (withBar) {
         engine::GameObject* bar = ProgressBar("ProgressBar", parts.card, barIcon);
+        bar->SetAnchoredPosition({0, -48});  // above the game, clear of its pieces
         bar->SetActive(true);
         parts.bar = bar->Child(0)->GetComponent<engine::Image>();
     }

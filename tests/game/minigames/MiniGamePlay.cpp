@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/GameObject.h"
 #include "game/TreatmentPlay.h"
+#include "game/minigames/CraneGameManager.h"
 #include "game/minigames/MouthBacteriaItemGameManager.h"
 
 namespace gametest {
@@ -51,6 +55,46 @@ int SquashBacteria(engine::testing::Harness& h, double maxSeconds) {
                     h.Press(h.ScreenPointOf(germ));
                     ++taps;
                     break;
+                }
+            }
+            return false;
+        },
+        maxSeconds);
+    return taps;
+}
+
+}  // namespace gametest
+
+namespace gametest {
+
+float CraneAngleOf(const GameObject* creature) {
+    auto* m = game::CraneGameManager::gameManager.get();
+    const Vec2 pivot = m->craneObject->position().xy();
+    const Vec2 d = creature->position().xy() - pivot;
+    float a = std::atan2(d.x, -d.y) * 180.f / 3.14159265f;
+    return a < 0 ? a + 360 : a;
+}
+
+int PlayCrane(engine::testing::Harness& h, double maxSeconds) {
+    auto* m = game::CraneGameManager::gameManager.get();
+    if (!m) {
+        ADD_FAILURE() << "no crane game";
+        return 0;
+    }
+    auto* controls = m->craneObject->GetComponent<game::CraneControlls>();
+    int taps = 0;
+    h.RunUntil(
+        [&] {
+            if (m->gameFinished) return true;
+            if (!controls->canGrab) return false;
+            const float z = controls->ReadAngle();
+            for (const auto& c : m->candyHolder->Children()) {
+                float d = std::fabs(CraneAngleOf(c.get()) - z);
+                d = std::min(d, 360 - d);
+                if (c->tag == "Candy" && d < 2.5f) {
+                    h.Press(kCraneTapAt);
+                    ++taps;
+                    return false;
                 }
             }
             return false;

@@ -29,3 +29,16 @@ namespace gametest {
 int SquashBacteria(engine::testing::Harness& h, double maxSeconds = 30);
 
 }  // namespace gametest
+
+namespace gametest {
+
+// The crane: the angle (as the arm reads it, [0, 360)) at which the claw drops onto the
+// creature, from where the creature stands.
+float CraneAngleOf(const engine::GameObject* creature);
+// Taps when the swinging arm points at a creature still there, until the game is won (or
+// `maxSeconds` pass); returns the taps made.
+int PlayCrane(engine::testing::Harness& h, double maxSeconds = 60);
+// Where a tap for the crane goes: an empty spot of the machine.
+inline constexpr engine::Vec2 kCraneTapAt{640, 640};
+
+}  // namespace gametest
