@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kScenes[] = {"MemoryGame"};
+const char* const kScenes[] = {"MemoryGame", "WhackAMole", "MatchIt", "SplitIt"};
 
 struct ArcadeSceneTest : gametest::ArcadeTest, ::testing::WithParamInterface<const char*> {
     void SetUp() override { Boot(GetParam()); }
