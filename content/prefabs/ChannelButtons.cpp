@@ -7,8 +7,10 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/host/ButtonMgr.h"
+#include "game/host/GameReward.h"
 #include "game/host/ParentGateSwitch.h"
 
 namespace content {
@@ -107,8 +109,12 @@ void MainMenuChannelButtons(GameObject* menu) {
     right->SetAnchoredPosition({-28, -24});
     ChannelButton("MoreGamesButton", right, BTN::MOREGAME, ButtonFace::Mint, "icon_more_games", kCornerButton,
                   &ButtonMgr::more);
-    ChannelButton("RewardButton", right, BTN::REWARD, ButtonFace::Coral, "icon_video_star", kCornerButton,
-                  &ButtonMgr::clickReward);
+    GameObject* reward = ChannelButton("RewardButton", right, BTN::REWARD, ButtonFace::Coral, "icon_video_star",
+                                       kCornerButton, &ButtonMgr::clickReward);
+    // After a video the button rests for half a minute, so videos are not watched back to back.
+    auto* coolDown = right->AddComponent<game::GameReward>();
+    coolDown->btns = {reward->GetComponent<engine::Button>()};
+    coolDown->RewardProps = reward;
 }
 
 GameObject* SettingsChannelRow(GameObject* body, float y) {

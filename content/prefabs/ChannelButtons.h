@@ -10,7 +10,8 @@ namespace content {
 
 // "AgeCorner" at the top left: "AgeBadge" (the age-rating badge, children "img" and
 // "Text") and "AgeButton" (the age-rating button). "OfferCorner" at the top right:
-// "RewardButton" (a video for nothing but thanks) and "MoreGamesButton".
+// "RewardButton" (a video for nothing but thanks; it rests for 30 s after each press) and
+// "MoreGamesButton".
 void MainMenuChannelButtons(engine::GameObject* menu);
 
 // "ChannelRow" on a settings pop-up body at height y: "PrivacyButton", "ServiceButton",

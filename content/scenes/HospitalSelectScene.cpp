@@ -23,6 +23,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/host/ButtonScaleEff.h"
+#include "game/host/RewardPanel.h"
 #include "game/progress/HospitalSelectManager.h"
 #include "game/progress/ScrollRectSnapController.h"
 #include "game/state/GlobalVariables.h"
@@ -207,6 +209,8 @@ GameObject* Arrow(const std::string& name, GameObject* menu, const std::string& 
     return arrow;
 }
 
+constexpr float kOfferCloseDelay = 2.0f;
+
 // "AddStarsPanel": five stars for a rewarded video. It is shown by being switched on, so its
 // animator starts open and bounces in at every showing; closing goes through the menus.
 GameObject* AddStarsPanel(GameObject* popUps, game::MenuManager* menus, game::Menu* screenMenu) {
@@ -233,7 +237,16 @@ GameObject* AddStarsPanel(GameObject* popUps, game::MenuManager* menus, game::Me
         if (offer) offer->addStart();
         if (manager && panel) manager->ClosePopUpMenu(panel.get());
     });
-    PopUpCloseButton("CloseButton", p, menus, {240, 150});
+    // The watch button breathes gently; the close button grows in a moment after the offer,
+    // as on every reward panel, counted in real time.
+    auto* pulse = watch->AddComponent<game::ButtonScaleEff>();
+    pulse->scaleEndValue = 1.1f;
+    pulse->scaleCD = 0.04f;
+    GameObject* close = PopUpCloseButton("CloseButton", p, menus, {240, 150});
+    auto* delayedClose = p.root->AddComponent<game::RewardPanel>();
+    delayedClose->closeBtn = close;
+    delayedClose->delayTime = kOfferCloseDelay;
+    delayedClose->isChangeState = false;
     if (screenMenu) screenMenu->addStartPanel = p.root;
     return p.root;
 }

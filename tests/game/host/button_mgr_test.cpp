@@ -181,6 +181,10 @@ TEST(ButtonMgrTest, HandlersReachTheHostAndTheGrownUpsOnesWaitAtTheGate) {
     EXPECT_FALSE(m.h.LogContains("激励回调成功"));
     m.h.Advance(2.5);
     EXPECT_EQ(m.h.LogCount("激励回调成功"), 1);
+    // The button rests for half a minute before the next video.
+    EXPECT_FALSE(m.h.Find("Canvas/Menu/OfferCorner/RewardButton"));
+    m.h.Advance(28);
+    EXPECT_TRUE(m.h.Find("Canvas/Menu/OfferCorner/RewardButton"));
 
     m.h.Press("Canvas/Menu/OfferCorner/MoreGamesButton");
     EXPECT_TRUE(m.h.LogContains("parent gate: asking before moreGame"));

@@ -180,6 +180,25 @@ TEST_F(RewardPanelsTest, PanelButtonsCloseReportAndPlayTheVideo) {
     EXPECT_FALSE(h.LogContains("111"));
 }
 
+TEST(AddStarsOfferTest, TheCloseButtonGrowsInAMomentAfterTheOfferAndTheWatchButtonBreathes) {
+    gametest::GameHarness h;
+    h.Boot("HospitalSelect");
+    h.Frame(3);
+    GameObject* offer = h.FindAny("Canvas/PopUps/AddStarsPanel");
+    ASSERT_TRUE(offer);
+    offer->SetActive(true);  // how the screen shows it
+    GameObject* close = h.FindAny("Canvas/PopUps/AddStarsPanel/AnimationHolder/Body/CloseButton");
+    GameObject* watch = h.FindAny("Canvas/PopUps/AddStarsPanel/AnimationHolder/Body/WatchButton");
+    EXPECT_FALSE(close->activeSelf());
+    const float startScale = watch->localScale().x;
+    h.Advance(1.9);
+    EXPECT_FALSE(close->activeSelf());
+    EXPECT_NE(watch->localScale().x, startScale);
+    EXPECT_LE(watch->localScale().x, 1.11f);
+    h.Advance(0.5);
+    EXPECT_TRUE(close->activeSelf());
+}
+
 // An offer whose button starts the cool-down.
 struct CoolDownFixture {
     Button* button = nullptr;
