@@ -48,7 +48,7 @@ GameObject* ParentGatePanel() {
     GameObject* ribbon = Picture("HeaderHolder", body, "ribbon_header", {480, 110}, {0, 270});
     Picture("Icon", ribbon, "icon_lock", {70, 79}, {0, 8});
 
-    GameObject* prompt = Label("Prompt", body, "", 38, {700, 90}, {0, 118});
+    GameObject* prompt = Label("Prompt", body, "", 34, {700, 88}, {0, 108});
     GameObject* entered = Label("Entered", body, "", 64, {400, 76}, {0, 42}, palette::kCoralDark);
 
     GameObject* keypad = GameObject::CreateUI("Keypad", body, {5 * kKeySize + 4 * 22, 2 * kKeySize + 22});

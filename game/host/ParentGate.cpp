@@ -113,7 +113,7 @@ void ParentGate::Close() {
 void ParentGate::Refresh() {
     const bool english = English();
     if (prompt)
-        prompt->text = (english ? "Grown-ups, tap: " : "请家长依次点击：") + WrittenQuestion(question_, english);
+        prompt->text = (english ? "Grown-ups, tap:\n" : "请家长依次点击：") + WrittenQuestion(question_, english);
     if (entered) {
         std::string slots;
         for (size_t i = 0; i < question_.size(); ++i) {
