@@ -15,7 +15,7 @@ const std::vector<SavedKey>& AllSavedKeys() {
             {"StarsNumber", T::Int},    {"appStartedNumber", T::Int}, {"SoundOn", T::Int},     {"MusicOn", T::Int},
             {"music", T::Int},          {"alreadyRated", T::Int},     {"LevelReward", T::Int}, {"VremeQuit", T::String},
             {"VremeBrojaca", T::Float}, {"ProveriVreme", T::Int},     {"lang", T::String},     {"UnlockLevel", T::Int},
-            {"Current_Level", T::Int},
+            {"Current_Level", T::Int},  {"ParentGate", T::Int},
         };
         for (int n = 2; n <= 8; ++n) {
             k.push_back({GlobalVariables::UnlockKey(n), T::String});
