@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "game/minigames/MiniGamePlay.h"
 #include "GameHarness.h"
 #include "MiniGamePlay.h"
 #include "TreatmentPlay.h"
 #include "content/prefabs/MissionStandIn.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/UIGraphics.h"
@@ -22,6 +22,7 @@
 #include "engine/scene/Physics2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/minigames/MiniGamePlay.h"
 #include "game/minigames/NeedleControls.h"
 #include "game/minigames/SeekAndDestroyBacteriaGameManager.h"
 #include "game/minigames/TeethManager.h"
@@ -430,6 +431,33 @@ protected:
         h.Up();
     }
 
+    // Ailment 9, as hospital 8 gives it: the level's own draw, from a random state that makes
+    // it 9 (found by trying the draw on a copy of the state first). Returns the ailment the
+    // patient is set up as; its markers are shown as for that ailment.
+    int GiveAilmentNine() {
+        engine::Random& random = engine::Random::Global();
+        game::GlobalVariables::selectedHospital = 8;
+        game::AilmentChoice choice;
+        for (int tries = 0; tries < 500; ++tries) {
+            const auto state = random.GetState();
+            int last = 0;
+            choice = game::ChooseAilment(8, last, random);
+            if (choice.ailment == 9) {
+                random.SetState(state);
+                break;
+            }
+        }
+        EXPECT_EQ(choice.ailment, 9);
+        Patient* p = Current();
+        p->characterMissionItems.clear();
+        game::GlobalVariables::lastPlayedGame = 0;
+        Level()->SetCharactersMissions(p->gameObject());
+        EXPECT_EQ(game::GlobalVariables::lastPlayedGame, 9);
+        EXPECT_EQ(ImageOf(p->injuryImage.get())->sprite->name, "injury_9");
+        for (game::PatientObjectField marker : game::KeptMarkers(choice.setupAs)) (p->*marker)->SetActive(true);
+        return choice.setupAs;
+    }
+
     // Does what the current mission asks, as a player would.
     void TreatCurrentMission() {
         Patient* p = Current();
@@ -492,15 +520,16 @@ protected:
     }
 };
 
-// Each ailment's missions, with the level's items, tools, trays and X-ray plate and the
-// stand-ins of the mini-games still to come, lead to the raised paw: nothing a mission
-// needs is missing from the scene.
-TEST_P(EveryAilmentTest, CanBeTreatedToTheEnd) {
+// Each ailment 0 to 9 is cured from the reception to the star by playing its missions
+// as a child would: the level's items, tools, trays, X-ray plate and mini-games (and the
+// stand-ins of those still to come). Nothing a mission needs is missing from the scene.
+TEST_P(EveryAilmentTest, IsCuredFromTheReceptionToTheStar) {
     const int ailment = GetParam();
     ASSERT_NO_FATAL_FAILURE(OpenLevel());
-    GiveAilment(ailment);
+    const int setupAs = ailment == 9 ? GiveAilmentNine() : ailment;
+    if (ailment != 9) GiveAilment(ailment);
     const size_t missions = Current()->characterMissionItems.size();
-    ASSERT_EQ(missions, game::MissionNames(ailment).size());
+    ASSERT_EQ(missions, game::MissionNames(setupAs).size());
     ASSERT_NO_FATAL_FAILURE(OpenPatient());
 
     for (size_t step = 0; step < missions; ++step) {
@@ -511,9 +540,17 @@ TEST_P(EveryAilmentTest, CanBeTreatedToTheEnd) {
             << "mission " << step << " did not end";
         h.Advance(0.7);  // the next one is up, its places open and the wipe gone
     }
-    EXPECT_TRUE(Current()->highfiveHand->activeInHierarchy());
+    EXPECT_EQ(h.LogCount("All items used!"), 1);
+    ASSERT_TRUE(Current()->highfiveHand->activeInHierarchy());
+
+    const int stars = game::GlobalVariables::numberOfStars;
+    ASSERT_TRUE(h.Press(kHandButton));
+    ASSERT_TRUE(h.RunUntil([&] { return game::GlobalVariables::numberOfStars == stars + 1; }, 5));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("StarsNumber"), stars + 1);
+    h.Advance(3);
+    EXPECT_EQ(game::GlobalVariables::numberOfStars, stars + 1) << "one star per patient";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ailments, EveryAilmentTest, ::testing::Range(0, 9));
+INSTANTIATE_TEST_SUITE_P(Ailments, EveryAilmentTest, ::testing::Range(0, 10));
 
 }  // namespace
