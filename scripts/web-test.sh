@@ -66,5 +66,6 @@ else
   echo "web-test: the page sent no main-menu screenshot"; failures=$((failures + 1))
 fi
 
+grep -ah "page: " "$work"/main-menu.log | sed 's/^/web-test: /'
 [ "$failures" -eq 0 ] && echo "web-test: passed" || echo "web-test: $failures failures"
 exit $(( failures > 0 ))
