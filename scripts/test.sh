@@ -10,3 +10,7 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j"$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --preset debug -j"$jobs"
+# The browser build, when one is there (scripts/web.sh makes it; CI does).
+if [ -f build/web/vetclinic.wasm ]; then
+  bash scripts/web-test.sh
+fi
