@@ -7,6 +7,7 @@
 #include "engine/scene/Physics2D.h"
 #include "game/audio/SoundManager.h"
 #include "game/treatment/ItemDragScritp.h"
+#include "game/treatment/ItemRules.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/Patient.h"
 #include "game/treatment/TreatmentUtil.h"
@@ -17,10 +18,6 @@ using engine::GameObject;
 using engine::Seconds;
 using engine::Vec3;
 using namespace treatment;
-
-namespace {
-
-}  // namespace
 
 GameObject* DragItemToAppropriatePlace::FirstPlace() const {
     return placesToDragItem.empty() ? nullptr : placesToDragItem[0].get();
@@ -42,16 +39,16 @@ void DragItemToAppropriatePlace::StartDraggAndDropGame() {
 
 engine::Routine DragItemToAppropriatePlace::StartDragAndDropGameCoroutine() {
     dropped_ = false;
-    const std::string& n = gameObject()->name;
+    const DropRule& rule = ItemRuleOf(gameObject()->name).drop;
     if (LevelManager* lm = LevelManager::levelManager.get()) {
-        if (n == "CottonPiece" || n == "Vakcine" || n == "Spoon" || n == "IceBag" || n == "BandageItem") {
+        if (rule.hidesItemsBar) {
             SetActive(lm->itemsProgressbar.get(), false);
         } else {
             SetActive(lm->itemsProgressbar.get(), true);
             SetFill(ImageOf(lm->itemsProgressbar.get()), 0);
         }
     }
-    if (n == "Needle")
+    if (rule.sews)
         if (auto* drag = gameObject()->GetComponent<ItemDragScritp>())
             gameObject()->SetPosition({drag->startPosition.x, drag->startPosition.y, ItemDragScritp::kRestDepth});
     co_await Seconds(0.2);
@@ -63,40 +60,35 @@ engine::Routine DragItemToAppropriatePlace::StartDragAndDropGameCoroutine() {
 void DragItemToAppropriatePlace::OnTriggerEnter2D(engine::Collider2D* other) {
     GameObject* touching = other ? other->gameObject() : nullptr;
     if (!touching || dropped_) return;
-    const std::string name = gameObject()->name;
+    const DropRule& rule = ItemRuleOf(gameObject()->name).drop;
     LevelManager* lm = LevelManager::levelManager.get();
     auto* drag = gameObject()->GetComponent<ItemDragScritp>();
 
-    if (IsElementInArray(touching) && name != "Needle") {
+    if (IsElementInArray(touching) && !rule.sews) {
         dropped_ = true;
         StartCoroutine(WaitUntilFinishedUsingItem());
         if (drag) drag->draggingSpeed = 0;
         StartCoroutine(GoToAppropriatePosition(touching->position()));
-        SoundManager* sound = Sound();
-        if (name == "Vakcine") {
-            SetImageOn(FirstPlace(), false);
-            if (sound) sound->PlayVakcineSound();
-            PlayState(gameObject(), "VakcineShot");
-        } else if (name == "BandageItem") {
-            if (sound) sound->PlayBandageSound();
-            bandageSoundOn_ = true;
+        if (rule.onDrop == PlaceMark::ImageOff) SetImageOn(FirstPlace(), false);
+        if (rule.onDrop == PlaceMark::HighlightOff) SetChildImageOn(FirstPlace(), false);
+        if (SoundManager* sound = Sound(); sound && rule.dropSound) (sound->*rule.dropSound)();
+        if (!rule.dropState.empty()) PlayState(gameObject(), rule.dropState);
+        if (rule.showsBandage)
             if (Patient* p = CurrentPatient()) {
                 PlayState(p->bandageImageHolder.get(), "BandageImageShow");
                 SetImageOn(p->bandagePlace.get(), false);
             }
+        if (rule.stopAfterReport) {
+            reportSoundOn_ = true;
             StartCoroutine(TurnOffBandageSound());
-        } else if (name == "IceBag") {
-            SetChildImageOn(FirstPlace(), false);
-            if (sound) sound->PlayIceBagSound();
-        } else if (name == "CottonPiece") {
-            SetChildImageOn(FirstPlace(), false);
-            if (GameObject* ear = FirstPlace()) gameObject()->SetParent(ear, true);  // it stays in the ear
         }
+        if (rule.staysInPlace)
+            if (GameObject* place = FirstPlace()) gameObject()->SetParent(place, true);
         other->SetEnabled(false);  // the same place cannot be used twice
         return;
     }
 
-    if (name == "Needle" && touching->name == "ShawingWound") {
+    if (rule.sews && touching->name == "ShawingWound") {
         // One wound per start: on its way home the needle must not use up the next wound.
         dropped_ = true;
         touching->name = "ShawedWound";
@@ -128,15 +120,14 @@ engine::Routine DragItemToAppropriatePlace::GoToAppropriatePosition(Vec3 target)
 }
 
 engine::Routine DragItemToAppropriatePlace::WaitUntilFinishedUsingItem() {
-    const std::string name = gameObject()->name;
-    if (name == "Spoon") {
-        if (SoundManager* sound = Sound()) sound->PlaySyrupSound();
-        PlayState(gameObject(), "GiveSirup");
-        if (Patient* p = CurrentPatient()) PlayState(p->mouth.get(), "MouthSwallow");
-    }
+    const DropRule& rule = ItemRuleOf(gameObject()->name).drop;
+    if (SoundManager* sound = Sound(); sound && rule.useSound) (sound->*rule.useSound)();
+    if (!rule.useState.empty()) PlayState(gameObject(), rule.useState);
+    if (!rule.mouthUseState.empty())
+        if (Patient* p = CurrentPatient()) PlayState(p->mouth.get(), rule.mouthUseState);
     co_await Seconds(kReportSeconds);
-    if (name == "Vakcine") co_await Seconds(kVakcineExtraSeconds);
-    if (name == "IceBag") SetImageOn(FirstPlace(), false);
+    if (rule.waitsLonger) co_await Seconds(kVakcineExtraSeconds);
+    if (rule.placeImageOffAfterUse) SetImageOn(FirstPlace(), false);
 
     LevelManager* lm = LevelManager::levelManager.get();
     if (!lm) co_return;
@@ -148,15 +139,18 @@ engine::Routine DragItemToAppropriatePlace::WaitUntilFinishedUsingItem() {
 
 engine::Routine DragItemToAppropriatePlace::TurnOffBandageSound() {
     co_await Seconds(kReportSeconds);
-    if (SoundManager* sound = Sound()) sound->StopBandageSound();
-    bandageSoundOn_ = false;
+    const DropRule& rule = ItemRuleOf(gameObject()->name).drop;
+    if (SoundManager* sound = Sound(); sound && rule.stopAfterReport) (sound->*rule.stopAfterReport)();
+    reportSoundOn_ = false;
 }
 
 void DragItemToAppropriatePlace::OnDisable() {
-    // Hidden or unloaded before the bandage's sound was stopped: stop it now.
-    if (bandageSoundOn_)
-        if (SoundManager* sound = Sound()) sound->StopBandageSound();
-    bandageSoundOn_ = false;
+    // Hidden or unloaded before the drop's sound was stopped (the bandage's): stop it now.
+    if (reportSoundOn_) {
+        const DropRule& rule = ItemRuleOf(gameObject()->name).drop;
+        if (SoundManager* sound = Sound(); sound && rule.stopAfterReport) (sound->*rule.stopAfterReport)();
+    }
+    reportSoundOn_ = false;
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@
 //
 // An item takes one drop per start: once it is on a place, further contacts are ignored.
 // Its progress-bar route always fills the whole bar, whatever the number of places.
+// Each item's effects (sounds, animation states, what its place shows) are its row in
+// ItemRules. It is the item's MissionGame: StartGame is StartDraggAndDropGame.
 #pragma once
 
 #include <vector>
@@ -20,10 +22,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
+#include "game/treatment/MissionGame.h"
 
 namespace game {
 
-class DragItemToAppropriatePlace : public engine::Behaviour<DragItemToAppropriatePlace> {
+class DragItemToAppropriatePlace : public engine::Behaviour<DragItemToAppropriatePlace>, public MissionGame {
 public:
     static constexpr float kReportSeconds = 0.7f;
     static constexpr float kVakcineExtraSeconds = 1.4f;
@@ -40,6 +43,7 @@ public:
 
     // Called by the level when the item's mission comes up.
     void StartDraggAndDropGame();
+    void StartGame() override { StartDraggAndDropGame(); }
     engine::Routine StartDragAndDropGameCoroutine();
 
     bool IsElementInArray(const engine::GameObject* element) const;
@@ -54,7 +58,7 @@ public:
 private:
     engine::GameObject* FirstPlace() const;
     bool dropped_ = false;
-    bool bandageSoundOn_ = false;
+    bool reportSoundOn_ = false;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/scene/Physics2D.h"
 #include "game/audio/SoundManager.h"
 #include "game/treatment/ItemDragScritp.h"
+#include "game/treatment/ItemRules.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/Patient.h"
 #include "game/treatment/TreatmentUtil.h"
@@ -105,138 +106,114 @@ void HoldingItemOverItem::EndWithFullBar() {
     if (LevelManager* lm = LevelManager::levelManager.get()) lm->StartCoroutine(lm->FillProgressBar(1));
 }
 
+const HoldRule& HoldingItemOverItem::Rule() const { return ItemRuleOf(gameObject()->name).hold; }
+
+int HoldingItemOverItem::TargetIndex(const HoldRule& rule, const GameObject* target) {
+    for (int k = 0; k < rule.targetCount; ++k)
+        if (rule.targets[size_t(k)].name == target->name) return k;
+    return -1;
+}
+
+void HoldingItemOverItem::StartWork(const HoldRule& rule) {
+    droppingStarted = true;
+    if (SoundManager* s = Sound(); s && rule.workStart) (s->*rule.workStart)();
+    if (!rule.workState.empty()) PlayState(gameObject(), rule.workState);
+    if (!rule.mouthWorkState.empty())
+        if (Patient* p = CurrentPatient()) PlayState(p->mouth.get(), rule.mouthWorkState);
+    if (rule.particlesWhileWorking && gameObject()->ChildCount() > 0) PlayParticles(gameObject()->Child(0));
+}
+
+void HoldingItemOverItem::EndWork(const HoldRule& rule) {
+    if (SoundManager* s = Sound(); s && rule.workStop) (s->*rule.workStop)();
+    droppingStarted = false;
+    if (!rule.idleState.empty()) PlayState(gameObject(), rule.idleState);
+    if (rule.particlesWhileWorking && gameObject()->ChildCount() > 0) StopParticles(gameObject()->Child(0));
+    if (!rule.mouthIdleState.empty())
+        if (Patient* p = CurrentPatient()) PlayState(p->mouth.get(), rule.mouthIdleState);
+}
+
 void HoldingItemOverItem::OnTriggerEnter2D(engine::Collider2D* other) {
     GameObject* target = other ? other->gameObject() : nullptr;
     if (!target) return;
-    const std::string& n = gameObject()->name;
-    if (n == "UltraSound" && target->name == "StomackPlace") {
-        if (SoundManager* s = Sound()) s->PlayUltrasoundSound();
-        ultrasoundOn_ = true;
-        SetImageOn(target, false);
-    } else if (n == "EarLamp" && target->name == "Ear") {
-        if (SoundManager* s = Sound()) s->PlayTurnOnLampSound();
-    }
+    const HoldRule& rule = Rule();
+    if (TargetIndex(rule, target) < 0) return;
+    if (SoundManager* s = Sound(); s && rule.contactStart) (s->*rule.contactStart)();
+    if (rule.contactSoundLoops) contactSoundOn_ = true;
+    if (rule.contactHidesTarget) SetImageOn(target, false);
 }
 
 void HoldingItemOverItem::OnTriggerStay2D(engine::Collider2D* other) {
     GameObject* target = other ? other->gameObject() : nullptr;
     if (!target || !IsHeld()) return;
-    const std::string& n = gameObject()->name;
-    const std::string& t = target->name;
-    SoundManager* sound = Sound();
-
-    if (n == "EyeDropsBottle" && (t == "LeftEye" || t == "RightEye")) {
-        const int k = t == "LeftEye" ? 0 : 1;
-        if (Done(k)) return;
-        Grow(k, 0.5f);
-        SetBar(holdingTimeItemOne + holdingTimeItemTwo);
-        if (HoldingTime(k) >= 0.5f) {
-            Done(k) = true;
-            LogDone(k + 2);  // "2" for the left eye, "3" for the right
-            if (item1Done && item2Done) EndWithFullBar();
-        }
-    } else if (n == "NoseDropsBottle" && t == "Nose") {
-        if (item1Done) return;
-        if (!droppingStarted) {
-            if (sound) sound->PlayNoseDropsSound();
-            droppingStarted = true;
-            PlayState(gameObject(), "NoseDropsActive");
-        }
-        Grow(0, 1);
-        SetBar(holdingTimeItemOne);
-        if (holdingTimeItemOne >= 1) {
-            item1Done = true;
-            if (Patient* p = CurrentPatient()) SetChildImageOn(p->nose.get(), false);
-            if (sound) sound->StopNoseDropsSound();
+    const HoldRule& rule = Rule();
+    if (rule.targetCount > 0) {
+        const int k = TargetIndex(rule, target);
+        if (k < 0 || Done(k)) return;
+        HoldTarget goal = rule.targets[size_t(k)];
+        if (rule.HasWork() && !droppingStarted) StartWork(rule);
+        Grow(k, goal.share);
+        float sum = 0;
+        for (int i = 0; i < rule.targetCount; ++i) sum += HoldingTime(i);
+        SetBar(sum);
+        if (rule.lightWhileHeld) SetChildImageOn(gameObject(), true);
+        if (HoldingTime(k) < goal.share) return;
+        Done(k) = true;
+        if (goal.logNumber) LogDone(goal.logNumber);
+        if (rule.targetHighlightOffWhenDone) SetChildImageOn(target, false);
+        if (rule.HasWork()) {
+            if (SoundManager* s = Sound(); s && rule.workStop) (s->*rule.workStop)();
             droppingStarted = false;
+        }
+        if (rule.contactSoundLoops) {
+            if (SoundManager* s = Sound(); s && rule.contactEnd) (s->*rule.contactEnd)();
+            contactSoundOn_ = false;
+        }
+        if (rule.endsOnFinish) {
             EndWithFinish(other);
+            return;
         }
-    } else if (n == "UltraSound" && t == "StomackPlace") {
-        if (item1Done) return;
-        Grow(0, 1);
-        SetBar(holdingTimeItemOne);
-        if (holdingTimeItemOne >= 1) {
-            item1Done = true;
-            if (sound) sound->StopUltrasoundSound();
-            ultrasoundOn_ = false;
-            EndWithFinish(other);
-        }
-    } else if (n == "MouthSpray" && t == "Mouth") {
-        if (item1Done) return;
-        if (!droppingStarted) {
-            if (sound) sound->PlaySpraySound();
-            droppingStarted = true;
-            if (Patient* p = CurrentPatient()) PlayState(p->mouth.get(), "MouthOpen");
-            if (gameObject()->ChildCount() > 0) PlayParticles(gameObject()->Child(0));
-        }
-        Grow(0, 1);
-        SetBar(holdingTimeItemOne);
-        if (holdingTimeItemOne >= 1) {
-            item1Done = true;
-            if (sound) sound->StopSpraySound();
-            droppingStarted = false;
-            EndWithFinish(other);
-        }
-    } else if (n == "EarLamp" && t == "Ear") {
-        if (item1Done) return;
-        Grow(0, 1);
-        SetBar(holdingTimeItemOne);
-        SetChildImageOn(gameObject(), true);  // the lamp's light
-        if (holdingTimeItemOne >= 1) {
-            item1Done = true;
-            EndWithFinish(other);
-        }
-    } else if (n == "Creme" || n == "CottonStickItem" || n == "AlcoholCoton") {
-        const int count = n == "AlcoholCoton" ? 2 : kMaxWounds;
-        for (int k = 0; k < count && size_t(k) < wounds.size(); ++k)
-            if (wounds[size_t(k)].get() == target) {
-                RubWound(k);
-                break;
-            }
+        bool all = true;
+        for (int i = 0; i < rule.targetCount; ++i) all = all && Done(i);
+        if (all) EndWithFullBar();
+        return;
     }
+    for (int k = 0; k < rule.woundCount && size_t(k) < wounds.size(); ++k)
+        if (wounds[size_t(k)].get() == target) {
+            RubWound(rule, k);
+            break;
+        }
 }
 
-void HoldingItemOverItem::RubWound(int k) {
+void HoldingItemOverItem::RubWound(const HoldRule& rule, int k) {
     if (Done(k)) return;  // a finished wound takes no more time
-    const std::string& n = gameObject()->name;
-    SoundManager* sound = Sound();
-    const bool alcohol = n == "AlcoholCoton";
-    if (!droppingStarted) {
-        droppingStarted = true;
-        if (n == "Creme") {
-            if (sound) sound->PlayCremeSound();
-            PlayState(gameObject(), "CremeActive");
-        } else if (sound) {
-            sound->PlayRubbingSound();
-        }
-    }
-    const float limit = alcohol ? 0.5f : 1.f / float(std::max<size_t>(wounds.size(), 1));
+    if (!droppingStarted) StartWork(rule);
+    const float limit = rule.woundShare > 0 ? rule.woundShare : 1.f / float(std::max<size_t>(wounds.size(), 1));
     Grow(k, limit);
     float sum = 0;
-    for (int i = 0; i < (alcohol ? 2 : kMaxWounds); ++i) sum += HoldingTime(i);
+    for (int i = 0; i < rule.woundCount; ++i) sum += HoldingTime(i);
     SetBar(sum);
     if (HoldingTime(k) < limit) return;
 
-    if (alcohol) {
+    if (!rule.woundsHeal) {
+        // Cleaned, not healed: the wound sparkles; both done fill the bar.
         Done(k) = true;
         LogDone(k + 1);
-        droppingStarted = false;
-        if (sound) sound->StopRubbingSound();
+        EndWork(rule);
         if (LevelManager* lm = LevelManager::levelManager.get())
             if (GameObject* sparkle = lm->sparcleParticle.get()) {
                 const engine::Vec3 at = wounds[size_t(k)]->position();
                 sparkle->SetPosition({at.x, at.y, sparkle->position().z});
                 PlayParticles(sparkle);
             }
-        if (item1Done && item2Done) EndWithFullBar();
+        bool all = true;
+        for (int i = 0; i < rule.woundCount; ++i) all = all && Done(i);
+        if (all) EndWithFullBar();
         return;
     }
-    FinishWound(k);
+    FinishWound(rule, k);
 }
 
-void HoldingItemOverItem::FinishWound(int k) {
-    const std::string& n = gameObject()->name;
-    SoundManager* sound = Sound();
+void HoldingItemOverItem::FinishWound(const HoldRule& rule, int k) {
     GameObject* wound = wounds[size_t(k)].get();
     Done(k) = true;
     LogDone(k + 1);
@@ -249,7 +226,7 @@ void HoldingItemOverItem::FinishWound(int k) {
     for (int i = 0; i < tracked; ++i) all = all && Done(i);
     if (all) EndWithFullBar();
 
-    if (n == "CottonStickItem" && k < 4) {
+    if (rule.dirtiesPerWound && k < 4) {
         // The stick gets dirtier with each of the first four wounds.
         engine::Image* first = ChildImageOf(gameObject(), 0);
         engine::Image* second = ChildImageOf(gameObject(), 1);
@@ -260,99 +237,42 @@ void HoldingItemOverItem::FinishWound(int k) {
             if (second) second->color = c;
         }
     }
-    if (droppingStarted) {
-        droppingStarted = false;
-        if (n == "Creme") {
-            if (sound) sound->StopCremeSound();
-            PlayState(gameObject(), "CremeIdle");
-        } else if (sound) {
-            sound->StopRubbingSound();
-        }
-    }
+    if (droppingStarted) EndWork(rule);
 }
 
 void HoldingItemOverItem::OnTriggerExit2D(engine::Collider2D* other) {
     GameObject* target = other ? other->gameObject() : nullptr;
     if (!target) return;
-    const std::string& n = gameObject()->name;
-    const std::string& t = target->name;
-    SoundManager* sound = Sound();
-    if (n == "NoseDropsBottle" && t == "Nose") {
-        if (!droppingStarted) return;
-        if (sound) sound->StopNoseDropsSound();
-        droppingStarted = false;
-        PlayState(gameObject(), "NoseDropsInactive");
-    } else if (n == "EarLamp" && t == "Ear") {
-        if (sound) sound->PlayTurnOnLampSound();
-        SetChildImageOn(gameObject(), false);
-    } else if (n == "MouthSpray" && t == "Mouth") {
-        if (sound) sound->StopSpraySound();
-        droppingStarted = false;
-        if (gameObject()->ChildCount() > 0) StopParticles(gameObject()->Child(0));
-        if (Patient* p = CurrentPatient()) PlayState(p->mouth.get(), "MouthClosed");
-    } else if (n == "UltraSound" && t == "StomackPlace") {
-        if (sound) sound->StopUltrasoundSound();
-        ultrasoundOn_ = false;
-        SetImageOn(target, true);
-    } else if (n == "AlcoholCoton" || n == "CottonStickItem") {
-        droppingStarted = false;
-        if (sound) sound->StopRubbingSound();
-    } else if (n == "Creme") {
-        if (sound) sound->StopCremeSound();
-        droppingStarted = false;
-        PlayState(gameObject(), "CremeIdle");
-    }
+    const HoldRule& rule = Rule();
+    // Items held over named parts answer only to those; the wound items to any exit.
+    if (rule.targetCount > 0 && TargetIndex(rule, target) < 0) return;
+    if (SoundManager* s = Sound(); s && rule.contactEnd) (s->*rule.contactEnd)();
+    if (rule.contactSoundLoops) contactSoundOn_ = false;
+    if (rule.contactHidesTarget) SetImageOn(target, true);
+    if (rule.lightWhileHeld) SetChildImageOn(gameObject(), false);
+    if (rule.HasWork() && (droppingStarted || !rule.exitNeedsWork)) EndWork(rule);
 }
 
 void HoldingItemOverItem::LateUpdate() {
     if (!engine::Input::GetMouseButtonUp()) return;
-    const std::string& n = gameObject()->name;
-    SoundManager* sound = Sound();
-    if (n == "NoseDropsBottle") {
-        if (!droppingStarted) return;
-        if (sound) sound->StopNoseDropsSound();
-        droppingStarted = false;
-        PlayState(gameObject(), "NoseDropsInactive");
-    } else if (n == "Creme") {
-        if (!droppingStarted) return;
-        if (sound) sound->StopCremeSound();
-        droppingStarted = false;
-        PlayState(gameObject(), "CremeIdle");
-    } else if (n == "EarLamp") {
-        SetChildImageOn(gameObject(), false);
-    } else if (n == "MouthSpray") {
-        if (sound) sound->StopSpraySound();
-        droppingStarted = false;
-        if (gameObject()->ChildCount() > 0) StopParticles(gameObject()->Child(0));
-        if (Patient* p = CurrentPatient()) PlayState(p->mouth.get(), "MouthClosed");
-    } else if (n == "CottonStickItem" || n == "AlcoholCoton") {
-        droppingStarted = false;
-        if (sound) sound->StopRubbingSound();
-    }
+    const HoldRule& rule = Rule();
+    if (rule.lightWhileHeld) SetChildImageOn(gameObject(), false);
+    if (rule.HasWork() && (droppingStarted || !rule.releaseNeedsWork)) EndWork(rule);
 }
 
 void HoldingItemOverItem::StopWorking() {
     SoundManager* sound = Sound();
     if (!sound) return;
-    const std::string& n = gameObject()->name;
-    if (droppingStarted) {
-        if (n == "NoseDropsBottle")
-            sound->StopNoseDropsSound();
-        else if (n == "MouthSpray")
-            sound->StopSpraySound();
-        else if (n == "Creme")
-            sound->StopCremeSound();
-        else if (n == "CottonStickItem" || n == "AlcoholCoton")
-            sound->StopRubbingSound();
-    }
-    if (ultrasoundOn_) sound->StopUltrasoundSound();
+    const HoldRule& rule = Rule();
+    if (droppingStarted && rule.workStop) (sound->*rule.workStop)();
+    if (contactSoundOn_ && rule.contactEnd) (sound->*rule.contactEnd)();
 }
 
 void HoldingItemOverItem::OnDisable() {
     // Hidden or unloaded while working: the looping sound must not outlive the item.
     StopWorking();
     droppingStarted = false;
-    ultrasoundOn_ = false;
+    contactSoundOn_ = false;
 }
 
 }  // namespace game

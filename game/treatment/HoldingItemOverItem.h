@@ -4,12 +4,15 @@
 // time (only while the item is held) fills the items progress bar; the item's sound
 // and animation play while it works; the item ends once its targets are done.
 //
-// Needs an ItemDragScritp, an Animator and a 2D trigger collider beside it. Targets are
-// recognised by name ("LeftEye", "RightEye", "Nose", "StomackPlace", "Mouth", "Ear")
-// and wounds by identity (`wounds`: four or five for the creme and the cotton stick,
-// the first two for the alcohol cotton; each with an Image and a collider, the image on
-// its first child being its highlight). A working sound still on when the item is
-// hidden or its scene unloads is stopped then.
+// Needs an ItemDragScritp, an Animator and a 2D trigger collider beside it. What the
+// item does comes from its row in ItemRules: the targets it is held over, by name
+// ("LeftEye", "RightEye", "Nose", "StomackPlace", "Mouth", "Ear"), with their hold
+// times, or the wounds it treats, by identity (`wounds`: four or five for the creme
+// and the cotton stick, the first two for the alcohol cotton; each with an Image and
+// a collider, the image on its first child being its highlight); its sounds and
+// animation states. A working sound still on when the item is hidden or its scene
+// unloads is stopped then. It is the item's MissionGame: StartGame is
+// HoldingItemStartGame.
 #pragma once
 
 #include <array>
@@ -19,10 +22,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
+#include "game/treatment/MissionGame.h"
 
 namespace game {
 
-class HoldingItemOverItem : public engine::Behaviour<HoldingItemOverItem> {
+struct HoldRule;
+
+class HoldingItemOverItem : public engine::Behaviour<HoldingItemOverItem>, public MissionGame {
 public:
     static constexpr float kStartDelay = 0.6f;
 
@@ -36,6 +42,7 @@ public:
 
     // Called by the level when the item's mission comes up.
     void HoldingItemStartGame();
+    void StartGame() override { HoldingItemStartGame(); }
     engine::Routine HoldingItemStartGameCoroutine();
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
@@ -55,12 +62,16 @@ private:
     void SetBar(float fill);
     void EndWithFinish(engine::Collider2D* other);
     void EndWithFullBar();
-    void RubWound(int k);
-    void FinishWound(int k);
+    const HoldRule& Rule() const;
+    static int TargetIndex(const HoldRule& rule, const engine::GameObject* target);
+    void StartWork(const HoldRule& rule);
+    void EndWork(const HoldRule& rule);
+    void RubWound(const HoldRule& rule, int k);
+    void FinishWound(const HoldRule& rule, int k);
     void StopWorking();
 
-    bool ended_ = false;         // the item has reported its end
-    bool ultrasoundOn_ = false;  // the probe's sound, started on contact
+    bool ended_ = false;           // the item has reported its end
+    bool contactSoundOn_ = false;  // a looping contact sound (the probe's) is on
 };
 
 }  // namespace game

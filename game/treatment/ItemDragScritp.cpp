@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/treatment/DragItemToAppropriatePlace.h"
 #include "game/treatment/HoldingItemOverItem.h"
+#include "game/treatment/ItemRules.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/MissionGame.h"
 #include "game/treatment/Patient.h"
@@ -44,9 +45,7 @@ void ItemDragScritp::Awake() {
 }
 
 void ItemDragScritp::SetStartPosition() {
-    const std::string& n = gameObject()->name;
-    if (n == "Potion" || n == "Drill" || n == "Polisher" || n == "FixMaterial")
-        startPosition = gameObject()->position();
+    if (ItemRuleOf(gameObject()->name).keepsWakePosition) startPosition = gameObject()->position();
 }
 
 void ItemDragScritp::OnPointerDown(const engine::PointerEvent&) {
@@ -54,7 +53,7 @@ void ItemDragScritp::OnPointerDown(const engine::PointerEvent&) {
     if (lm && lm->menuManager && lm->menuManager->popupOpened) return;
     isHoldingItem = true;
     LightTarget(true);
-    if (gameObject()->name == "Potion" && PotionBeingPoured()) isHoldingItem = false;
+    if (ItemRuleOf(gameObject()->name).waitsForPouring && PotionBeingPoured()) isHoldingItem = false;
 }
 
 void ItemDragScritp::Release() {
@@ -63,33 +62,45 @@ void ItemDragScritp::Release() {
 }
 
 void ItemDragScritp::LightTarget(bool on) {
-    const std::string& n = gameObject()->name;
-    if (n == "Creme" || n == "CottonStickItem") {
-        auto* hold = gameObject()->GetComponent<HoldingItemOverItem>();
-        if (!hold) return;
-        const auto& wounds = hold->wounds;
-        for (size_t k = 0; k < wounds.size(); ++k) {
-            GameObject* w = wounds[k].get();
-            if (!w) continue;
-            bool light = false;
-            if (on && n == "Creme") {
-                engine::Image* img = ImageOf(w);
-                light = !(img && img->activeSprite() && img->activeSprite()->name == "FixedThornAndWound");
-            } else if (on) {
-                light = k < 4 && !hold->Done(int(k));  // a fifth wound is never lit
+    const ItemLight light = ItemRuleOf(gameObject()->name).light;
+    Patient* p = nullptr;
+    switch (light) {
+        case ItemLight::None:
+            return;
+        case ItemLight::UnhealedWounds:
+        case ItemLight::FirstUndoneWounds: {
+            auto* hold = gameObject()->GetComponent<HoldingItemOverItem>();
+            if (!hold) return;
+            const auto& wounds = hold->wounds;
+            for (size_t k = 0; k < wounds.size(); ++k) {
+                GameObject* w = wounds[k].get();
+                if (!w) continue;
+                bool lit = false;
+                if (on && light == ItemLight::UnhealedWounds) {
+                    engine::Image* img = ImageOf(w);
+                    lit = !(img && img->activeSprite() && img->activeSprite()->name == "FixedThornAndWound");
+                } else if (on) {
+                    lit = k < 4 && !hold->Done(int(k));  // a fifth wound is never lit
+                }
+                if (!on || lit) SetChildImageOn(w, on);
             }
-            if (!on || light) SetChildImageOn(w, on);
+            return;
         }
-    } else if (n == "CottonPiece") {
-        if (Patient* p = CurrentPatient()) SetChildImageOn(p->ear.get(), on);
-    } else if (n == "Vakcine") {
-        SetImageOn(FirstPlace(gameObject()), on);
-    } else if (n == "UltraSound") {
-        if (Patient* p = CurrentPatient()) SetImageOn(p->stomackPlace.get(), on);
-    } else if (n == "BandageItem") {
-        if (Patient* p = CurrentPatient()) SetImageOn(p->bandagePlace.get(), on);
-    } else if (n == "IceBag") {
-        SetChildImageOn(FirstPlace(gameObject()), on);
+        case ItemLight::PatientEarHighlight:
+            if ((p = CurrentPatient())) SetChildImageOn(p->ear.get(), on);
+            return;
+        case ItemLight::FirstPlace:
+            SetImageOn(FirstPlace(gameObject()), on);
+            return;
+        case ItemLight::FirstPlaceHighlight:
+            SetChildImageOn(FirstPlace(gameObject()), on);
+            return;
+        case ItemLight::PatientStomach:
+            if ((p = CurrentPatient())) SetImageOn(p->stomackPlace.get(), on);
+            return;
+        case ItemLight::PatientBandagePlace:
+            if ((p = CurrentPatient())) SetImageOn(p->bandagePlace.get(), on);
+            return;
     }
 }
 

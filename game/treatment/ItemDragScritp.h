@@ -28,7 +28,8 @@ public:
 
     // Clears isHoldingItem, then SetStartPosition.
     void Awake() override;
-    // "Potion", "Drill", "Polisher" and "FixMaterial" take their current position as rest.
+    // Items whose rule keeps their wake-up place ("Potion", "Drill", "Polisher",
+    // "FixMaterial") take their current position as rest.
     void SetStartPosition();
 
     // Moves toward the pointer by the fraction draggingSpeed x frame time (while held).

@@ -14,8 +14,7 @@
 #include "game/host/Constant.h"
 #include "game/state/GlobalVariables.h"
 #include "game/treatment/Ailments.h"
-#include "game/treatment/DragItemToAppropriatePlace.h"
-#include "game/treatment/HoldingItemOverItem.h"
+#include "game/treatment/ItemRules.h"
 #include "game/treatment/MissionGame.h"
 #include "game/treatment/Patient.h"
 #include "game/treatment/TreatmentUtil.h"
@@ -34,15 +33,6 @@ namespace {
 // The bar's steps, compared with a little slack so that sums of 0.02 land where meant.
 constexpr float kFillStep = 0.02f;
 constexpr float kSlack = 1e-4f;
-
-bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-bool IsMiniGame(std::string_view name) {
-    return IsOneOf(name, {"CraneGame", "MouthMiniGame", "BonesPuzzleGame", "MagicPotionGame", "SeekAndDestroyBacterias",
-                          "SewingWound", "TeethGame"});
-}
 
 void ReportState(int state) {
     if (Constant::instance) Constant::instance->changeState(state);
@@ -187,60 +177,71 @@ engine::Routine LevelManager::StartAppropriateItemGame(Obj item) {
     auto startGame = [](GameObject* obj) {
         if (MissionGame* g = MissionGameOn(obj)) g->StartGame();
     };
-    const std::string name = item->name;
+    const ItemRule& rule = ItemRuleOf(item->name);
 
-    if (name == "ThermometerItem") {
-        GameObject* frame = thermometerProgressBar ? thermometerProgressBar->Parent() : nullptr;
-        SetActive(frame, true);
-        moveOut(frame);
-    } else if (IsOneOf(name, {"IceBag", "BandageItem", "CottonPiece", "Needle", "Spoon", "Vakcine"})) {
-        if (auto* d = item->GetComponent<DragItemToAppropriatePlace>()) d->StartDraggAndDropGame();
-        moveOut(item.get());
-    } else if (IsOneOf(name, {"NoseDropsBottle", "Creme", "EarLamp", "MouthSpray", "AlcoholCoton", "UltraSound",
-                              "EyeDropsBottle", "CottonStickItem"})) {
-        if (auto* h = item->GetComponent<HoldingItemOverItem>()) h->HoldingItemStartGame();
-        moveOut(item.get());
-    } else if (IsOneOf(name, {"ShawingItem", "TickRemovalBottle"})) {
-        startGame(item.get());
-        moveOut(item.get());
-    } else if (name == "PincetteItem" || name == "ClampItem") {
-        GameObject* leftovers = !p                       ? nullptr
-                                : name == "PincetteItem" ? p->removedThorns.get()
-                                                         : p->removedCreatures.get();
-        SetActive(leftovers, true);
-        moveOut(leftovers);
-        startGame(item.get());
-        moveOut(item.get());
-    } else if (name == "Rendgen") {
-        SetActive(item.get(), true);
-        startGame(item.get());
-        PlayState(item.get(), "RendgenIdle");
-    } else if (name == "PlastersScrollRect") {
-        plastersPasted = 0;
-        SetActive(itemsProgressbar.get(), false);
-        SetActive(plastersPlateHolder.get(), true);
-        SetActive(foodPlateHolder.get(), false);
-    } else if (name == "FoodScrollRect") {
-        SetActive(foodPlateHolder.get(), true);
-        SetActive(plastersPlateHolder.get(), false);
-        // The bites fill the items bar: it is shown (empty), so that the child sees it grow.
-        SetActive(itemsProgressbar.get(), true);
-    } else if (IsMiniGame(name)) {
-        ShowMenu(item);
-        GameObject* host = name == "SewingWound" ? item->FindChild("NeedleControler") : item.get();
-        if (MissionGame* g = MissionGameOn(host)) {
-            g->StartGame();
-            if (name == "MagicPotionGame") g->ClearFirstTimeStarted();
+    switch (rule.start) {
+        case MissionStart::None:
+            break;
+        case MissionStart::Thermometer: {
+            GameObject* frame = thermometerProgressBar ? thermometerProgressBar->Parent() : nullptr;
+            SetActive(frame, true);
+            moveOut(frame);
+            break;
+        }
+        case MissionStart::ItemGame: {
+            GameObject* leftovers = !p                                              ? nullptr
+                                    : rule.leftovers == Leftovers::RemovedThorns    ? p->removedThorns.get()
+                                    : rule.leftovers == Leftovers::RemovedCreatures ? p->removedCreatures.get()
+                                                                                    : nullptr;
+            if (leftovers) {
+                SetActive(leftovers, true);
+                moveOut(leftovers);
+            }
+            startGame(item.get());
+            moveOut(item.get());
+            break;
+        }
+        case MissionStart::XRay:
+            SetActive(item.get(), true);
+            startGame(item.get());
+            PlayState(item.get(), "RendgenIdle");
+            break;
+        case MissionStart::Plasters:
+            plastersPasted = 0;
+            SetActive(itemsProgressbar.get(), false);
+            SetActive(plastersPlateHolder.get(), true);
+            SetActive(foodPlateHolder.get(), false);
+            break;
+        case MissionStart::Food:
+            SetActive(foodPlateHolder.get(), true);
+            SetActive(plastersPlateHolder.get(), false);
+            // The bites fill the items bar: it is shown (empty), so that the child sees it grow.
+            SetActive(itemsProgressbar.get(), true);
+            break;
+        case MissionStart::MiniGame: {
+            ShowMenu(item);
+            GameObject* host = rule.gameHost.empty() ? item.get() : item->FindChild(std::string(rule.gameHost));
+            if (MissionGame* g = MissionGameOn(host)) {
+                g->StartGame();
+                if (rule.clearsFirstTimeStarted) g->ClearFirstTimeStarted();
+            }
+            break;
         }
     }
 }
 
 void LevelManager::TurnOffAdditionalItems(GameObject* item) {
     if (!item) return;
-    if (item->name == "PincetteItem")
-        SetActive(removedThorns.get(), false);
-    else if (item->name == "ClampItem")
-        if (Patient* p = CurrentPatient()) SetActive(p->removedCreatures.get(), false);
+    switch (ItemRuleOf(item->name).leftovers) {
+        case Leftovers::None:
+            break;
+        case Leftovers::RemovedThorns:
+            SetActive(removedThorns.get(), false);
+            break;
+        case Leftovers::RemovedCreatures:
+            if (Patient* p = CurrentPatient()) SetActive(p->removedCreatures.get(), false);
+            break;
+    }
 }
 
 void LevelManager::FinishedUsingItem() { StartCoroutine(FinishedUsingItemCoroutine()); }
@@ -252,23 +253,23 @@ engine::Routine LevelManager::FinishedUsingItemCoroutine() {
     missionFinishing_ = true;
 
     Obj mission = missionItems[size_t(currentMissionItemIndex)];
-    const std::string name = mission ? mission->name : std::string();
+    const ItemRule& rule = ItemRuleOf(mission ? std::string_view(mission->name) : std::string_view());
     DisableSettingsButton();
 
-    if (IsOneOf(name, {"IceBag", "Spoon", "NoseDropsBottle"})) {
+    if (rule.lowersThermometer) {
         StartCoroutine(LowerThermometerProgressBar(0.2f));
         co_await Seconds(1.5);
     }
-    if (!IsMiniGame(name)) {
+    if (rule.start != MissionStart::MiniGame) {
         PlayState(transitionAnimationHolder.get(), "TransitionAnimation");
         co_await Seconds(0.25);
         co_await Seconds(0.25);
-        if (name == "ThermometerItem")
-            if (Patient* p = CurrentPatient()) PlayState(p->mouth.get(), "MouthClosed");
+        if (!rule.mouthAtEnd.empty())
+            if (Patient* p = CurrentPatient()) PlayState(p->mouth.get(), rule.mouthAtEnd);
     }
 
     TurnOffAdditionalItems(mission.get());
-    if (name != "CottonPiece") SetActive(mission.get(), false);  // the cotton stays in the ear
+    if (!rule.staysAfterMission) SetActive(mission.get(), false);  // the cotton stays in the ear
 
     if (size_t(currentMissionItemIndex) + 1 < missionItems.size()) {
         ++currentMissionItemIndex;
@@ -409,7 +410,7 @@ engine::Routine LevelManager::HighFivePressedCoroutine() {
     if (thermometerProgressBar && thermometerProgressBar->activeInHierarchy())
         SetActive(thermometerProgressBar->Parent(), false);
     for (const Obj& mission : missionItems)
-        if (mission && mission->name != "CottonPiece") SetActive(mission.get(), false);
+        if (mission && !ItemRuleOf(mission->name).staysAfterMission) SetActive(mission.get(), false);
     currentMissionItemIndex = 0;
     p = CurrentPatient();
     if (p) SetActive(p->highfiveHand.get(), false);
