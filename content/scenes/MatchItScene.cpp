@@ -25,9 +25,10 @@ constexpr float kLowerTrackY = -3.2f;
 constexpr float kPictureSize = 1.5f;  // world units (108 px), drawn and pressed
 constexpr float kSpacing = 2.f;       // between the pictures of a track: ten make a 20-unit ring
 // The view is 17.8 units wide: a track starts at the screen's edge and wraps a little past
-// the other edge, where the picture coming round is still out of sight.
+// the other edge. A picture meets the wrap trigger when its centre is 10 units out, and
+// reappears 20 units back (the ring of ten), so it leaves and comes round out of sight.
 constexpr float kTrackStartX = 8.9f;
-constexpr float kWrapX = 11.5f;
+constexpr float kWrapX = 11.15f;
 
 GameObject* Target(int i, GameObject* parent) {
     const float x = (float(i) - 2.5f) * kTargetPitch;
