@@ -70,6 +70,9 @@ GameObject* AgeBadge(GameObject* parent) {
 GameObject* AgeButton(GameObject* parent) {
     GameObject* button = Picture("AgeButton", parent, "age_plate", {kCornerButton, kCornerButton});
     Label("Label", button, "", 34, {kCornerButton - 16, kCornerButton - 24}, {0, 4}, palette::kWhite);
+    // A small "i" tells it apart from the badge beside it: this one opens the age notice.
+    GameObject* info = Picture("Info", button, "button_round_sky", {46, 46}, {42, -40});
+    Label("Mark", info, "i", 30, {46, 46}, {0, 2}, palette::kWhite);
     ButtonMgr* mgr = button->AddComponent<ButtonMgr>();
     mgr->name = BTN::AgeBt;
     Handle<ButtonMgr> h = mgr;

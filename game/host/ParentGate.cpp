@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Services.h"
 
 namespace game {
@@ -45,6 +46,10 @@ void ParentGate::Awake() {
     if (!instance) instance = this;
     engine::GameObject::DontDestroyOnLoad(gameObject());
     if (panel) panel->SetActive(false);
+}
+
+void ParentGate::Update() {
+    if (shown() && engine::Input::GetKeyDown(engine::Key::Back)) Cancel();
 }
 
 bool ParentGate::shown() const { return panel && panel->activeInHierarchy(); }

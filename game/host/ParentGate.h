@@ -45,6 +45,8 @@ public:
     engine::Handle<engine::Text> entered;
 
     void Awake() override;
+    // The back key closes the gate, as it closes every pop-up.
+    void Update() override;
 
     bool shown() const;
     const std::vector<int>& question() const { return question_; }

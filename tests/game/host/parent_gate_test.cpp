@@ -87,13 +87,16 @@ TEST_F(ParentGateTest, ThreeWrongAnswersCloseTheGateWithoutActing) {
     EXPECT_EQ(h.LogCount(kMoreGamesOpened), 1);
 }
 
-TEST_F(ParentGateTest, TheCloseButtonDropsTheRequest) {
+TEST_F(ParentGateTest, TheCloseButtonOrTheBackKeyDropsTheRequest) {
     h.Press(kMoreGames);
     h.Press("ParentGate/Panel/Body/CloseButton");
     EXPECT_FALSE(Gate()->shown());
+    h.Press(kMoreGames);
+    h.BackKey();
+    EXPECT_FALSE(Gate()->shown());
     h.Advance(1);
     EXPECT_EQ(h.LogCount(kMoreGamesOpened), 0);
-    EXPECT_EQ(h.LogCount("parent gate: closed"), 1);
+    EXPECT_EQ(h.LogCount("parent gate: closed"), 2);
 }
 
 TEST_F(ParentGateTest, EveryWayOutWaitsAtTheGate) {
