@@ -50,6 +50,11 @@ Usage: vetclinic [options]
   --reward 0|1           host answers: rewarded videos available
   --screenshot T:FILE    save a PNG of the frame at game time T (repeatable; works headless)
   --script FILE          timed input, one action a line (see README)
+  --record FILE          write every input of the session (pointer, back key, pauses, clock) to
+                         FILE as a script whose first line holds the seed, clock and length, so
+                         that --script FILE with those arguments replays the session
+  --monkey N             play N random taps, drags, back keys and pauses aimed at each screen's
+                         buttons and pieces, then quit (with --seed: the same ones each time)
   --set KEY=VALUE        write a saved key before the game starts (repeatable), with the
                          key's own type: --set StarsNumber=24 --set OtkljucanaBolnica2=Livada;
                          an unknown key or a value of the wrong type exits with status 2
@@ -146,15 +151,35 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;
             o.scriptPath = v;
+        } else if (a == "--record") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                bad(v, "expected a file path");
+                return std::nullopt;
+            }
+            o.recordPath = v;
+        } else if (a == "--monkey") {
+            if (!value(v)) return std::nullopt;
+            long long n;
+            if (!ParseInt(v, n) || n < 1) {
+                bad(v, "expected a number of events >= 1");
+                return std::nullopt;
+            }
+            o.monkeyEvents = n;
         } else if (a == "--set") {
             if (!value(v)) return std::nullopt;
             auto setting = game::ParseSavedSetting(v, error);
             if (!setting) return std::nullopt;
             o.settings.push_back(std::move(*setting));
+            o.settingTexts.push_back(v);
         } else {
             error = "unknown option " + Printable(a) + " (see --help)";
             return std::nullopt;
         }
+    }
+    if (o.monkeyEvents && !o.scriptPath.empty()) {
+        error = "--monkey and --script cannot be used together: each feeds the whole input";
+        return std::nullopt;
     }
     return o;
 }

@@ -30,6 +30,9 @@ struct Options {
     std::vector<Screenshot> screenshots;
     std::string scriptPath;
     std::vector<game::SavedSetting> settings;  // --set, written in order before the game starts
+    std::vector<std::string> settingTexts;     // the same, as given ("KEY=VALUE")
+    std::string recordPath;                    // --record: the session's input as a script
+    std::optional<long long> monkeyEvents;     // --monkey: that many random events, then quit
 };
 
 // Returns the options, or an error message (one line) in `error`.

@@ -1,7 +1,5 @@
 #include "app/Script.h"
 
-#include "app/WebPage.h"
-
 #include <cxxabi.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <sstream>
 
 #include "app/TextNumbers.h"
+#include "app/WebPage.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
@@ -249,7 +248,8 @@ void ScriptRunner::Run(const Action& a) {
             int frames = std::max(1, int(std::lround(a.seconds * 60.0)));
             glide_ = {true, pointer_, p, 0, frames};
             ++glide_.frame;
-            pointer_ = engine::Vec2::Lerp(glide_.from, glide_.to, 1.f / float(frames));
+            // A one-frame move lands exactly on its point (a recorded move replays exactly).
+            pointer_ = frames == 1 ? p : engine::Vec2::Lerp(glide_.from, glide_.to, 1.f / float(frames));
             input.FeedPointerMove(pointer_);
             if (glide_.frame >= glide_.frames) glide_.active = false;
             break;
@@ -268,13 +268,19 @@ void ScriptRunner::Run(const Action& a) {
         case Action::Resume:
             engine::PauseApplication(runtime_, false);
             break;
-        case Action::Clock: engine::LocalClock::Global().Set(*engine::DateTime::Parse(a.text)); break;
+        case Action::Clock:
+            engine::LocalClock::Global().Set(*engine::DateTime::Parse(a.text));
+            break;
         case Action::Screenshot:
             platform_.SaveScreenshot(a.text);
             web::ScreenshotWritten(a.text);
             break;
-        case Action::Dump: DumpSubtree(a.text); break;
-        case Action::Quit: quit_ = true; break;
+        case Action::Dump:
+            DumpSubtree(a.text);
+            break;
+        case Action::Quit:
+            quit_ = true;
+            break;
     }
 }
 

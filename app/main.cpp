@@ -10,9 +10,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <random>
 
 #include "app/CommandLine.h"
+#include "app/Monkey.h"
 #include "app/Script.h"
+#include "app/SessionRecorder.h"
 #include "app/WebPage.h"
 #include "content/Assets.h"
 #include "content/Content.h"
@@ -20,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Frame.h"
 #include "engine/loop/Platform.h"
 #include "engine/platform/Services.h"
@@ -45,6 +50,18 @@ std::string WindowSettingsPath(const std::string& storePath) {
 }
 
 char gTimePrefix[32];
+
+// What a replay of a recorded session needs on its command line: the same seed, clock, host
+// answers and prepared keys (the store and the display are the replayer's own choice).
+std::vector<std::string> RecordedArguments(const app::Options& opt) {
+    std::vector<std::string> args = {"--seed", std::to_string(*opt.seed), "--clock", *opt.clock};
+    if (opt.test) args.insert(args.end(), {"--test", *opt.test ? "1" : "0"});
+    if (opt.reward) args.insert(args.end(), {"--reward", *opt.reward ? "1" : "0"});
+    if (opt.channel) args.insert(args.end(), {"--channel", *opt.channel});
+    if (opt.age) args.insert(args.end(), {"--age", std::to_string(*opt.age)});
+    for (const std::string& s : opt.settingTexts) args.insert(args.end(), {"--set", s});
+    return args;
+}
 
 #ifdef __EMSCRIPTEN__
 constexpr bool kBrowser = true;
@@ -113,8 +130,22 @@ int main(int argc, char** argv) {
     engine::Services::SetStore(engine::SettingsStore::Open(storePath));
     for (const auto& s : opt.settings) game::WriteSavedSetting(engine::Services::Store(), s);
 
+    if (!opt.recordPath.empty()) {
+        // A recording starts from a seed and a clock it can name, so that the replay draws the
+        // same patients and sees the same dates.
+        if (!opt.seed) opt.seed = std::random_device{}() % 1000000000u;
+        if (!opt.clock) opt.clock = engine::LocalClock::SystemNow().ToText();
+    }
     if (opt.seed) engine::Random::Global().Seed(*opt.seed);
     if (opt.clock) engine::LocalClock::Global().Set(*engine::DateTime::Parse(*opt.clock));
+    std::unique_ptr<app::SessionRecorder> recorder;
+    if (!opt.recordPath.empty()) {
+        recorder = std::make_unique<app::SessionRecorder>(opt.recordPath, RecordedArguments(opt));
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "vetclinic: %s\n", recorder->error().c_str());
+            return 1;
+        }
+    }
 
     auto platform = std::make_unique<engine::Platform>(
         engine::PlatformConfig{opt.headless, WindowTitle(), WindowSettingsPath(storePath), content::kWindowIcon});
@@ -133,12 +164,17 @@ int main(int argc, char** argv) {
         engine::Platform& platform;
         engine::Runtime runtime;
         app::ScriptRunner runner;
+        std::unique_ptr<app::SessionRecorder> recorder;  // --record: hears every input
+        std::unique_ptr<app::Monkey> monkey;             // --monkey: plays in place of the script
         engine::FrameLoop loop;
         bool fixedFrames;
         double titleCheckAt = 0;
 
         Session(app::Options o, engine::Platform& p, std::vector<app::Action> script)
-            : opt(std::move(o)), platform(p), runner(std::move(script), runtime, p), loop(runtime, &p),
+            : opt(std::move(o)),
+              platform(p),
+              runner(std::move(script), runtime, p),
+              loop(runtime, &p),
               // Headless runs, and scripted runs in the browser, step a fixed 1/60 s per
               // frame, so a run gives the same game whatever the machine's speed.
               fixedFrames(opt.headless || (kBrowser && !opt.scriptPath.empty())) {}
@@ -156,8 +192,31 @@ int main(int argc, char** argv) {
             return true;
         }
 
+        // Input comes from the monkey or the script, and every bit of it reaches the recorder.
+        void StartFeeds(std::unique_ptr<app::SessionRecorder> r) {
+            recorder = std::move(r);
+            if (recorder) {
+                engine::Input::Of(runtime).SetObserver(recorder.get());
+                app::SessionRecorder* hears = recorder.get();
+                engine::LocalClock::Global().onSet = [hears](const engine::DateTime& t) { hears->ClockSet(t); };
+            }
+            if (opt.monkeyEvents) {
+                monkey = std::make_unique<app::Monkey>(opt.seed.value_or(1), *opt.monkeyEvents, runtime);
+                loop.SetFeed(monkey.get());
+            } else {
+                loop.SetFeed(&runner);
+            }
+        }
+
         void Finish() {
             engine::Services::Store().Save();
+            // Outside the game's log, which a replay of the session must match line for line.
+            if (monkey) std::fprintf(stderr, "monkey: %lld events played\n", monkey->eventsDone());
+            if (recorder) {
+                engine::Input::Of(runtime).SetObserver(nullptr);
+                engine::LocalClock::Global().onSet = nullptr;
+                recorder->Finish(engine::Time::unscaledTime);
+            }
             if (kBrowser) {
                 // The browser has no --dump-store: a run ends with what it saved, on the log.
                 for (const auto& e : engine::Services::Store().All()) engine::Log::Write("store: " + e.DumpLine());
@@ -172,7 +231,7 @@ int main(int argc, char** argv) {
     content::RegisterScenes();
     session->runtime.LoadSceneNow(engine::SceneManager::NameOfIndex(0));
     content::RunStartupHook();
-    session->loop.SetFeed(&session->runner);
+    session->StartFeeds(std::move(recorder));
     for (const app::Screenshot& shot : opt.screenshots) session->loop.ScheduleScreenshot(shot.time, shot.file);
     platform->RealFrameSeconds();
 

@@ -75,8 +75,8 @@ int DateTime::DaysInMonth(int y, int m) {
 
 bool DateTime::IsValid() const {
     return year >= MinYear && year <= MaxYear && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 &&
-           second >= 0 && second <= 59;
+           day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 &&
+           second <= 59;
 }
 
 std::int64_t DateTime::ToSerialSeconds() const {
@@ -165,6 +165,7 @@ void LocalClock::Set(const DateTime& time) {
     isSet = true;
     serial = DateTime::FromSerialSeconds(time.ToSerialSeconds()).ToSerialSeconds();
     fraction = 0;
+    if (onSet) onSet(DateTime::FromSerialSeconds(serial));
 }
 
 void LocalClock::Advance(double seconds) {
@@ -179,8 +180,8 @@ void LocalClock::Advance(double seconds) {
         fraction = 0;
         whole += 1;
     }
-    const double next = std::clamp(static_cast<double>(serial) + whole, static_cast<double>(MinSerial),
-                                   static_cast<double>(MaxSerial));
+    const double next =
+        std::clamp(static_cast<double>(serial) + whole, static_cast<double>(MinSerial), static_cast<double>(MaxSerial));
     serial = static_cast<std::int64_t>(next);
 }
 

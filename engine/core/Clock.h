@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,8 @@ public:
 
     // Fixes the clock at `time` (normalised, see DateTime::ToSerialSeconds).
     void Set(const DateTime& time);
+    // Called with the new time after each Set (a session recorder writes it down).
+    std::function<void(const DateTime&)> onSet;
     // Moves a set clock by `seconds` (negative goes back). Fractions add up across calls, so
     // sixty advances of 1/60 s make one second. Does nothing while following the system
     // clock, and ignores NaN and infinities.

@@ -15,20 +15,59 @@ Input* Active() { return Runtime::Exists() ? &Input::Of(Runtime::Current()) : nu
 
 Input& Input::Of(Runtime& runtime) { return runtime.Subsystem<Input>(); }
 
-bool Input::GetMouseButtonDown(int button) { auto* i = Active(); return button == 0 && i && i->downThisFrame_; }
-bool Input::GetMouseButton(int button) { auto* i = Active(); return button == 0 && i && i->held_; }
-bool Input::GetMouseButtonUp(int button) { auto* i = Active(); return button == 0 && i && i->upThisFrame_; }
-Vec2 Input::mousePosition() { auto* i = Active(); return i ? i->position_ : Vec2{}; }
-bool Input::GetKeyDown(Key key) { auto* i = Active(); return i && i->keysDown_[int(key)]; }
-bool Input::GetKey(Key key) { auto* i = Active(); return i && i->keysHeld_[int(key)]; }
-bool Input::GetKeyUp(Key key) { auto* i = Active(); return i && i->keysUp_[int(key)]; }
-int Input::touchCount() { auto* i = Active(); return i && i->held_ ? 1 : 0; }
-GameObject* Input::pressedObject() { auto* i = Active(); return i ? i->pressed_.get() : nullptr; }
+bool Input::GetMouseButtonDown(int button) {
+    auto* i = Active();
+    return button == 0 && i && i->downThisFrame_;
+}
+bool Input::GetMouseButton(int button) {
+    auto* i = Active();
+    return button == 0 && i && i->held_;
+}
+bool Input::GetMouseButtonUp(int button) {
+    auto* i = Active();
+    return button == 0 && i && i->upThisFrame_;
+}
+Vec2 Input::mousePosition() {
+    auto* i = Active();
+    return i ? i->position_ : Vec2{};
+}
+bool Input::GetKeyDown(Key key) {
+    auto* i = Active();
+    return i && i->keysDown_[int(key)];
+}
+bool Input::GetKey(Key key) {
+    auto* i = Active();
+    return i && i->keysHeld_[int(key)];
+}
+bool Input::GetKeyUp(Key key) {
+    auto* i = Active();
+    return i && i->keysUp_[int(key)];
+}
+int Input::touchCount() {
+    auto* i = Active();
+    return i && i->held_ ? 1 : 0;
+}
+GameObject* Input::pressedObject() {
+    auto* i = Active();
+    return i ? i->pressed_.get() : nullptr;
+}
 
-void Input::FeedPointerDown(Vec2 screen) { queue_.push_back({Event::Down, screen}); }
-void Input::FeedPointerMove(Vec2 screen) { queue_.push_back({Event::Move, screen}); }
-void Input::FeedPointerUp(Vec2 screen) { queue_.push_back({Event::Up, screen}); }
-void Input::FeedKey(Key key, bool down) { queue_.push_back({down ? Event::KeyDown : Event::KeyUp, {}, key}); }
+void Input::FeedPointerDown(Vec2 screen) {
+    if (observer_) observer_->PointerDown(screen);
+    queue_.push_back({Event::Down, screen});
+}
+void Input::FeedPointerMove(Vec2 screen) {
+    if (observer_) observer_->PointerMove(screen);
+    queue_.push_back({Event::Move, screen});
+}
+void Input::FeedPointerUp(Vec2 screen) {
+    if (observer_) observer_->PointerUp(screen);
+    queue_.push_back({Event::Up, screen});
+}
+void Input::FeedKey(Key key, bool down) {
+    if (observer_) observer_->KeyChanged(key, down);
+    queue_.push_back({down ? Event::KeyDown : Event::KeyUp, {}, key});
+}
 
 void Input::Reset() {
     queue_.clear();
@@ -57,7 +96,8 @@ void Input::Deliver(const Event& e) {
             if (keysHeld_[int(e.key)]) keysUp_[int(e.key)] = true;
             keysHeld_[int(e.key)] = false;
             return;
-        default: break;
+        default:
+            break;
     }
     Vec2 delta = e.pos - position_;
     position_ = e.pos;

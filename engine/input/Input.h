@@ -39,6 +39,18 @@ enum class Key { Back, Space, Return, F11, Left, Right, Up, Down, Other };
 
 class Runtime;
 
+// Hears every input as it is fed (before the frame that handles it), from the window, a
+// script or a test alike, and the application's pauses: what a session recorder writes down.
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void PointerDown(Vec2 screen) = 0;
+    virtual void PointerMove(Vec2 screen) = 0;
+    virtual void PointerUp(Vec2 screen) = 0;
+    virtual void KeyChanged(Key key, bool down) = 0;
+    virtual void ApplicationPaused(bool paused) = 0;
+};
+
 class Input {
 public:
     // The pointer and keys of that runtime (made with it, gone with it).
@@ -65,6 +77,9 @@ public:
     void FeedPointerMove(Vec2 screen);
     void FeedPointerUp(Vec2 screen);
     void FeedKey(Key key, bool down);
+    // One observer at a time (null: none); it must outlive its time here.
+    void SetObserver(InputObserver* observer) { observer_ = observer; }
+    InputObserver* Observer() const { return observer_; }
 
     // --- runtime ---
     // Turns the events queued since the last frame into this frame's state and
@@ -73,6 +88,7 @@ public:
     void Reset();
 
 private:
+    InputObserver* observer_ = nullptr;
     struct Event {
         enum Kind { Down, Move, Up, KeyDown, KeyUp } kind;
         Vec2 pos;

@@ -96,6 +96,7 @@ bool FrameLoop::Run(float realDt) {
 }
 
 void PauseApplication(Runtime& runtime, bool paused) {
+    if (InputObserver* observer = Input::Of(runtime).Observer()) observer->ApplicationPaused(paused);
     Services::Audio().PauseAll(paused);
     runtime.ApplicationPause(paused);
 }
