@@ -123,4 +123,27 @@ TEST_F(SeekAndDestroyTest, TheLastKillEndsTheHuntOnce) {
     EXPECT_EQ(Level()->currentMissionItemIndex, 1);
 }
 
+// Leaving mid-hunt for the hospitals and coming back: the next hunt starts from nothing.
+TEST_F(SeekAndDestroyTest, LeavingMidHuntAndComingBackStartsAFreshHunt) {
+    ASSERT_NO_FATAL_FAILURE(StartHunt());
+    h.Press(h.ScreenPointOf(Bacterium(0)->gameObject()));
+    ASSERT_EQ(SeekAndDestroyBacteriaGameManager::points, 1);
+    h.Advance(0.5);  // the settings button is free again a moment after the game came up
+    ASSERT_TRUE(h.Press("Canvas/SettingsButton"));
+    h.Advance(1.3);
+    ASSERT_TRUE(h.Press("Canvas/PopUps/PopUpSettings/AnimationHolder/Body/MapButton"));
+    ASSERT_TRUE(h.RunUntilScene("HospitalSelect", 3));
+    h.Advance(1.5);
+    ASSERT_TRUE(h.Press("Canvas/Menu/Scroller/Worlds/Hospital1/Card"));
+    ASSERT_TRUE(h.RunUntilScene("LevelScene", 3));
+    h.Advance(1.0);
+    GiveMissions({Level()->seekAndDestroyBacteriasGame.get()});
+    ASSERT_NO_FATAL_FAILURE(OpenPatient());
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(SeekAndDestroyBacteriaGameManager::points, 0);
+    for (int k = 0; k < 5; ++k) EXPECT_FALSE(Bacterium(k)->alreadyDestroyed) << k;
+    gametest::HuntBacteria(h, *Game());
+    EXPECT_TRUE(h.RunUntil([&] { return h.LogContains("All items used!"); }, 4));
+}
+
 }  // namespace

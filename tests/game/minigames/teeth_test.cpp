@@ -5,10 +5,12 @@
 
 #include <set>
 
+#include "engine/audiosrc/AudioSource.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
 #include "game/MiniGamePlay.h"
 #include "game/TreatmentPlay.h"
+#include "game/audio/SoundManager.h"
 #include "game/minigames/TeethManager.h"
 #include "game/minigames/TeethTool.h"
 #include "game/treatment/ItemDragScritp.h"
@@ -71,8 +73,12 @@ TEST_F(TeethTest, TheDrillWorksStepByStepAndStaysUntilTheThirdHole) {
     for (float sum = 0; sum < Game()->fixingToothTime; sum += speed) ++steps;
 
     DrillFor(0, 0.3);
+    game::SoundManager* sound = game::SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->teethDrill->isPlaying()) << "the drill whirs while it works";
     h.Up();
     h.Advance(0.8);  // the drill glides home, off the tooth
+    EXPECT_FALSE(sound->teethDrill->isPlaying());
     const float partly = Game()->missionCounters[0];
     EXPECT_GT(partly, 0);
     EXPECT_LT(partly, Game()->fixingToothTime);
@@ -81,6 +87,7 @@ TEST_F(TeethTest, TheDrillWorksStepByStepAndStaysUntilTheThirdHole) {
 
     DrillFor(0, double(steps) * 0.02 + 0.2);
     EXPECT_EQ(Tooth(0)->name, "TeethHole");
+    EXPECT_FALSE(sound->teethDrill->isPlaying()) << "a drilled tooth stops the drill";
     const int shape = game::ShapeOf(Game()->cavitySprite[0], TeethManager::kCavityPictures);
     EXPECT_EQ(shape, 0);
     EXPECT_NE(game::ShapeOf(Tooth(0)->GetComponent<engine::Image>()->sprite, TeethManager::kHolePictures), -1);

@@ -128,6 +128,26 @@ TEST_F(WoundSewingTest, TheThirdStitchSewsTheWoundAndTheSecondTurnStartsClean) {
     EXPECT_EQ(h.LogCount("Game finished!"), 2);
 }
 
+// The back key mid-game opens the settings pop-up: strokes on it move no needle and sew
+// nothing; closed again, the game goes on where it was.
+TEST_F(WoundSewingTest, ThePopUpMidGameHoldsTheNeedle) {
+    ASSERT_NO_FATAL_FAILURE(StartSewing());
+    gametest::StrokeDown(h, Thread(0));
+    ASSERT_EQ(Game()->threadsPatched, 1);
+    h.BackKey();
+    h.Advance(1.3);
+    ASSERT_TRUE(Level()->menuManager->popupOpened);
+    const engine::Vec3 before = Game()->needle->position();
+    gametest::StrokeDown(h, Thread(1));
+    EXPECT_EQ(Game()->needle->position().x, before.x);
+    EXPECT_EQ(Game()->threadsPatched, 1);
+    h.BackKey();
+    h.Advance(1.3);
+    ASSERT_FALSE(Level()->menuManager->popupOpened);
+    gametest::StrokeDown(h, Thread(1));
+    EXPECT_EQ(Game()->threadsPatched, 2);
+}
+
 // A pause while the needle is held lets it go: it no longer follows the finger.
 TEST_F(WoundSewingTest, APauseLetsTheNeedleGo) {
     ASSERT_NO_FATAL_FAILURE(StartSewing());
