@@ -69,12 +69,17 @@ public:
     }
 };
 
+// The plain white sprite the dark sheets and the touch areas are tinted from.
+std::string SolidWhite() {
+    auto& sprites = engine::SpriteLibrary::Global();
+    if (!sprites.Contains("solid_white")) sprites.AddSolid("solid_white");
+    return "solid_white";
+}
+
 // A clear image over the whole parent that takes presses.
 GameObject* TouchArea(GameObject* obj) {
     auto* image = obj->AddComponent<engine::Image>();
-    image->sprite = engine::SpriteLibrary::Global().Contains("solid_white")
-                        ? SpriteOf("solid_white")
-                        : engine::SpriteLibrary::Global().AddSolid("solid_white");
+    image->sprite = SpriteOf(SolidWhite());
     image->color = {1, 1, 1, 0};
     return obj;
 }
@@ -174,11 +179,11 @@ GameObject* SeekAndDestroyPanel(GameObject* parent, int hospital) {
     const engine::Color dark = engine::Color::Hex(0x2A2755);
     const float far = 2400, inner = 208;
     for (Vec2 at : {Vec2{0, inner + far / 2}, Vec2{0, -inner - far / 2}}) {
-        GameObject* d = Picture("Dark", hole, "solid_white", {far * 2, far}, at);
+        GameObject* d = Picture("Dark", hole, SolidWhite(), {far * 2, far}, at);
         d->GetComponent<engine::Image>()->color = dark;
     }
     for (Vec2 at : {Vec2{inner + far / 2, 0}, Vec2{-inner - far / 2, 0}}) {
-        GameObject* d = Picture("Dark", hole, "solid_white", {far, 420}, at);
+        GameObject* d = Picture("Dark", hole, SolidWhite(), {far, 420}, at);
         d->GetComponent<engine::Image>()->color = dark;
     }
     game->holeGameobject = hole;

@@ -20,7 +20,7 @@ void NeedleControls::Awake() {
     holdingMouseDown = false;
 }
 
-void NeedleControls::Start() {
+void NeedleControls::TakeNeedleHome() {
     if (!homeTaken_ && needle) {
         needleStartPosition = needle->position();
         homeTaken_ = true;
@@ -50,7 +50,7 @@ void NeedleControls::StartGame() {
 }
 
 engine::Routine NeedleControls::StartGameCooutine() {
-    Start();  // the level may start the game before this component's first frame
+    TakeNeedleHome();  // the level may start the game before this component's first frame
     if (GameObject* n = needle.get()) n->SetPosition(needleStartPosition);
     co_await engine::Seconds(0.2);
     threadsPatched = 0;

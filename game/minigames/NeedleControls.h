@@ -45,7 +45,7 @@ public:
 
     void Awake() override;
     // Takes the needle's home before the first frame.
-    void Start() override;
+    void Start() override { TakeNeedleHome(); }
     void Update() override;
 
     void StartGame() override;
@@ -66,6 +66,8 @@ protected:
     engine::Routine CompletionCleanup() override;
 
 private:
+    // The needle's place before the game ever moved it, taken once.
+    void TakeNeedleHome();
     bool homeTaken_ = false;
 };
 
