@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/DrawList.h"
@@ -33,6 +35,7 @@ Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
         return;
     }
     SDL_SetWindowMinimumSize(window_->Window(), WindowState::kMinWidth, WindowState::kMinHeight);
+    FitOnDisplay();
     if (!config_.icon.empty()) window_->SetIcon(config_.icon);
     if (windowed_.fullscreen) window_->SetFullscreen(true);
     Application::screenDpi = window_->Dpi();
@@ -133,6 +136,20 @@ bool Platform::PumpEvents(Runtime& runtime) {
         }
     }
     return true;
+}
+
+void Platform::FitOnDisplay() {
+    // A size kept from a larger screen must not leave the window hanging off this one.
+    SDL_Window* w = window_->Window();
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &usable) != 0) return;
+    const int width = std::max(WindowState::kMinWidth, std::min(windowed_.width, usable.w));
+    const int height = std::max(WindowState::kMinHeight, std::min(windowed_.height, usable.h));
+    if (width == windowed_.width && height == windowed_.height) return;
+    windowed_.width = width;
+    windowed_.height = height;
+    SDL_SetWindowSize(w, width, height);
+    SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void Platform::SetMinimised(Runtime& runtime, bool minimised) {

@@ -60,6 +60,7 @@ public:
 
 private:
     void SetMinimised(Runtime& runtime, bool minimised);
+    void FitOnDisplay();
 
     PlatformConfig config_;
     bool ok_ = true;

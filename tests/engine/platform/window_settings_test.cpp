@@ -118,5 +118,25 @@ TEST_F(WindowSettingsTest, TheWindowRemembersFullscreenAndPausesWhileMinimised) 
     Services::SetAudio(nullptr);
 }
 
+TEST_F(WindowSettingsTest, ASizeKeptFromALargerScreenIsFittedToThisOne) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    WindowSettings(file).Save({3840, 2160, false});
+    {
+        Runtime runtime;
+        Platform platform({false, "window test", file, ""});
+        if (!platform.ok()) GTEST_SKIP() << "no window can be made here";
+        SDL_Rect usable;
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+        ASSERT_LT(usable.w, 3840) << "the dummy display is smaller than the kept size";
+        const WindowState now = platform.CurrentWindowState();
+        EXPECT_LE(now.width, usable.w);
+        EXPECT_LE(now.height, usable.h);
+        EXPECT_GE(now.width, WindowState::kMinWidth);
+    }
+    EXPECT_LT(WindowSettings(file).Load().width, 3840) << "and the fitted size is what is kept";
+    Services::SetAudio(nullptr);
+}
+
 }  // namespace
 }  // namespace engine
