@@ -23,6 +23,7 @@
 #include "content/prefabs/Ui.h"
 #include "content/prefabs/minigames/BonePuzzle.h"
 #include "content/prefabs/minigames/Crane.h"
+#include "content/prefabs/minigames/MagicPotion.h"
 #include "content/prefabs/minigames/MouthBacteria.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Screen.h"
@@ -134,10 +135,6 @@ GameObject* DoctorRoom(GameObject* canvas, game::LevelManager* level) {
     level->foodPlateHolder = food.plate;
     level->foodScrollRect = food.scroll;
 
-    // Where the magic potion is poured: over the patient's mouth.
-    GameObject* pour = GameObject::CreateUI("PotionPouringPosition", menu, {10, 10});
-    pour->SetAnchoredPosition(kDoctorPatientOrigin + Vec2{0, kFeetY + 106 + 108});
-    level->potionPouringPosition = pour;
     return menu;
 }
 
@@ -146,8 +143,7 @@ void MiniGamePanels(GameObject* canvas, game::LevelManager* level, int hospital)
     level->craneGame = CranePanel(canvas, hospital, level->menuManager.get());
     level->mouthBacteriaGame = MouthBacteriaPanel(canvas, hospital);
     level->bonesPuzzleGame = BonePuzzlePanel(canvas, hospital);
-    level->magicPotionGame =
-        MiniGamePanel("MagicPotionGame", canvas, EmojiSprite("emoji_potion", "\U0001F9EA"), hospital);
+    level->magicPotionGame = MagicPotionPanel(canvas, hospital, level);  // with the pouring place
     level->seekAndDestroyBacteriasGame = SeekAndDestroyPanel(canvas, hospital);
     level->sewingWoundGame = SewingPanel(canvas, hospital);
     level->teethGame = TeethPanel(canvas, hospital);

@@ -483,6 +483,8 @@ protected:
             gametest::SquashBacteria(h);
         } else if (name == "CraneGame") {
             gametest::PlayCrane(h);
+        } else if (name == "MagicPotionGame") {
+            gametest::BrewRecipe(h);
         } else if (name == "PincetteItem" || name == "ClampItem") {
             gametest::PullEverything(h, mission);
         } else if (name == "ShawingItem") {

@@ -306,6 +306,15 @@ def recipe_board():
                   path(sparkle_d(34, 30, 16), "lavender", 3), path(sparkle_d(w - 36, h - 40, 13), "lavender", 3)]
 
 
+def shelf():
+    """A wooden plank on two brackets, for the potion bottles."""
+    w, h = 640, 70
+    return w, h, [rect(10, 40, w - 20, 18, 9, "outline", 0, op=0.15),
+                  path("M90,30 L90,62 L120,30Z", "brown_dark", 3), path("M%s,30 L%s,62 L%s,30Z" % (w - 90, w - 90, w - 120),
+                                                                         "brown_dark", 3),
+                  rect(8, 8, w - 16, 26, 12, "brown", O), rect(24, 14, w - 48, 6, 3, "tan", 0, op=0.7)]
+
+
 def tick():
     w, h = 80, 80
     return w, h, [circle(40, 40, 34, "grass", O), stroke("M24,42 L36,54 L58,28", "white", 9)]
@@ -363,6 +372,7 @@ ALL = {
     "mg_cauldron_liquid": cauldron_liquid,
     "mg_recipe_board": recipe_board,
     "mg_tick": tick,
+    "mg_shelf": shelf,
     "mg_puff": puff,
     "mg_drop": drop,
     "mg_mouth": mouth,

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/TreatmentPlay.h"
 #include "game/minigames/CraneGameManager.h"
+#include "game/minigames/MagicPotionManager.h"
 #include "game/minigames/MouthBacteriaItemGameManager.h"
 
 namespace gametest {
@@ -101,6 +102,42 @@ int PlayCrane(engine::testing::Harness& h, double maxSeconds) {
         },
         maxSeconds);
     return taps;
+}
+
+}  // namespace gametest
+
+namespace gametest {
+
+GameObject* PotionOfKind(int kind) {
+    auto* m = game::MagicPotionManager::magicPotionManager.get();
+    if (!m) return nullptr;
+    for (const auto& child : m->gameObject()->FindChild("Shelf")->Children()) {
+        auto* p = child->GetComponent<game::PotionScript>();
+        if (p && p->potion && p->potionIndex == kind) return child.get();
+    }
+    return nullptr;
+}
+
+void Pour(engine::testing::Harness& h, GameObject* potion) {
+    auto* m = game::MagicPotionManager::magicPotionManager.get();
+    ASSERT_TRUE(m && potion);
+    GameObject* cauldron = m->gameObject()->FindChild("Card/Cauldron");
+    auto* script = potion->GetComponent<game::PotionScript>();
+    DragTo(h, potion, h.ScreenPointOf(cauldron), false);
+    EXPECT_TRUE(h.RunUntil([&] { return script->pouring; }, 1)) << "the potion did not reach the cauldron";
+    h.Up();
+    EXPECT_TRUE(h.RunUntil([&] { return !script->pouring; }, 4));
+}
+
+void BrewRecipe(engine::testing::Harness& h) {
+    auto* m = game::MagicPotionManager::magicPotionManager.get();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(h.RunUntil([&] { return m->firstTimeStarted && !m->pouringSequenceStarted; }, 3));
+    for (const auto& mission : m->missionItems) {
+        const int kind = mission->GetComponent<game::PotionScript>()->potionIndex;
+        Pour(h, PotionOfKind(kind));
+        h.Advance(0.4);  // the poured bottle glides home
+    }
 }
 
 }  // namespace gametest

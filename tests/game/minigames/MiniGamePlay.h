@@ -42,3 +42,14 @@ int PlayCrane(engine::testing::Harness& h, double maxSeconds = 60);
 inline constexpr engine::Vec2 kCraneTapAt{640, 640};
 
 }  // namespace gametest
+
+namespace gametest {
+
+// The magic potion: the pourable potion of that kind, or null.
+engine::GameObject* PotionOfKind(int kind);
+// Drags the potion into the cauldron and waits until its pour has been judged.
+void Pour(engine::testing::Harness& h, engine::GameObject* potion);
+// Pours every kind of the recipe, in the recipe's order.
+void BrewRecipe(engine::testing::Harness& h);
+
+}  // namespace gametest
