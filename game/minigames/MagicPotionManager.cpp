@@ -36,6 +36,9 @@ void MagicPotionManager::Awake() {
     for (int k = 0; k < kKinds; ++k) indices.push_back(k);
     usedIndices.clear();
     magicPotionManager = this;
+    if (missionItems.empty() || missionItems.size() > size_t(kKinds) || allPotions.size() < size_t(kKinds))
+        engine::Log::Write("MagicPotionGame: expected 1 to 8 recipe potions and 8 potion pictures, found " +
+                           std::to_string(missionItems.size()) + " and " + std::to_string(allPotions.size()));
 }
 
 void MagicPotionManager::StartGame() {
@@ -147,7 +150,8 @@ void PotionScript::SetColliderOn(bool on) {
 
 void PotionScript::OnPointerDown(const engine::PointerEvent&) {
     const MagicPotionManager* m = MagicPotionManager::magicPotionManager.get();
-    if (!potion || !m || m->pouringSequenceStarted || pouring) return;
+    // No new pour once the recipe is brewed: the completion sequence is under way.
+    if (!potion || !m || m->pouringSequenceStarted || m->CompletionStarted() || pouring) return;
     if (LevelManager* level = LevelManager::levelManager.get())
         if (level->menuManager && level->menuManager->popupOpened) return;
     if (auto* drag = gameObject()->GetComponent<ItemDragScritp>()) drag->draggingSpeed = m->potionsDraggingSpeed;
@@ -167,7 +171,9 @@ void PotionScript::Release() {
 
 void PotionScript::OnTriggerEnter2D(engine::Collider2D* other) {
     const MagicPotionManager* m = MagicPotionManager::magicPotionManager.get();
-    if (!potion || !other || !m || other->gameObject()->name != "Cauldron" || m->pouringSequenceStarted) return;
+    if (!potion || !other || !m || other->gameObject()->name != "Cauldron" || m->pouringSequenceStarted ||
+        m->CompletionStarted())
+        return;
     pouring = true;
     if (auto* drag = gameObject()->GetComponent<ItemDragScritp>()) drag->draggingSpeed = 0;
     SetColliderOn(false);

@@ -67,6 +67,11 @@ TEST_F(MagicPotionTest, EveryKindInAnyOrderFinishesAtTheLastRightPour) {
         h.Advance(0.4);
     }
     for (size_t i = 0; i < recipe.size(); ++i) EXPECT_TRUE(Mission(i)->potionUsed);
+    // A bottle brought to the cauldron during the completion sequence is not poured.
+    GameObject* late = gametest::PotionOfKind(KindNotOn(recipe));
+    gametest::DragTo(h, late, h.ScreenPointOf(Manager()->gameObject()->FindChild("Card/Cauldron")));
+    EXPECT_FALSE(late->GetComponent<PotionScript>()->pouring);
+    EXPECT_FALSE(Manager()->pouringSequenceStarted);
     ASSERT_TRUE(h.RunUntil([] { return Level()->currentMissionItemIndex == 1; }, 3));
     EXPECT_EQ(h.LogCount("Game finished!"), 1);
 }
