@@ -17,6 +17,9 @@ const std::vector<SavedKey>& AllSavedKeys() {
             {"VremeBrojaca", T::Float}, {"ProveriVreme", T::Int},     {"lang", T::String},     {"UnlockLevel", T::Int},
             {"Current_Level", T::Int},  {"ParentGate", T::Int},
         };
+        // The best score of each arcade game (game/arcade).
+        for (const char* best : {"ArcadeBestMemory", "ArcadeBestWhackAMole", "ArcadeBestMatchIt", "ArcadeBestSplitIt"})
+            k.push_back({best, T::Int});
         for (int n = 2; n <= 8; ++n) {
             k.push_back({GlobalVariables::UnlockKey(n), T::String});
             k.push_back({GlobalVariables::UnlockAnimationKey(n), T::Int});

@@ -6,6 +6,7 @@
 #include "ArcadeFixture.h"
 #include "engine/platform/Services.h"
 #include "game/arcade/MemoryGameManager.h"
+#include "game/state/SavedKeys.h"
 
 namespace {
 
@@ -77,6 +78,11 @@ TEST_P(ArcadeSceneTest, TheEndLogsTheScoreOnceAndBackLeavesForTheSelection) {
     h.BackKey();
     h.Frame(2);
     EXPECT_EQ(h.SceneName(), "MiniGameSelect");
+}
+
+TEST_P(ArcadeSceneTest, ItsBestScoreKeyIsASavedIntKey) {
+    // A prepared save (--set) and the store's tools know the key by this table.
+    EXPECT_EQ(game::SavedKeyTypeOf(Game()->BestScoreKey()), game::SavedKeyType::Int) << Game()->BestScoreKey();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ArcadeSceneTest, ::testing::ValuesIn(kScenes));
