@@ -134,7 +134,9 @@ void BrewRecipe(engine::testing::Harness& h) {
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(h.RunUntil([&] { return m->firstTimeStarted && !m->pouringSequenceStarted; }, 3));
     for (const auto& mission : m->missionItems) {
-        const int kind = mission->GetComponent<game::PotionScript>()->potionIndex;
+        const auto* wanted = mission->GetComponent<game::PotionScript>();
+        if (wanted->potionUsed) continue;  // poured already
+        const int kind = wanted->potionIndex;
         Pour(h, PotionOfKind(kind));
         h.Advance(0.4);  // the poured bottle glides home
     }

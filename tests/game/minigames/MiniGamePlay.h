@@ -49,7 +49,7 @@ namespace gametest {
 engine::GameObject* PotionOfKind(int kind);
 // Drags the potion into the cauldron and waits until its pour has been judged.
 void Pour(engine::testing::Harness& h, engine::GameObject* potion);
-// Pours every kind of the recipe, in the recipe's order.
+// Pours every kind of the recipe not yet poured, in the recipe's order.
 void BrewRecipe(engine::testing::Harness& h);
 
 }  // namespace gametest
