@@ -1,7 +1,5 @@
 #include "content/prefabs/LevelPieces.h"
 
-#include "content/prefabs/MissionStandIn.h"
-#include "content/prefabs/Motion.h"
 #include "content/prefabs/Palette.h"
 #include "content/prefabs/PopUps.h"
 #include "content/prefabs/Ui.h"
@@ -13,7 +11,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/audio/SoundManager.h"
 #include "game/state/GlobalVariables.h"
-#include "game/state/Menu.h"
 #include "game/treatment/LevelManager.h"
 
 namespace content {
@@ -37,22 +34,6 @@ engine::ParticleSystem* Particles(const std::string& name, GameObject* parent, c
     p->startColor = color;
     p->duration = 0.1f;
     return p;
-}
-
-// A menu panel the menus switch to: full screen, with the "IsOpen" its Menu sets.
-GameObject* MenuObject(const std::string& name, GameObject* parent) {
-    GameObject* panel = GameObject::CreateUI(name, parent);
-    panel->StretchToParent();
-    OpenCloseAnimator(panel, "Card");
-    panel->AddComponent<game::Menu>();
-    return panel;
-}
-
-GameObject* DoneButton(GameObject* parent, Vec2 position, float size) {
-    GameObject* done = RoundButton("DoneButton", parent, ButtonFace::Mint, "icon_ok", position, size, {});
-    done->AddComponent<StandInDoneButton>();
-    BobAnimator(done->FindChild("Icon"), 1.f, 1.12f, 1.1f);
-    return done;
 }
 
 }  // namespace
@@ -230,26 +211,6 @@ GameObject* BonusStarPopUp(GameObject* popUps, game::LevelManager* level) {
         if (levelManager) levelManager->DontWantToWatchVideoForStar();
     });
     return p.root;
-}
-
-// ------------------------------------------------------------------ stand-ins
-
-GameObject* MiniGamePanel(const std::string& name, GameObject* parent, const std::string& picture, int hospital,
-                          const std::string& standInChild) {
-    GameObject* panel = MenuObject(name, parent);
-    Backdrop(panel, "doctor" + std::to_string(hospital), "Room");
-    Shade("Dim", panel, engine::Color::Hex(0x4A3A4E, 0.35f));
-    GameObject* card = Picture("Card", panel, "panel_popup", {640, 440}, {0, -10});
-    Picture("Picture", card, picture, {190, 190}, {0, 40});
-
-    GameObject* host = card;
-    if (!standInChild.empty()) {
-        host = GameObject::CreateUI(standInChild, card, {640, 440});
-    }
-    host->AddComponent<MissionStandIn>();
-    DoneButton(host, {0, -140}, 150);
-    panel->SetActive(false);
-    return panel;
 }
 
 }  // namespace content

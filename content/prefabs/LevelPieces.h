@@ -1,6 +1,6 @@
 // The treatment level's own pieces around the patient: the progress bar, the paw wipe
 // between the menus, the star that flies to the counter, the new-hospital banner, the
-// sparkles, the bonus-star pop-up, and the stand-ins of the mini-games still to come.
+// sparkles and the bonus-star pop-up.
 #pragma once
 
 #include <string>
@@ -49,13 +49,6 @@ engine::GameObject* NewHospitalBanner(engine::GameObject* parent);
 // "BonusStarPopUp": one star for a rewarded video. The video button asks the level for
 // the video (AcceptBonusStarOffer), the close button declines (DontWantToWatchVideoForStar).
 engine::GameObject* BonusStarPopUp(engine::GameObject* popUps, game::LevelManager* level);
-
-// A mini-game's stand-in panel, a menu of the level (Menu, "IsOpen"): the doctor room of
-// the hospital dimmed, a card with the game's picture and a big done button. Hidden.
-// `standInPath` names the child that carries the stand-in ("" for the panel itself; the
-// sewing game's is "NeedleControler").
-engine::GameObject* MiniGamePanel(const std::string& name, engine::GameObject* parent, const std::string& picture,
-                                  int hospital, const std::string& standInChild = {});
 
 // The sprite of an emoji picture, registered under `name` the first time it is asked for.
 std::string EmojiSprite(const std::string& name, const std::string& utf8);

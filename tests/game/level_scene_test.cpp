@@ -11,7 +11,6 @@
 #include "GameHarness.h"
 #include "MiniGamePlay.h"
 #include "TreatmentPlay.h"
-#include "content/prefabs/MissionStandIn.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"
@@ -473,10 +472,6 @@ protected:
         } else if (name == "TeethGame") {
             ASSERT_NE(game::TeethManager::teethManager.get(), nullptr);
             gametest::RepairTeeth(h, *game::TeethManager::teethManager);
-        } else if (mission->GetComponentInChildren<content::MissionStandIn>()) {
-            GameObject* done = FindActive(mission, "DoneButton");
-            ASSERT_NE(done, nullptr);
-            h.Press(h.ScreenPointOf(done));
         } else if (name == "BonesPuzzleGame") {
             gametest::SolveBonePuzzle(h);
         } else if (name == "MouthMiniGame") {
@@ -523,8 +518,8 @@ protected:
 };
 
 // Each ailment 0 to 9 is cured from the reception to the star by playing its missions
-// as a child would: the level's items, tools, trays, X-ray plate and mini-games (and the
-// stand-ins of those still to come). Nothing a mission needs is missing from the scene.
+// as a child would: the level's items, tools, trays, X-ray plate and mini-games. Nothing
+// a mission needs is missing from the scene.
 TEST_P(EveryAilmentTest, IsCuredFromTheReceptionToTheStar) {
     const int ailment = GetParam();
     ASSERT_NO_FATAL_FAILURE(OpenLevel());
