@@ -55,6 +55,7 @@ Usage: vetclinic [options]
                          that --script FILE with those arguments replays the session
   --monkey N             play N random taps, drags, back keys and pauses aimed at each screen's
                          buttons and pieces, then quit (with --seed: the same ones each time)
+  --fps                  show the frame counter (F3 in a window) and log its figures each second
   --set KEY=VALUE        write a saved key before the game starts (repeatable), with the
                          key's own type: --set StarsNumber=24 --set OtkljucanaBolnica2=Livada;
                          an unknown key or a value of the wrong type exits with status 2
@@ -84,6 +85,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--fps") {
+            o.fps = true;
         } else if (a == "--dump-store") {
             o.dumpStore = true;
         } else if (a == "--seconds") {

@@ -18,6 +18,7 @@ struct Screenshot {
 struct Options {
     bool help = false;
     bool headless = false;
+    bool fps = false;  // the frame counter shown and logged
     std::optional<double> seconds;
     std::string storePath;  // empty: the user's data folder
     bool dumpStore = false;

@@ -181,7 +181,12 @@ int main(int argc, char** argv) {
 
         // One frame; false once the run has ended.
         bool Step() {
-            if (!loop.Run(fixedFrames ? 1.f / 60.f : platform.RealFrameSeconds())) return false;
+            const unsigned long long started = SDL_GetPerformanceCounter();
+            const float dt = fixedFrames ? 1.f / 60.f : platform.RealFrameSeconds();
+            if (!loop.Run(dt)) return false;
+            // A fixed step says nothing of the machine: its real time is the work it took.
+            const double work = double(SDL_GetPerformanceCounter() - started) / double(SDL_GetPerformanceFrequency());
+            platform.CountFrame(dt, fixedFrames ? work : dt);
             const double now = engine::Time::unscaledTime;
             // The first scene may choose the language; a look once a second is enough.
             if (!opt.headless && now >= titleCheckAt) {
@@ -232,6 +237,7 @@ int main(int argc, char** argv) {
     session->runtime.LoadSceneNow(engine::SceneManager::NameOfIndex(0));
     content::RunStartupHook();
     session->StartFeeds(std::move(recorder));
+    if (opt.fps) platform->ShowFrameCounter(true, true);
     for (const app::Screenshot& shot : opt.screenshots) session->loop.ScheduleScreenshot(shot.time, shot.file);
     platform->RealFrameSeconds();
 

@@ -93,6 +93,7 @@ bool Platform::PumpEvents(Runtime& runtime) {
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_F11) window_->SetFullscreen(!window_->IsFullscreen());
+                if (e.key.keysym.sym == SDLK_F3) showFrameCounter_ = !showFrameCounter_;
                 input.FeedKey(KeyOf(e.key.keysym.sym), true);
                 break;
             case SDL_KEYUP:
@@ -185,7 +186,28 @@ WindowState Platform::CurrentWindowState() const {
 }
 
 void Platform::DrawFrame() {
-    if (window_) RenderFrame(window_->Canvas());
+    if (!window_) return;
+    RenderFrame(window_->Canvas());
+    if (showFrameCounter_) DrawFrameCounter(window_->Canvas());
+}
+
+void Platform::ShowFrameCounter(bool show, bool logEachSecond) {
+    showFrameCounter_ = show;
+    logFrameCounter_ = logEachSecond;
+}
+
+void Platform::CountFrame(double clockSeconds, double realSeconds) {
+    if (frameCounter_.AddFrame(clockSeconds, realSeconds) && logFrameCounter_)
+        Log::Write("fps: " + frameCounter_.Text());
+}
+
+// In the top left corner, above everything: light digits on a dark plate.
+void Platform::DrawFrameCounter(Canvas2D& canvas) {
+    const std::string text = frameCounter_.Text();
+    const float size = 22;
+    const Rect plate{8, 8, canvas.MeasureText(text, size).x + 24, 40};
+    canvas.FillQuad(Quad::FromRect(plate), Color{0.1f, 0.1f, 0.15f, 0.75f});
+    canvas.DrawText(text, size, Color::White(), plate, Align::Center, VAlign::Middle, false);
 }
 
 void Platform::PresentFrame() {
@@ -196,6 +218,7 @@ bool Platform::SaveScreenshot(const std::string& path) {
     if (!shot_) shot_ = SurfaceTarget::Create();
     if (!shot_) return false;
     RenderFrame(shot_->Canvas());
+    if (showFrameCounter_) DrawFrameCounter(shot_->Canvas());
     bool saved = shot_->SavePng(path);
     Log::Write(saved ? "screenshot: " + path : "screenshot failed: " + path);
     return saved;

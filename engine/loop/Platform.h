@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/loop/FrameCounter.h"
 #include "engine/platform/WindowSettings.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ namespace engine {
 class Runtime;
 class WindowTarget;
 class SurfaceTarget;
+class Canvas2D;
 
 struct PlatformConfig {
     bool headless = false;
@@ -53,6 +55,13 @@ public:
     // headless).
     void DrawFrame();
     void PresentFrame();
+    // The maintainers' frame counter (FrameCounter.h), drawn above everything in the
+    // window's top left corner when shown; F3 shows and hides it. With `logEachSecond`
+    // every completed second is also a log line "fps: ...".
+    void ShowFrameCounter(bool show, bool logEachSecond);
+    // Counts a frame that moved the loop's clock by `clockSeconds` and took `realSeconds`.
+    void CountFrame(double clockSeconds, double realSeconds);
+    const FrameCounter& Counter() const { return frameCounter_; }
     // Draws the loaded scenes into a PNG file.
     bool SaveScreenshot(const std::string& path);
     // Real seconds since the last call (the window's frame time).
@@ -61,6 +70,7 @@ public:
 private:
     void SetMinimised(Runtime& runtime, bool minimised);
     void FitOnDisplay();
+    void DrawFrameCounter(Canvas2D& canvas);
 
     PlatformConfig config_;
     bool ok_ = true;
@@ -71,6 +81,9 @@ private:
     std::unique_ptr<WindowTarget> window_;
     std::unique_ptr<SurfaceTarget> shot_;
     unsigned long long lastCounter_ = 0;
+    FrameCounter frameCounter_;
+    bool showFrameCounter_ = false;
+    bool logFrameCounter_ = false;
 };
 
 }  // namespace engine
