@@ -88,9 +88,10 @@ void BuildMemoryGame(engine::Scene&) {
                           sprites.Find("card_back_mint")};
     manager->listOfAllSprites = ArcadePictures();
 
-    // The cards sit a little below the middle, clear of the clock and the score.
+    // The cards sit a little below the middle, clear of the clock and the score (the six
+    // rows of the last levels reach from just under the badges to just above the bottom).
     GameObject* cards = GameObject::Create("Cards");
-    cards->SetLocalPosition({0, -0.4f, 0});
+    cards->SetLocalPosition({0, -0.55f, 0});
     const CardClips clips = MakeCardClips();
     for (int i = 0; i < kCards; ++i) manager->cards.emplace_back(Card(i, cards, clips));
 }
