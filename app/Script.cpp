@@ -28,6 +28,10 @@ constexpr double kLongestGlide = 1e9;
 
 bool GlideSeconds(const std::string& word, double& out) { return Number(word, out) && out >= 0 && out < kLongestGlide; }
 
+// A position in reference pixels; far off the screen is allowed (a finger leaving it), but a
+// number no float can hold is a typing mistake.
+bool Coordinate(const std::string& word, double& out) { return Number(word, out) && std::fabs(out) < 1e6; }
+
 // The words after the verb are a position "X Y" when the first of them was meant as a number.
 bool MeantAsPosition(const std::vector<std::string>& words) { return words.size() >= 3 && LooksLikeNumber(words[2]); }
 
@@ -101,7 +105,7 @@ std::optional<std::vector<Action>> ParseScriptText(const std::string& text, cons
             a.text = Join(words, 2, n);
         } else if (verb == "down") {
             if (MeantAsPosition(words)) {
-                if (n != 4 || !Number(words[2], x) || !Number(words[3], y))
+                if (n != 4 || !Coordinate(words[2], x) || !Coordinate(words[3], y))
                     return fail("down needs X Y as two numbers, got '" + Join(words, 2, n) + "'");
                 a.kind = Action::DownAt;
                 a.point = {float(x), float(y)};
@@ -113,7 +117,7 @@ std::optional<std::vector<Action>> ParseScriptText(const std::string& text, cons
             }
         } else if (verb == "move") {
             if (MeantAsPosition(words)) {
-                if ((n != 4 && n != 5) || !Number(words[2], x) || !Number(words[3], y))
+                if ((n != 4 && n != 5) || !Coordinate(words[2], x) || !Coordinate(words[3], y))
                     return fail("move needs X Y [SECONDS] as numbers, got '" + Join(words, 2, n) + "'");
                 a.kind = Action::MoveAt;
                 a.point = {float(x), float(y)};

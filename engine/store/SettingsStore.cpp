@@ -103,10 +103,11 @@ std::string KeyForLog(const std::string& key) {
 struct Problem {
     bool broken;
     std::string reason;
+    int code = SQLITE_ERROR;
 };
 
 Problem FailureOf(sqlite3* db, int code, const std::string& what) {
-    return {MeansBrokenFile(code), what + ": " + sqlite3_errmsg(db)};
+    return {MeansBrokenFile(code), what + ": " + sqlite3_errmsg(db), code};
 }
 
 std::optional<Problem> Exec(sqlite3* db, const char* sql, const char* what) {
@@ -434,6 +435,8 @@ SettingsStore::ConnectResult SettingsStore::Connect(const std::string& file, Mod
             Log::Write("settings: the key index of " + file + " was damaged (" + lines.front() +
                        "); rebuilt it from the saved values");
     }
+    if (!problem && !readOnly && sqlite3_db_readonly(db, "main") == 1)
+        problem = Problem{false, "SQLite will not write to it", SQLITE_READONLY};
     bool hasTable = false;
     // In memory the journal mode stays "memory"; that store has nothing to keep safe.
     if (!problem && !readOnly) problem = Exec(db, "PRAGMA journal_mode=WAL", "journal_mode");
@@ -441,6 +444,11 @@ SettingsStore::ConnectResult SettingsStore::Connect(const std::string& file, Mod
     if (!problem) problem = CheckTable(db, !readOnly, hasTable);
     if (!problem && hasTable && !PrepareStatements())
         problem = FailureOf(db, sqlite3_errcode(db), "preparing statements");
+    // SQLite refusing to write a file that may be written means the file forbids it: a damaged
+    // header (its write version) marks it read-only. Such a file would never be saved again.
+    if (problem && !problem->broken && !readOnly && (problem->code & 0xff) == SQLITE_READONLY &&
+        ::access(file.c_str(), W_OK) == 0)
+        problem->broken = true;
     if (problem) {
         reason = problem->reason;
         return problem->broken ? ConnectResult::Broken : ConnectResult::Unavailable;

@@ -30,6 +30,8 @@ TEST(Script, BadLinesAreRefusedWithTheirNumber) {
         {"1 down 5 nan", "down needs X Y as two numbers"},
         {"1 down 1 2 3", "down needs X Y as two numbers, got '1 2 3'"},
         {"1 down 0x10 5", "down needs X Y"},
+        {"1 down 64088888888888888888888888888888888888888888 0", "down needs X Y"},
+        {"1 move 5 -1e7", "move needs X Y"},
         {"1 move 5", "move needs X Y [SECONDS]"},
         {"1 move 1 2 3 4", "move needs X Y [SECONDS]"},
         {"1 move 1 2 1e9", "move: bad duration '1e9'"},

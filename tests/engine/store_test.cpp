@@ -377,6 +377,13 @@ TEST_F(SettingsStoreFile, UnreadableFilesAreMovedAsideWithTheirLogs) {
              bytes[47] = static_cast<char>(bytes[47] + 1);
              WriteFile(p, bytes);
          }},
+        {"damaged header (write version: read-only)",
+         [](const std::string& p) {
+             SettingsStore::Open(p)->SetInt("StarsNumber", 12);
+             std::string bytes = ReadFile(p);
+             bytes[18] = 35;
+             WriteFile(p, bytes);
+         }},
         {"damaged page",
          [](const std::string& p) {
              {
