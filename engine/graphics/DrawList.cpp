@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 
@@ -24,7 +25,26 @@ struct WalkState {
     float alpha = 1;
     bool blocksRaycasts = true;
     bool interactable = true;
+    bool clipped = false;
+    Rect clip;  // screen pixels
 };
+
+// The screen bounding box of a rect object's rectangle.
+Rect ScreenBox(const GameObject* o, const ViewMapping& view) {
+    const Quad q = ScreenQuad(o->WorldMatrix(), o->LocalRect(), view);
+    float x0 = q.tl.x, y0 = q.tl.y, x1 = x0, y1 = y0;
+    for (const Vec2& p : {q.tl, q.tr, q.br, q.bl}) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Overlap(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
 
 struct Target {
     int order, index;
@@ -32,11 +52,14 @@ struct Target {
     const Graphic* graphic;    // or
     const Collider2D* collider;
     bool interactable;
+    bool clipped;
+    Rect clip;
 };
 
 struct Walker {
     std::vector<DrawItem>* draws = nullptr;
     std::vector<Target>* targets = nullptr;
+    ViewMapping view = ViewMapping::Current();
     int index = 0;
 
     void Visit(GameObject* o, WalkState st) {
@@ -50,6 +73,10 @@ struct Walker {
                 st.alpha *= group->alpha;
                 st.blocksRaycasts = st.blocksRaycasts && group->blocksRaycasts;
                 st.interactable = st.interactable && group->interactable;
+            } else if (dynamic_cast<RectMask*>(comp) && o->IsRect()) {
+                const Rect box = ScreenBox(o, view);
+                st.clip = st.clipped ? Overlap(st.clip, box) : box;
+                st.clipped = true;
             }
         }
         for (auto& c : o->Components()) {
@@ -57,10 +84,10 @@ struct Walker {
             if (!comp->enabled()) continue;
             auto* d = dynamic_cast<Drawable*>(comp);
             int order = d ? (d->UsesCanvasOrder() ? st.canvasOrder : d->OwnSortingOrder()) : 0;
-            if (d && draws) draws->push_back({order, index, d, st.alpha});
+            if (d && draws) draws->push_back({order, index, d, st.alpha, st.clipped, st.clip});
             if (targets) {
                 if (auto* g = dynamic_cast<Graphic*>(comp); g && g->raycastTarget && st.blocksRaycasts)
-                    targets->push_back({order, index, o, g, nullptr, st.interactable});
+                    targets->push_back({order, index, o, g, nullptr, st.interactable, st.clipped, st.clip});
             }
             ++index;
         }
@@ -69,7 +96,8 @@ struct Walker {
             for (auto& c : o->Components()) {
                 if (auto* col = dynamic_cast<Collider2D*>(c.get())) {
                     auto* sr = o->GetComponent<SpriteRenderer>();
-                    targets->push_back({sr ? sr->sortingOrder : 0, index++, o, nullptr, col, st.interactable});
+                    targets->push_back(
+                        {sr ? sr->sortingOrder : 0, index++, o, nullptr, col, st.interactable, st.clipped, st.clip});
                 }
             }
         }
@@ -98,11 +126,12 @@ PointerHit RaycastPointer(Vec2 screen) {
     Walker w;
     w.targets = &targets;
     for (GameObject* r : Runtime::Current().RootsInOrder()) w.Visit(r, {});
-    ViewMapping view = ViewMapping::Current();
+    ViewMapping view = w.view;
     Vec2 world = view.ToWorld(screen);
     const Target* best = nullptr;
     for (const Target& t : targets) {
         if (best && !Later(t.order, t.index, best->order, best->index)) continue;
+        if (t.clipped && !t.clip.Contains(screen)) continue;  // masked away there
         bool inside = false;
         if (t.graphic) {
             inside = t.graphic->ContainsScreenPoint(screen, view);

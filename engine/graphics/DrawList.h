@@ -17,6 +17,8 @@ struct DrawItem {
     int index = 0;
     Drawable* drawable = nullptr;
     float alpha = 1;
+    bool clipped = false;  // below a RectMask: drawn only inside `clip` (screen pixels)
+    Rect clip;
 };
 
 // Every active drawable of the loaded scenes, in draw order.
