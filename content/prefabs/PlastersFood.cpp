@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/treatment/LevelManager.h"
@@ -85,7 +86,7 @@ Tray MakeTray(const std::string& plateName, const std::string& trayName, const s
     grid->constraintCount = 1;
     grid->childAlignment = engine::TextAnchor::MiddleLeft;
     grid->padding = {40, 40, 0, 0};
-    grid->fitContent = true;
+    auto* fitter = content->AddComponent<engine::ContentSizeFitter>();
 
     for (size_t i = 0; i < sprites.size(); ++i) {
         GameObject* piece = GameObject::CreateUI(pieceName + std::to_string(i + 1), content, pieceSize);
@@ -96,6 +97,7 @@ Tray MakeTray(const std::string& plateName, const std::string& trayName, const s
         });
     }
     grid->Arrange();
+    fitter->Fit();
     // Content narrower than the tray sits centred; wider content scrolls from its left end.
     const float width = content->sizeDelta().x;
     if (width < kTrayWidth) content->SetAnchoredPosition({(kTrayWidth - width) * 0.5f, 0});
