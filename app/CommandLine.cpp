@@ -59,6 +59,10 @@ Usage: vetclinic [options]
   --set KEY=VALUE        write a saved key before the game starts (repeatable), with the
                          key's own type: --set StarsNumber=24 --set OtkljucanaBolnica2=Livada;
                          an unknown key or a value of the wrong type exits with status 2
+  --log-level error|info|debug
+                         how much the log says (default info): error writes only failures (a file
+                         that cannot be read, a store that cannot be written); info adds the game's
+                         own messages (scene:, game over:, ...); debug adds engine diagnostics
 
 Game time is the time of the frames run since start (1/60 s each when headless);
 every log line is prefixed with it as [12.345].
@@ -169,6 +173,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             o.monkeyEvents = n;
+        } else if (a == "--log-level") {
+            if (!value(v)) return std::nullopt;
+            auto level = engine::Log::ParseLevel(v);
+            if (!level) {
+                bad(v, "expected error, info or debug");
+                return std::nullopt;
+            }
+            o.logLevel = *level;
         } else if (a == "--set") {
             if (!value(v)) return std::nullopt;
             auto setting = game::ParseSavedSetting(v, error);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/state/SavedKeys.h"
 
 namespace app {
@@ -34,6 +35,7 @@ struct Options {
     std::vector<std::string> settingTexts;     // the same, as given ("KEY=VALUE")
     std::string recordPath;                    // --record: the session's input as a script
     std::optional<long long> monkeyEvents;     // --monkey: that many random events, then quit
+    engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 
 // Returns the options, or an error message (one line) in `error`.

@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
     }
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    engine::Log::SetLevel(opt.logLevel);
     engine::Log::SetPrefix([] {
         std::snprintf(gTimePrefix, sizeof gTimePrefix, "[%.3f] ", engine::Time::unscaledTime);
         return std::string(gTimePrefix);

@@ -25,7 +25,7 @@ bool MountData(std::string& error) {
         if (missing.size() > 1) error += " (and " + std::to_string(missing.size() - 1) + " more sounds)";
         return false;
     }
-    engine::Log::Write("data: " + engine::DataFiles::Root());
+    engine::Log::Debug("data: " + engine::DataFiles::Root());
     return true;
 }
 

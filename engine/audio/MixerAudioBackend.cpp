@@ -33,11 +33,11 @@ MixerAudioBackend::MixerAudioBackend() {
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Write(std::string("Audio: cannot start SDL audio (") + SDL_GetError() + "); playing silently");
+        Log::Error(std::string("Audio: cannot start SDL audio (") + SDL_GetError() + "); playing silently");
         return;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Write(std::string("Audio: cannot open the sound device (") + Mix_GetError() + "); playing silently");
+        Log::Error(std::string("Audio: cannot open the sound device (") + Mix_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -123,7 +123,7 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClipRef& clip) {
     const int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, deviceFormat_,
                                         static_cast<Uint8>(deviceChannels_), deviceRate_);
     if (built < 0) {
-        Log::Write("Audio: cannot convert clip '" + clip->name + "' (" + SDL_GetError() + ")");
+        Log::Error("Audio: cannot convert clip '" + clip->name + "' (" + SDL_GetError() + ")");
         return nullptr;
     }
     Converted converted;
@@ -140,7 +140,7 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClipRef& clip) {
         cvt.buf = converted.data.data();
         cvt.len = static_cast<int>(inBytes);
         if (SDL_ConvertAudio(&cvt) != 0) {
-            Log::Write("Audio: cannot convert clip '" + clip->name + "' (" + SDL_GetError() + ")");
+            Log::Error("Audio: cannot convert clip '" + clip->name + "' (" + SDL_GetError() + ")");
             return nullptr;
         }
         outBytes = static_cast<size_t>(cvt.len_cvt);
@@ -152,7 +152,7 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClipRef& clip) {
     converted.data.shrink_to_fit();
     converted.chunk = Mix_QuickLoad_RAW(converted.data.data(), static_cast<Uint32>(converted.data.size()));
     if (!converted.chunk) {
-        Log::Write("Audio: cannot load clip '" + clip->name + "' (" + Mix_GetError() + ")");
+        Log::Error("Audio: cannot load clip '" + clip->name + "' (" + Mix_GetError() + ")");
         return nullptr;
     }
     // Moving the vector keeps its buffer, so the chunk's pointer stays valid.
@@ -169,7 +169,7 @@ void MixerAudioBackend::Play(int voice, AudioClipRef clip, bool loop) {
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     if (Mix_PlayChannel(v->channel, chunk, loop ? -1 : 0) < 0) {
-        Log::Write("Audio: cannot play clip '" + clip->name + "' (" + Mix_GetError() + ")");
+        Log::Error("Audio: cannot play clip '" + clip->name + "' (" + Mix_GetError() + ")");
         return;
     }
     if (paused_) Mix_Pause(v->channel);

@@ -121,13 +121,13 @@ std::string StemOf(const std::string& path) { return std::filesystem::path(path)
 AudioClipRef LoadWav(const std::string& path) {
     std::optional<std::vector<uint8_t>> read = DataFiles::Read(path);
     if (!read) {
-        Log::Write("Audio: cannot read sound file '" + DataFiles::PathOf(path) + "'; using a short silent clip");
+        Log::Error("Audio: cannot read sound file '" + DataFiles::PathOf(path) + "'; using a short silent clip");
         return MakeSilentClip(StemOf(path));
     }
     const std::vector<uint8_t>& bytes = *read;
     Parsed parsed = ParseWav(bytes);
     if (!parsed.clip) {
-        Log::Write("Audio: cannot read sound file '" + path + "': " + parsed.error + "; using a short silent clip");
+        Log::Error("Audio: cannot read sound file '" + path + "': " + parsed.error + "; using a short silent clip");
         return MakeSilentClip(StemOf(path));
     }
     if (parsed.truncated) Log::Write("Audio: sound file '" + path + "' is cut short; playing the part that is there");
@@ -137,13 +137,13 @@ AudioClipRef LoadWav(const std::string& path) {
 
 bool SaveWav(const std::string& path, const AudioClip& clip) {
     if (clip.sampleRate <= 0 || clip.sampleRate > kMaxSampleRate) {
-        Log::Write("Audio: cannot write sound file '" + path + "': sample rate " + std::to_string(clip.sampleRate) +
+        Log::Error("Audio: cannot write sound file '" + path + "': sample rate " + std::to_string(clip.sampleRate) +
                    " is out of range");
         return false;
     }
     const uint64_t dataBytes = uint64_t{2} * clip.samples.size();
     if (dataBytes > 0xFFFFFFFFull - 36) {
-        Log::Write("Audio: cannot write sound file '" + path + "': too long for a WAV file");
+        Log::Error("Audio: cannot write sound file '" + path + "': too long for a WAV file");
         return false;
     }
     const auto rate = static_cast<uint32_t>(clip.sampleRate);
@@ -168,7 +168,7 @@ bool SaveWav(const std::string& path, const AudioClip& clip) {
     if (file) file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     if (file) file.close();
     if (!file) {
-        Log::Write("Audio: cannot write sound file '" + path + "'");
+        Log::Error("Audio: cannot write sound file '" + path + "'");
         return false;
     }
     return true;

@@ -220,7 +220,10 @@ bool Platform::SaveScreenshot(const std::string& path) {
     RenderFrame(shot_->Canvas());
     if (showFrameCounter_) DrawFrameCounter(shot_->Canvas());
     bool saved = shot_->SavePng(path);
-    Log::Write(saved ? "screenshot: " + path : "screenshot failed: " + path);
+    if (saved)
+        Log::Write("screenshot: " + path);
+    else
+        Log::Error("screenshot failed: " + path);
     return saved;
 }
 

@@ -143,7 +143,7 @@ bool DataFiles::EnsureMounted() {
     }
     std::string error;
     if (Mount(error)) return true;
-    Log::Write("data: " + error);
+    Log::Error("data: " + error);
     return false;
 }
 

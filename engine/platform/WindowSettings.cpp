@@ -56,7 +56,7 @@ bool WindowSettings::CheckWritable() {
     }
     const int why = errno;
     if (!unwritable_)
-        Log::Write("window: cannot write " + path_ + " (" + std::strerror(why) +
+        Log::Error("window: cannot write " + path_ + " (" + std::strerror(why) +
                    "); the window size and fullscreen will not be kept");
     unwritable_ = true;
     return false;
@@ -78,7 +78,7 @@ bool WindowSettings::Save(const WindowState& state) const {
     ok = ok && std::rename(temp.c_str(), path_.c_str()) == 0;
     if (!ok) {
         std::remove(temp.c_str());
-        if (!unwritable_) Log::Write("window: cannot save the window settings to " + path_);
+        if (!unwritable_) Log::Error("window: cannot save the window settings to " + path_);
     }
     return ok;
 }

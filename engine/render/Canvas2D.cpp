@@ -272,7 +272,7 @@ Canvas2D::Entry Canvas2D::MakeSpriteEntry(const Sprite& sprite, int bucket) {
     if (!e.texture) {
         if (reportedFailures_.insert(sprite.cache.Id()).second) {
             std::string source = sprite.IsInlineSvg() ? std::string("inline SVG") : "'" + sprite.source + "'";
-            Log::Write("render: cannot " + std::string(what) + " for sprite '" + sprite.name + "' (" + source +
+            Log::Error("render: cannot " + std::string(what) + " for sprite '" + sprite.name + "' (" + source +
                        "): " + SDL_GetError() + "; drawing a checker");
         }
         e.texture = Checker();

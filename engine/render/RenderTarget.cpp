@@ -27,25 +27,25 @@ void RenderTarget::Detach() {
 
 std::unique_ptr<WindowTarget> WindowTarget::Create(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Write(std::string("render: cannot start SDL video: ") + SDL_GetError());
+        Log::Error(std::string("render: cannot start SDL video: ") + SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<WindowTarget> t(new WindowTarget());
     t->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!t->window_) {
-        Log::Write(std::string("render: cannot create the window: ") + SDL_GetError());
+        Log::Error(std::string("render: cannot create the window: ") + SDL_GetError());
         return nullptr;  // the destructor stops video again
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Renderer* r = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     t->accelerated_ = r != nullptr;
     if (!r) {
-        Log::Write(std::string("render: no accelerated renderer (") + SDL_GetError() + "); using the software one");
+        Log::Debug(std::string("render: no accelerated renderer (") + SDL_GetError() + "); using the software one");
         r = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) {
-        Log::Write(std::string("render: cannot create a renderer: ") + SDL_GetError());
+        Log::Error(std::string("render: cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
     SDL_RenderSetLogicalSize(r, kLogicalWidth, kLogicalHeight);
@@ -79,7 +79,7 @@ bool WindowTarget::SetFullscreen(bool full) {
         }
     }
     if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        Log::Write(std::string("render: cannot switch fullscreen: ") + SDL_GetError());
+        Log::Error(std::string("render: cannot switch fullscreen: ") + SDL_GetError());
     if (!full && windowedRect_.w > 0) {
         SDL_SetWindowSize(window_, windowedRect_.w, windowedRect_.h);
         SDL_SetWindowPosition(window_, windowedRect_.x, windowedRect_.y);
@@ -96,7 +96,7 @@ void WindowTarget::SetIcon(const std::string& svgDataName) {
         SDL_RWclose(rw);
     }
     if (!icon) {
-        Log::Write("render: cannot make the window icon from " + DataFiles::PathOf(svgDataName) + ": " +
+        Log::Error("render: cannot make the window icon from " + DataFiles::PathOf(svgDataName) + ": " +
                    SDL_GetError());
         return;
     }
@@ -117,12 +117,12 @@ std::unique_ptr<SurfaceTarget> SurfaceTarget::Create(int width, int height) {
     std::unique_ptr<SurfaceTarget> t(new SurfaceTarget());
     t->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!t->surface_) {
-        Log::Write(std::string("render: cannot create the offscreen surface: ") + SDL_GetError());
+        Log::Error(std::string("render: cannot create the offscreen surface: ") + SDL_GetError());
         return nullptr;
     }
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(t->surface_);
     if (!r) {
-        Log::Write(std::string("render: cannot create the software renderer: ") + SDL_GetError());
+        Log::Error(std::string("render: cannot create the software renderer: ") + SDL_GetError());
         return nullptr;
     }
     if (width != kLogicalWidth || height != kLogicalHeight) SDL_RenderSetLogicalSize(r, kLogicalWidth, kLogicalHeight);
@@ -139,7 +139,7 @@ SurfaceTarget::~SurfaceTarget() {
 bool SurfaceTarget::SavePng(const std::string& path) {
     SDL_RenderFlush(Renderer());
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        Log::Write("render: cannot save " + path + ": " + IMG_GetError());
+        Log::Error("render: cannot save " + path + ": " + IMG_GetError());
         return false;
     }
     return true;

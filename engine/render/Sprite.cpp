@@ -166,7 +166,7 @@ SpriteRef SpriteLibrary::AddSvgFile(std::string name, std::string path, Vec2 siz
     auto text = DataFiles::ReadText(path);
     if (!text) {
         // A picture missing from the data: reported here, once, and drawn as a plain tile.
-        Log::Write("render: cannot read SVG file '" + DataFiles::PathOf(path) + "' for sprite '" + name +
+        Log::Error("render: cannot read SVG file '" + DataFiles::PathOf(path) + "' for sprite '" + name +
                    "'; drawing a plain placeholder");
         if (Unset(size)) size = kUnknownNaturalSize;
         return Register(Make(std::move(name), Sprite::Kind::Svg, PlaceholderSvg(), size, pivot));
@@ -197,7 +197,7 @@ SpriteRef SpriteLibrary::AddPng(std::string name, std::string path, Vec2 size, V
     if (Unset(size)) {
         size = PngNaturalSize(path);
         if (Unset(size)) {
-            Log::Write("render: cannot read PNG file '" + path + "' for sprite '" + name + "'");
+            Log::Error("render: cannot read PNG file '" + path + "' for sprite '" + name + "'");
             size = kUnknownNaturalSize;
         }
     }

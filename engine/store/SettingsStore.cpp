@@ -353,7 +353,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path) {
         if (result == ConnectResult::Ok) return store;
         store->Close();
     }
-    Log::Write("settings: cannot open " + path + " (" + reason + "); settings will not be kept this run");
+    Log::Error("settings: cannot open " + path + " (" + reason + "); settings will not be kept this run");
     return OpenInMemory();
 }
 
@@ -479,7 +479,7 @@ void SettingsStore::ReportError(const std::string& what) {
     if (!path.empty()) line += " in " + path;
     if (line == lastError) return;
     lastError = line;
-    Log::Write(line);
+    Log::Error(line);
 }
 
 // A key's odd value is logged the first time it is read, not on every read of every frame.

@@ -34,4 +34,16 @@ TEST(CommandLine, ControlBytesInAnErrorAreWrittenOut) {
     EXPECT_EQ(ErrorOf({"--x\x1b[2J"}), "unknown option --x\\x1b[2J (see --help)");
 }
 
+TEST(CommandLine, LogLevel) {
+    std::string error;
+    auto o = app::ParseCommandLine({}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->logLevel, engine::LogLevel::Info);
+    o = app::ParseCommandLine({"--log-level", "error"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->logLevel, engine::LogLevel::Error);
+    EXPECT_EQ(ErrorOf({"--log-level", "loud"}), "bad value for --log-level: 'loud' (expected error, info or debug)");
+    EXPECT_EQ(ErrorOf({"--log-level"}), "option --log-level needs a value");
+}
+
 }  // namespace

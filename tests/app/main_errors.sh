@@ -49,5 +49,14 @@ ls "$work" | grep -q '^s.db.broken-' || fail "no s.db.broken-* file"
 "$game" --dump-store --store "$work/s.db" >"$work/dump" || fail "the fresh store cannot be read"
 grep -q $'^StarsNumber\tint\t0$' "$work/dump" || fail "the fresh store does not hold the game's keys"
 
+# --log-level: error keeps the game's own messages out of a run's log; debug adds where the data is.
+"$game" --headless --seconds 0.5 --store "$work/q.db" --log-level error >"$work/quiet" 2>&1 || fail "the quiet run failed"
+grep -q "scene: " "$work/quiet" && fail "--log-level error still logs the scene lines"
+"$game" --headless --seconds 0.5 --store "$work/q.db" >"$work/info" 2>&1 || fail "the info run failed"
+grep -q "scene: " "$work/info" || fail "--log-level info (the default) does not log the scene lines"
+grep -q "data: " "$work/info" && fail "the default run logs the data folder, a debug line"
+"$game" --headless --seconds 0.5 --store "$work/q.db" --log-level debug >"$work/debug" 2>&1 || fail "the debug run failed"
+grep -q "data: /" "$work/debug" || fail "--log-level debug does not log the data folder"
+
 [ "$failures" -eq 0 ] && echo "main_errors: all checks passed"
 exit $((failures > 0))

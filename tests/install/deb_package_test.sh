@@ -35,7 +35,7 @@ for path in ./usr/bin/vetclinic ./usr/share/vetclinic/manifest.txt ./usr/share/v
 done
 
 dpkg -x "$deb" "$scratch/root" || fail "dpkg -x"
-args=(--headless --seed 5 --seconds 2.5)
+args=(--headless --seed 5 --seconds 2.5 --log-level debug)
 mkdir "$scratch/elsewhere"
 (cd "$scratch/elsewhere" && "$scratch/root/usr/bin/vetclinic" "${args[@]}" --store "$scratch/a.db" \
    --screenshot "2:$scratch/unpacked.png") >"$scratch/unpacked.log" 2>&1 ||

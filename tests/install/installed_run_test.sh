@@ -12,7 +12,7 @@ scratch=$(mktemp -d /tmp/vetclinic-install.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 unset VET_DATA_DIR
-args=(--headless --seed 5 --seconds 2.5)
+args=(--headless --seed 5 --seconds 2.5 --log-level debug)
 
 cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log"; fail "cmake --install"; }
 # The installed desktop entry, metadata and icon agree with each other.
