@@ -1,10 +1,12 @@
 #include "content/prefabs/Items.h"
 
+#include "content/prefabs/Motion.h"
 #include "content/prefabs/Palette.h"
 #include "content/prefabs/SkinTools.h"
 #include "content/prefabs/TreatmentLook.h"
 #include "content/prefabs/Ui.h"
 #include "engine/anim/Animator.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/render/Sprite.h"
@@ -25,7 +27,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kUnitsPerWorld = 72;
+constexpr float kUnitsPerWorld = engine::kCanvasUnitsPerWorldUnit;
 
 ClipRef StillClip(const std::string& name) { return ClipBuilder(name, 0.1f).Build(); }
 
@@ -131,8 +133,8 @@ GameObject* TreatmentItem(const std::string& name, GameObject* holder, const Ite
     box->size = art.reach;
 
     auto* animator = item->AddComponent<engine::Animator>();
-    animator->AddState("Idle", StillClip("Idle"));
-    animator->defaultState = "Idle";
+    animator->AddState(kIdleState, StillClip(kIdleState));
+    animator->defaultState = kIdleState;
     for (const std::string& state : states) animator->AddState(state, ItemClip(state));
 
     auto* drag = item->AddComponent<game::ItemDragScritp>();

@@ -89,14 +89,15 @@ GameObject* TransitionWipe(GameObject* parent) {
     }
 
     auto* animator = holder->AddComponent<engine::Animator>();
-    animator->AddState("Idle", ClipBuilder("Idle", 0.1f).AnchoredPosition("Wipe", {{0, {kWipeOut, 0}}}).Build());
+    animator->AddState(kIdleState,
+                       ClipBuilder(kIdleState, 0.1f).AnchoredPosition("Wipe", {{0, {kWipeOut, 0}}}).Build());
     animator->AddState(
         "TransitionAnimation",
         ClipBuilder("TransitionAnimation", 0.95f)
             .AnchoredPosition(
                 "Wipe", {{0, {kWipeOut, 0}, true}, {0.32f, {0, 0}}, {0.58f, {0, 0}, true}, {0.95f, {-kWipeOut, 0}}})
             .Build());
-    animator->defaultState = "Idle";
+    animator->defaultState = kIdleState;
     return holder;
 }
 
@@ -125,9 +126,9 @@ StarAward StarAnimation(GameObject* parent) {
             .Scale("StarsHolder", {{0, 1}, {1.3f, 1, true}, {1.45f, 1.25f, true}, {1.7f, 1}})
             .Build();
     auto* animator = holder->AddComponent<engine::Animator>();
-    animator->AddState("Idle", StillClip("Idle"));
+    animator->AddState(kIdleState, StillClip(kIdleState));
     animator->AddState("StarAquired", award);
-    animator->defaultState = "Idle";
+    animator->defaultState = kIdleState;
     return {holder, count, counterStar};
 }
 

@@ -10,13 +10,14 @@ namespace content {
 using engine::ClipBuilder;
 using engine::ClipRef;
 
+ClipRef IdleClip() {
+    static const ClipRef clip = ClipBuilder(kIdleState, 0.1f).Build();
+    return clip;
+}
+
 namespace {
 
 // The clips are the same for every panel of a shape, so they are built once and shared.
-ClipRef IdleClip() {
-    static const ClipRef clip = ClipBuilder("Idle", 0.1f).Build();
-    return clip;
-}
 
 ClipRef PopUpOpenClip(const std::string& holder, const std::string& dim) {
     ClipBuilder b("Open", kPopUpOpenSeconds);
@@ -38,21 +39,21 @@ engine::Animator* OpenCloseAnimator(engine::GameObject* panel, const std::string
                                     const std::string& dimPath) {
     auto* animator = panel->AddComponent<engine::Animator>();
     animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
-    animator->AddState("Idle", IdleClip());
+    animator->AddState(kIdleState, IdleClip());
     animator->AddState("Open", PopUpOpenClip(holderPath, dimPath));
     animator->AddState("Close", PopUpCloseClip(holderPath, dimPath));
-    animator->defaultState = "Idle";
+    animator->defaultState = kIdleState;
     animator->AddParameter("IsOpen", false);
     // No "any state" to Close: a panel that starts shown (a menu) stays as built until it is
     // opened or closed for the first time.
-    animator->AddTransition("Idle", "Open", "IsOpen", true);
+    animator->AddTransition(kIdleState, "Open", "IsOpen", true);
     animator->AddTransition("Close", "Open", "IsOpen", true);
     animator->AddTransition("Open", "Close", "IsOpen", false);
     return animator;
 }
 
 engine::Animator* CurtainAnimator(engine::GameObject* curtain) {
-    static const ClipRef idle = ClipBuilder("Idle", 0.1f).AnchoredPosition("", {{0, {0, kCurtainRaisedY}}}).Build();
+    static const ClipRef idle = ClipBuilder(kIdleState, 0.1f).AnchoredPosition("", {{0, {0, kCurtainRaisedY}}}).Build();
     static const ClipRef appear = ClipBuilder("LoadingAppear", kCurtainSeconds)
                                       .AnchoredPosition("", {{0, {0, kCurtainRaisedY}, true},
                                                              {0.45f, {0, 0}, true},
@@ -68,10 +69,10 @@ engine::Animator* CurtainAnimator(engine::GameObject* curtain) {
             .Build();
     auto* animator = curtain->AddComponent<engine::Animator>();
     animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
-    animator->AddState("Idle", idle);
+    animator->AddState(kIdleState, idle);
     animator->AddState("LoadingAppear", appear);
     animator->AddState("LoadingDepart", depart);
-    animator->defaultState = "Idle";
+    animator->defaultState = kIdleState;
     return animator;
 }
 

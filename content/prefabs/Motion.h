@@ -5,12 +5,19 @@
 
 #include <string>
 
+#include "engine/anim/AnimationClip.h"
+
 namespace engine {
 class Animator;
 class GameObject;
 }  // namespace engine
 
 namespace content {
+
+// The resting state every animator of the game starts in, and its clip (nothing moves),
+// built once and shared.
+inline constexpr const char* kIdleState = "Idle";
+engine::ClipRef IdleClip();
 
 // How long the pop-up motions take (the menus treat a pop-up as fully open after 1.2 s).
 inline constexpr float kPopUpOpenSeconds = 0.5f;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/prefabs/Motion.h"
 #include "engine/anim/Animator.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/render/Sprite.h"
@@ -36,11 +37,6 @@ const std::vector<std::pair<std::string, std::string>>& Foods() {
     return foods;
 }
 
-ClipRef StillClip() {
-    static const ClipRef clip = ClipBuilder("Idle", 0.1f).Build();
-    return clip;
-}
-
 // Eaten: a little gulp, then gone.
 ClipRef EatenClip() {
     static const ClipRef clip = ClipBuilder("FoodEaten", 0.45f)
@@ -56,7 +52,7 @@ GameObject* PieceObject(GameObject* obj, const std::string& sprite, bool created
     image->preserveAspect = true;
     image->raycastTarget = !created;  // a following piece never takes the press
     auto* animator = obj->AddComponent<engine::Animator>();
-    animator->AddState("Idle", StillClip());
+    animator->AddState(kIdleState, IdleClip());
     if (obj->name.find("Food") != std::string::npos) animator->AddState("FoodEaten", EatenClip());
     obj->AddComponent<game::Plaster>()->createdPlaster = created;
     return obj;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "content/prefabs/Motion.h"
 #include "content/prefabs/Palette.h"
 #include "content/prefabs/TreatmentLook.h"
 #include "content/prefabs/Ui.h"
 #include "engine/anim/Animator.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/render/Sprite.h"
@@ -26,7 +28,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kUnitsPerWorld = 72;
+constexpr float kUnitsPerWorld = engine::kCanvasUnitsPerWorldUnit;
 
 engine::BoxCollider2D* Box(GameObject* obj, Vec2 size, Vec2 offset = {}) {
     auto* box = obj->AddComponent<engine::BoxCollider2D>();
@@ -87,18 +89,13 @@ ClipRef ReleaseClip() {
     return clip;
 }
 
-ClipRef StillClip() {
-    static const ClipRef clip = ClipBuilder("Idle", 0.1f).Build();
-    return clip;
-}
-
 GameObject* GripTool(const std::string& name, GameObject* holder, const std::string& sprite, Vec2 size, ToolRest rest,
                      Vec2 tips) {
     GameObject* tool = ToolRoot(name, holder, size, rest, tips, kToolReach);
     GameObject* body = GameObject::CreateUI("Body", tool, size);
     AddPicture(body, sprite, true);
     auto* animator = body->AddComponent<engine::Animator>();
-    animator->AddState("Idle", StillClip());
+    animator->AddState(kIdleState, IdleClip());
     animator->AddState("PincetteGrab", GrabClip());
     animator->AddState("PincetteRelease", ReleaseClip());
     GameObject* hook = GameObject::CreateUI("Holder", tool, {10, 10});  // where a carried thing hangs

@@ -63,11 +63,6 @@ ClipRef HospitalLockedClip() {
     return clip;
 }
 
-ClipRef IdleClip() {
-    static const ClipRef clip = ClipBuilder("Idle", 0.1f).Build();
-    return clip;
-}
-
 // The padlock shakes, springs open, pops and fades; the grey veil over the card lifts.
 // Built with each scene, since it holds sprites of the current sprite library.
 ClipRef UnlockClip() {
@@ -92,9 +87,9 @@ GameObject* HospitalLock(GameObject* entry) {
     veil->StretchToParent(14, 14, 14, 14);  // inside the card's frame
     Picture("Padlock", icon, "icon_lock", {150, 169}, {0, 10});
     auto* animator = icon->AddComponent<engine::Animator>();
-    animator->AddState("Idle", IdleClip());
+    animator->AddState(kIdleState, IdleClip());
     animator->AddState("Unlock", UnlockClip());
-    animator->defaultState = "Idle";
+    animator->defaultState = kIdleState;
 
     auto* burst = GameObject::CreateUI("Burst", holder, {10, 10})->AddComponent<engine::ParticleSystem>();
     burst->sprite = engine::SpriteLibrary::Global().Find("sparkle");
@@ -126,9 +121,9 @@ GameObject* HospitalEntry(GameObject* worlds, HospitalSelectManager* manager, in
     const std::string number = std::to_string(n);
     GameObject* entry = GameObject::CreateUI("Hospital" + number, worlds, kCard);
     auto* wobble = entry->AddComponent<engine::Animator>();
-    wobble->AddState("Idle", IdleClip());
+    wobble->AddState(kIdleState, IdleClip());
     wobble->AddState("HospitalLocked", HospitalLockedClip());
-    wobble->defaultState = "Idle";
+    wobble->defaultState = kIdleState;
 
     Handle<HospitalSelectManager> screen = manager;
     auto choose = [screen, n] {
@@ -143,38 +138,8 @@ GameObject* HospitalEntry(GameObject* worlds, HospitalSelectManager* manager, in
     if (n == 1) return entry;
 
     engine::Text* line = RequirementLine(entry);
-    switch (n) {
-        case 2:
-            manager->world2StarsRequirementText = line;
-            manager->hospitalLockHolder2 = lock;
-            break;
-        case 3:
-            manager->world3StarsRequirementText = line;
-            manager->hospitalLockHolder3 = lock;
-            break;
-        case 4:
-            manager->world4StarsRequirementText = line;
-            manager->hospitalLockHolder4 = lock;
-            break;
-        case 5:
-            manager->world5StarsRequirementText = line;
-            manager->hospitalLockHolder5 = lock;
-            break;
-        case 6:
-            manager->world6StarsRequirementText = line;
-            manager->hospitalLockHolder6 = lock;
-            break;
-        case 7:
-            manager->world7StarsRequirementText = line;
-            manager->hospitalLockHolder7 = lock;
-            break;
-        case 8:
-            manager->world8StarsRequirementText = line;
-            manager->hospitalLockHolder8 = lock;
-            break;
-        default:
-            break;
-    }
+    manager->worldStarsRequirementText[size_t(n)] = line;
+    manager->hospitalLockHolder[size_t(n)] = lock;
     return entry;
 }
 

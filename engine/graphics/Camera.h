@@ -10,6 +10,9 @@ namespace engine {
 
 constexpr float kReferenceWidth = 1280.f;
 constexpr float kReferenceHeight = 720.f;
+// Canvas units (reference pixels) per world unit with the default camera: the
+// 720-unit canvas height over the camera's 10 world units.
+constexpr float kCanvasUnitsPerWorldUnit = 72.f;
 
 class Camera : public Behaviour<Camera> {
 public:
@@ -32,7 +35,7 @@ public:
 struct ViewMapping {
     Vec2 cameraPos;
     float cameraZ = -10;
-    float ppu = 72;
+    float ppu = kCanvasUnitsPerWorldUnit;
     static ViewMapping Current();
     Vec2 ToScreen(Vec2 world) const {
         return {kReferenceWidth * 0.5f + (world.x - cameraPos.x) * ppu,

@@ -1,5 +1,6 @@
 #include "engine/graphics/SpriteRenderer.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/render/Canvas2D.h"
 #include "engine/render/Quad.h"
 #include "engine/scene/GameObject.h"
@@ -8,7 +9,7 @@ namespace engine {
 
 Rect SpriteRenderer::LocalBounds() const {
     if (!sprite) return {};
-    Vec2 s = (size.x > 0 || size.y > 0) ? size : sprite->size / 72.f;
+    Vec2 s = (size.x > 0 || size.y > 0) ? size : sprite->size / kCanvasUnitsPerWorldUnit;
     // Sprite pivots are y-down; local space is y-up.
     return {-sprite->pivot.x * s.x, -(1.f - sprite->pivot.y) * s.y, s.x, s.y};
 }

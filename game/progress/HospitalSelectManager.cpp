@@ -35,66 +35,15 @@ void HospitalSelectManager::Awake() {
 // ---------------------------------------------------------------- fields by hospital
 
 int HospitalSelectManager::Requirement(int n) const {
-    switch (n) {
-        case 2:
-            return world2StarsRequirement;
-        case 3:
-            return world3StarsRequirement;
-        case 4:
-            return world4StarsRequirement;
-        case 5:
-            return world5StarsRequirement;
-        case 6:
-            return world6StarsRequirement;
-        case 7:
-            return world7StarsRequirement;
-        case 8:
-            return world8StarsRequirement;
-        default:
-            return 0;
-    }
+    return IsLockedHospital(n) ? worldStarsRequirement[size_t(n)] : 0;
 }
 
 engine::Text* HospitalSelectManager::RequirementTextOf(int n) const {
-    switch (n) {
-        case 2:
-            return world2StarsRequirementText.get();
-        case 3:
-            return world3StarsRequirementText.get();
-        case 4:
-            return world4StarsRequirementText.get();
-        case 5:
-            return world5StarsRequirementText.get();
-        case 6:
-            return world6StarsRequirementText.get();
-        case 7:
-            return world7StarsRequirementText.get();
-        case 8:
-            return world8StarsRequirementText.get();
-        default:
-            return nullptr;
-    }
+    return IsLockedHospital(n) ? worldStarsRequirementText[size_t(n)].get() : nullptr;
 }
 
 engine::GameObject* HospitalSelectManager::LockHolder(int n) const {
-    switch (n) {
-        case 2:
-            return hospitalLockHolder2.get();
-        case 3:
-            return hospitalLockHolder3.get();
-        case 4:
-            return hospitalLockHolder4.get();
-        case 5:
-            return hospitalLockHolder5.get();
-        case 6:
-            return hospitalLockHolder6.get();
-        case 7:
-            return hospitalLockHolder7.get();
-        case 8:
-            return hospitalLockHolder8.get();
-        default:
-            return nullptr;
-    }
+    return IsLockedHospital(n) ? hospitalLockHolder[size_t(n)].get() : nullptr;
 }
 
 // ---------------------------------------------------------------- saved state

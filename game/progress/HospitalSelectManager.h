@@ -22,14 +22,18 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
+#include "game/state/GlobalVariables.h"
 #include "game/state/ScreenHooks.h"
 
 namespace game {
 
 class HospitalSelectManager : public engine::Behaviour<HospitalSelectManager, HospitalSelectScreen> {
 public:
-    static constexpr int kFirstLockedHospital = 2;
-    static constexpr int kLastHospital = 8;
+    static constexpr int kFirstLockedHospital = game::kFirstLockedHospital;
+    static constexpr int kLastHospital = kHospitalCount;
+    // Per hospital, indexed by its number 2..8 (entries 0 and 1 stay empty).
+    template <class T>
+    using PerHospital = std::array<T, kLastHospital + 1>;
     // What the unlock routine stores under a hospital's played flag.
     static constexpr int kPlayedMark = 7;
     static constexpr float kUnlockDelay = 1.f;
@@ -39,14 +43,10 @@ public:
     static engine::Handle<HospitalSelectManager> hospitalSelectManager;
 
     engine::Handle<engine::Text> numberOfStarsText;
-    engine::Handle<engine::Text> world2StarsRequirementText, world3StarsRequirementText, world4StarsRequirementText,
-        world5StarsRequirementText, world6StarsRequirementText, world7StarsRequirementText, world8StarsRequirementText;
-    int world2StarsRequirement = 5, world3StarsRequirement = 10, world4StarsRequirement = 25,
-        world5StarsRequirement = 50, world6StarsRequirement = 75, world7StarsRequirement = 95,
-        world8StarsRequirement = 140;
+    PerHospital<engine::Handle<engine::Text>> worldStarsRequirementText;
+    PerHospital<int> worldStarsRequirement = ConfiguredRequirements();
     // The lock over each hospital: child 0 has an animator with "Unlock", child 1 the burst.
-    engine::Handle<engine::GameObject> hospitalLockHolder2, hospitalLockHolder3, hospitalLockHolder4,
-        hospitalLockHolder5, hospitalLockHolder6, hospitalLockHolder7, hospitalLockHolder8;
+    PerHospital<engine::Handle<engine::GameObject>> hospitalLockHolder;
     // The parent of the hospital entries (a button at child 0 and at child 2 of each).
     engine::Handle<engine::GameObject> hospitalsHolder;
     // The offer of extra stars for a rewarded video.
@@ -78,6 +78,12 @@ public:
 
     // What the saved unlock key of hospital n (2..8) says.
     enum class KeyState { Locked, Unlocked, Edited };
+
+    static PerHospital<int> ConfiguredRequirements() {
+        PerHospital<int> r{};
+        for (int n = kFirstLockedHospital; n <= kLastHospital; ++n) r[size_t(n)] = ConfiguredRequirement(n);
+        return r;
+    }
     static KeyState UnlockKeyState(int hospital);
     // The played flag of hospital n is set (its celebration has been shown).
     static bool CelebrationShown(int hospital);

@@ -13,34 +13,39 @@ int GlobalVariables::numberOfStars = 0;
 int GlobalVariables::selectedHospital = 1;
 int GlobalVariables::loadingLevelToLoad = 0;
 int GlobalVariables::lastLoadedLevel = 2;
-int GlobalVariables::hospital2requirement = 5;
-int GlobalVariables::hospital3requirement = 10;
-int GlobalVariables::hospital4requirement = 25;
-int GlobalVariables::hospital5requirement = 50;
-int GlobalVariables::hospital6requirement = 75;
-int GlobalVariables::hospital7requirement = 95;
-int GlobalVariables::hospital8requirement = 140;
+int GlobalVariables::hospital2requirement = ConfiguredRequirement(2);
+int GlobalVariables::hospital3requirement = ConfiguredRequirement(3);
+int GlobalVariables::hospital4requirement = ConfiguredRequirement(4);
+int GlobalVariables::hospital5requirement = ConfiguredRequirement(5);
+int GlobalVariables::hospital6requirement = ConfiguredRequirement(6);
+int GlobalVariables::hospital7requirement = ConfiguredRequirement(7);
+int GlobalVariables::hospital8requirement = ConfiguredRequirement(8);
 int GlobalVariables::lastPlayedGame = 1000;
 int GlobalVariables::patientsDone = 0;
 std::string GlobalVariables::applicationID{kApplicationID};
 
 namespace {
-constexpr int kFirstLockedHospital = 2;
-constexpr int kLastHospital = 8;
+constexpr int kLastHospital = kHospitalCount;
+
+// The field of each hospital's requirement, by hospital - 2.
+int* const kRequirementFields[kHospitalCount - 1] = {
+    &GlobalVariables::hospital2requirement, &GlobalVariables::hospital3requirement,
+    &GlobalVariables::hospital4requirement, &GlobalVariables::hospital5requirement,
+    &GlobalVariables::hospital6requirement, &GlobalVariables::hospital7requirement,
+    &GlobalVariables::hospital8requirement};
 }  // namespace
+
+void GlobalVariables::SetConfiguredRequirements() {
+    for (int n = kFirstLockedHospital; n <= kLastHospital; ++n)
+        *kRequirementFields[n - kFirstLockedHospital] = ConfiguredRequirement(n);
+}
 
 void GlobalVariables::ResetStatics() {
     numberOfStars = 0;
     selectedHospital = 1;
     loadingLevelToLoad = 0;
     lastLoadedLevel = 2;
-    hospital2requirement = 5;
-    hospital3requirement = 10;
-    hospital4requirement = 25;
-    hospital5requirement = 50;
-    hospital6requirement = 75;
-    hospital7requirement = 95;
-    hospital8requirement = 140;
+    SetConfiguredRequirements();
     lastPlayedGame = 1000;
     patientsDone = 0;
     applicationID = std::string(kApplicationID);
@@ -59,13 +64,7 @@ void GlobalVariables::Awake() {
 
     selectedHospital = 1;
     lastLoadedLevel = 2;
-    hospital2requirement = 5;
-    hospital3requirement = 10;
-    hospital4requirement = 25;
-    hospital5requirement = 50;
-    hospital6requirement = 75;
-    hospital7requirement = 95;
-    hospital8requirement = 140;
+    SetConfiguredRequirements();
     lastPlayedGame = 1000;
     patientsDone = 0;
 
@@ -125,24 +124,8 @@ std::string_view GlobalVariables::MarkerWord(int n) {
 }
 
 int GlobalVariables::HospitalRequirement(int n) {
-    switch (n) {
-        case 2:
-            return hospital2requirement;
-        case 3:
-            return hospital3requirement;
-        case 4:
-            return hospital4requirement;
-        case 5:
-            return hospital5requirement;
-        case 6:
-            return hospital6requirement;
-        case 7:
-            return hospital7requirement;
-        case 8:
-            return hospital8requirement;
-        default:
-            return 0;
-    }
+    if (n < kFirstLockedHospital || n > kLastHospital) return 0;
+    return *kRequirementFields[n - kFirstLockedHospital];
 }
 
 }  // namespace game

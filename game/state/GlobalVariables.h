@@ -16,8 +16,18 @@ namespace game {
 // holds once its hospital is unlocked (one distinct word per hospital 2 to 8; a key
 // edited to anything else reads as locked).
 inline constexpr std::string_view kApplicationID = "org.vetclinic.game";
-inline constexpr std::array<std::string_view, 7> kHospitalMarkerWords = {"Livada",   "Obala",   "Suma",  "Sneg",
-                                                                         "Pustinja", "Dzungla", "Svemir"};
+inline constexpr int kHospitalCount = 8;
+inline constexpr int kFirstLockedHospital = 2;  // hospital 1 is always open
+inline constexpr std::array<std::string_view, kHospitalCount - 1> kHospitalMarkerWords = {
+    "Livada", "Obala", "Suma", "Sneg", "Pustinja", "Dzungla", "Svemir"};
+// The stars that unlock hospitals 2 to 8, the one source of these numbers.
+inline constexpr std::array<int, kHospitalCount - 1> kHospitalStarRequirements = {5, 10, 25, 50, 75, 95, 140};
+// The requirement of hospital n (2..8) as configured; 0 for other numbers.
+constexpr int ConfiguredRequirement(int n) {
+    return n >= kFirstLockedHospital && n <= kHospitalCount
+               ? kHospitalStarRequirements[size_t(n - kFirstLockedHospital)]
+               : 0;
+}
 
 class GlobalVariables : public engine::Behaviour<GlobalVariables> {
 public:
@@ -66,6 +76,10 @@ public:
 
     // Back to the values of a fresh process (see ResetProcessState).
     static void ResetStatics();
+
+private:
+    // The hospitalNrequirement fields back to kHospitalStarRequirements.
+    static void SetConfiguredRequirements();
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ engine::Routine Menu::ShowUnlockedHospitals() {
     HospitalSelectScreen* screen = HospitalSelectScreen::Find();
     if (!screen) co_return;
     const std::string stars = std::to_string(GlobalVariables::numberOfStars);
-    for (int n = 2; n <= 8; ++n) {
+    for (int n = kFirstLockedHospital; n <= kHospitalCount; ++n) {
         if (screen->RequirementText(n) != stars) continue;
         screen->HideRequirementText(n);
         if (n <= 5)

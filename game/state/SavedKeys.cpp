@@ -20,7 +20,7 @@ const std::vector<SavedKey>& AllSavedKeys() {
         // The best score of each arcade game (game/arcade).
         for (const char* best : {"ArcadeBestMemory", "ArcadeBestWhackAMole", "ArcadeBestMatchIt", "ArcadeBestSplitIt"})
             k.push_back({best, T::Int});
-        for (int n = 2; n <= 8; ++n) {
+        for (int n = kFirstLockedHospital; n <= kHospitalCount; ++n) {
             k.push_back({GlobalVariables::UnlockKey(n), T::String});
             k.push_back({GlobalVariables::UnlockAnimationKey(n), T::Int});
         }

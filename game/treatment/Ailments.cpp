@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "game/state/GlobalVariables.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/Patient.h"
 
@@ -76,8 +77,8 @@ const std::array<std::pair<std::string_view, LevelObjectField>, 10> kLevelMissio
 }  // namespace
 
 int AilmentsOpenIn(int hospital) {
-    static constexpr std::array<int, 8> kOpen = {2, 3, 5, 6, 7, 8, 9, 10};
-    return hospital >= 1 && hospital <= 8 ? kOpen[size_t(hospital - 1)] : 0;
+    static constexpr std::array<int, kHospitalCount> kOpen = {2, 3, 5, 6, 7, 8, 9, 10};
+    return hospital >= 1 && hospital <= kHospitalCount ? kOpen[size_t(hospital - 1)] : 0;
 }
 
 AilmentChoice ChooseAilment(int hospital, int& lastPlayedGame, engine::Random& random) {

@@ -401,7 +401,7 @@ engine::Routine LevelManager::HighFivePressedCoroutine() {
     co_await Seconds(0.45);
 
     const int nextCount = engine::SaturatingAdd(GlobalVariables::numberOfStars, 1);
-    for (int n = 2; n <= 8; ++n)
+    for (int n = kFirstLockedHospital; n <= kHospitalCount; ++n)
         if (GlobalVariables::HospitalRequirement(n) == nextCount && !GlobalVariables::IsHospitalUnlocked(n))
             PlayState(UnlockAnimationObject(newHospitalUnlockedAnimationHolder), "NewHospitalUnlockedAnimation");
 

@@ -12,7 +12,7 @@ namespace {
 float WorldPerPixel() {
     engine::Camera* cam = engine::Camera::main();
     const float ppu = cam ? cam->PixelsPerUnit() : engine::ViewMapping::Current().ppu;
-    return ppu > 0 ? 1.f / ppu : 1.f / 72.f;
+    return ppu > 0 ? 1.f / ppu : 1.f / engine::kCanvasUnitsPerWorldUnit;
 }
 
 }  // namespace

@@ -99,36 +99,8 @@ void BuildFixtureScreen() {
         GameObject* line = GameObject::CreateUI("Requirement", entry, {200, 50});
         line->SetAnchoredPosition({0, -250});
         Text* text = line->AddComponent<Text>();
-        switch (n) {
-            case 2:
-                manager->world2StarsRequirementText = text;
-                manager->hospitalLockHolder2 = lock;
-                break;
-            case 3:
-                manager->world3StarsRequirementText = text;
-                manager->hospitalLockHolder3 = lock;
-                break;
-            case 4:
-                manager->world4StarsRequirementText = text;
-                manager->hospitalLockHolder4 = lock;
-                break;
-            case 5:
-                manager->world5StarsRequirementText = text;
-                manager->hospitalLockHolder5 = lock;
-                break;
-            case 6:
-                manager->world6StarsRequirementText = text;
-                manager->hospitalLockHolder6 = lock;
-                break;
-            case 7:
-                manager->world7StarsRequirementText = text;
-                manager->hospitalLockHolder7 = lock;
-                break;
-            case 8:
-                manager->world8StarsRequirementText = text;
-                manager->hospitalLockHolder8 = lock;
-                break;
-        }
+        manager->worldStarsRequirementText[size_t(n)] = text;
+        manager->hospitalLockHolder[size_t(n)] = lock;
     }
 
     auto arrow = [&](const char* name, Vec2 at, bool forward) {
