@@ -1,5 +1,6 @@
 #include "content/prefabs/LevelPieces.h"
 
+#include "content/prefabs/Motion.h"
 #include "content/prefabs/Palette.h"
 #include "content/prefabs/PopUps.h"
 #include "content/prefabs/Ui.h"
