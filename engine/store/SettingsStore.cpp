@@ -118,7 +118,7 @@ std::optional<Problem> Exec(sqlite3* db, const char* sql, const char* what) {
 
 // integrity_check reads every page and also compares the key index with the table, which
 // quick_check does not. Nothing when the file is healthy, else the lines it reported.
-std::optional<Problem> CheckIntegrity(sqlite3* db, std::vector<std::string>& lines) {
+std::optional<Problem> CheckIntegrityOnce(sqlite3* db, std::vector<std::string>& lines) {
     lines.clear();
     sqlite3_stmt* check = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(20)", -1, &check, nullptr);
@@ -128,6 +128,17 @@ std::optional<Problem> CheckIntegrity(sqlite3* db, std::vector<std::string>& lin
     if (rc != SQLITE_DONE) return FailureOf(db, rc, "integrity_check");
     if (lines.size() == 1 && lines[0] == "ok") return std::nullopt;
     return Problem{true, "integrity_check: " + (lines.empty() ? std::string("no result") : lines[0])};
+}
+
+// A malformed file can claim records so large that reading it runs out of memory. Memory that
+// is short for a moment is given a second try; a file that does it twice is taken as broken.
+std::optional<Problem> CheckIntegrity(sqlite3* db, std::vector<std::string>& lines) {
+    std::optional<Problem> problem = CheckIntegrityOnce(db, lines);
+    if (problem && (problem->code & 0xff) == SQLITE_NOMEM) {
+        problem = CheckIntegrityOnce(db, lines);
+        if (problem && (problem->code & 0xff) == SQLITE_NOMEM) problem->broken = true;
+    }
+    return problem;
 }
 
 // Every line of the check names an index ("row 3 missing from index ...", "wrong # of entries

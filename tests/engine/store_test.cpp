@@ -384,6 +384,10 @@ TEST_F(SettingsStoreFile, UnreadableFilesAreMovedAsideWithTheirLogs) {
              bytes[18] = 35;
              WriteFile(p, bytes);
          }},
+        {"a record too large to read (found by the store fuzz target)",
+         [](const std::string& p) {
+             WriteFile(p, ReadFile(std::string(VET_FUZZ_SEEDS) + "/store_open/record-too-large.db"));
+         }},
         {"damaged page",
          [](const std::string& p) {
              {
