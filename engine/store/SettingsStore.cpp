@@ -709,15 +709,8 @@ std::string SettingsStore::Entry::ValueText() const {
     switch (type) {
         case ValueType::Int:
             return std::to_string(intValue);
-        case ValueType::Float: {
-            // The shortest text that reads back as the same float.
-            char buffer[64];
-            for (int digits = 1; digits <= 9; ++digits) {
-                std::snprintf(buffer, sizeof buffer, "%.*g", digits, double(floatValue));
-                if (std::strtof(buffer, nullptr) == floatValue) break;
-            }
-            return buffer;
-        }
+        case ValueType::Float:
+            return ShortestDecimal(floatValue);
         case ValueType::String:
             return stringValue;
     }

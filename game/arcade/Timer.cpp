@@ -1,9 +1,9 @@
 #include "game/arcade/Timer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/Decimal.h"
 #include "engine/core/Time.h"
 #include "game/arcade/ArcadeGame.h"
 #include "game/state/MenuManager.h"
@@ -22,12 +22,7 @@ bool SceneSetsStartingTime(const std::string& scene) {
 
 }  // namespace
 
-std::string Timer::ShortestDecimal(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (error != std::errc()) return "0";
-    return std::string(buffer, end);
-}
+std::string Timer::ShortestDecimal(float value) { return engine::ShortestDecimal(value); }
 
 void Timer::Awake() {
     timer = gameObject()->GetComponent<engine::Text>();
