@@ -25,7 +25,7 @@ struct EffectSource {
 };
 
 // The manager's catalogue, in its order, then the arcade games' effects.
-constexpr std::array<EffectSource, 49> kEffects{{
+constexpr std::array<EffectSource, 50> kEffects{{
     {"buttonClick", &SoundManager::buttonClick, false},
     {"popupArrive", &SoundManager::popupArrive, false},
     {"popupDepart", &SoundManager::popupDepart, false},
@@ -75,6 +75,7 @@ constexpr std::array<EffectSource, 49> kEffects{{
     {"levelComplete", &SoundManager::levelComplete, false},
     {"gameOver", &SoundManager::gameOver, false},
     {"newBestScore", &SoundManager::newBestScore, false},
+    {"cameraShutter", &SoundManager::cameraShutter, false},
 }};
 
 // The tunes sit a little under the effects, so that no effect is drowned and the music is

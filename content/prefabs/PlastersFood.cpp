@@ -10,6 +10,7 @@
 #include "engine/scene/Physics2D.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/Plaster.h"
@@ -68,7 +69,8 @@ Tray MakeTray(const std::string& plateName, const std::string& trayName, const s
     tray.scroll = GameObject::CreateUI(trayName, tray.plate, {kTrayWidth, kTrayHeight});
     auto* picture = tray.scroll->AddComponent<engine::Image>();
     picture->sprite = engine::SpriteLibrary::Global().Find("item_tray");
-    picture->raycastTarget = true;  // a press between pieces scrolls the tray
+    picture->raycastTarget = true;                  // a press between pieces scrolls the tray
+    tray.scroll->AddComponent<engine::RectMask>();  // pieces scrolled past the edges are hidden
 
     const float gap = 16;
     GameObject* content = GameObject::CreateUI("Content", tray.scroll, {kTrayWidth, kTrayHeight});

@@ -16,6 +16,7 @@
 #include "content/prefabs/LevelPieces.h"
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/Motion.h"
+#include "content/prefabs/PatientPhoto.h"
 #include "content/prefabs/PatientPrefab.h"
 #include "content/prefabs/PlastersFood.h"
 #include "content/prefabs/PopUps.h"
@@ -188,6 +189,7 @@ void BuildLevelScene(engine::Scene&) {
     level->newHospitalUnlockedAnimationHolder = NewHospitalBanner(s.canvas);
     level->transitionAnimationHolder = TransitionWipe(s.canvas);
 
+    level->patientPhoto = PatientPhotoCorner(s.canvas);
     GameObject* popUps = PopUpsHolder(s.canvas);
     GameObject* message = MessagePopUp(popUps, s.menus);
     GameObject* bonus = BonusStarPopUp(popUps, level);

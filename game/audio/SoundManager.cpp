@@ -130,6 +130,7 @@ void SoundManager::PlayTimeBonusSound() { Play(timeBonus); }
 void SoundManager::PlayLevelCompleteSound() { Play(levelComplete); }
 void SoundManager::PlayGameOverSound() { Play(gameOver); }
 void SoundManager::PlayNewBestScoreSound() { Play(newBestScore); }
+void SoundManager::PlayCameraShutterSound() { Play(cameraShutter); }
 
 void SoundManager::Play_MenuMusic() {
     if (menuMusic && menuMusic->clip && musicOn == 1) menuMusic->Play();

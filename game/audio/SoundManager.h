@@ -31,6 +31,8 @@ public:
         characterKuka, loadingSwoosh, loadingTextCome, loadingJump, bell;
     // The arcade games' effects, after the catalogue.
     Source cardFlip, pairFound, moleWhack, wrongHit, timeBonus, levelComplete, gameOver, newBestScore;
+    // The camera of the cured patient's photo.
+    Source cameraShutter;
     Source menuMusic, gameplayMusic;
     // Every direct child of a holder carries one source; the switches act on these.
     engine::Handle<engine::GameObject> musicObjectsHolder;
@@ -108,6 +110,7 @@ public:
     void PlayLevelCompleteSound();
     void PlayGameOverSound();
     void PlayNewBestScoreSound();
+    void PlayCameraShutterSound();
 
     // --- music (each only with a clip and musicOn 1) ---
     void Play_MenuMusic();

@@ -182,6 +182,11 @@ void Constant::openVideo(std::function<void()> call) {
     rewardEvent.Invoke();
 }
 
+PhotoSaveResult Constant::savePhoto(const std::string& pngPath) {
+    if (HostBridge* host = Host()) return host->savePhoto(pngPath);
+    return {false, {}, "no host to keep the photo"};
+}
+
 bool Constant::DeliverRewardSuccess() {
     if (!instance || !instance->videoPending) return false;
     instance->videoPending = false;

@@ -86,6 +86,9 @@ public:
     // `call` becomes the only callback of rewardEvent. In test mode, or with no host
     // attached, it fires at once; otherwise the host plays the video and reports its end.
     void openVideo(std::function<void()> call);
+    // Hands a photo of the cured patient to the host, in test mode too: keeping a photo is
+    // the player's own act, not a store or advert call. Not saved when no host is attached.
+    static PhotoSaveResult savePhoto(const std::string& pngPath);
 
     // What the reward node does with the host's message "RewardSuccess": fires
     // rewardEvent of the instance once for the video the host is playing. Returns false

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -69,6 +70,10 @@ void DesktopHost::clickAge() { engine::Log::Write("host: the age notice is not o
 
 void DesktopHost::showTip(const std::string& s) {
     if (HostOverlay* o = Overlay()) o->ShowToast(s, kToastSeconds);
+}
+
+PhotoSaveResult DesktopHost::savePhoto(const std::string& pngPath) {
+    return SavePhotoTo(PhotoFolder(), pngPath, engine::LocalClock::Global().Now());
 }
 
 void DesktopHost::openURL(const std::string& url) { engine::Log::Write("host: would open " + url); }

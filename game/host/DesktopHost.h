@@ -67,6 +67,8 @@ public:
     // (when nothing there takes it, Constant's reward event is fired directly).
     // Without: one log line, no video and no reward.
     void openVideo() override;
+    // Copies the photo into the pictures folder (see PhotoAlbum.h), named by the game's clock.
+    PhotoSaveResult savePhoto(const std::string& pngPath) override;
 
     // The message a finished video sends.
     static void SendRewardSuccess();

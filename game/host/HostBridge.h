@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/host/PhotoAlbum.h"
+
 namespace game {
 
 class HostBridge {
@@ -32,6 +34,11 @@ public:
     virtual void closeNativeIcon() = 0;
     // Opens an address outside the game (the game's page in the application store).
     virtual void openURL(const std::string& url) = 0;
+    // Keeps the photo in the PNG file at pngPath where the player finds their pictures (the
+    // phone's gallery; the desktop's pictures folder). A host that keeps none says so.
+    virtual PhotoSaveResult savePhoto(const std::string& /*pngPath*/) {
+        return {false, {}, "this host keeps no photos"};
+    }
 };
 
 }  // namespace game

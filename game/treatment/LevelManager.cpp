@@ -379,7 +379,10 @@ engine::Routine LevelManager::HighFivePressedCoroutine() {
     if (SoundManager* s = Sound()) s->PlayHighFiveSound();
     DisableSettingsButton();
     GlobalVariables::patientsDone += 1;
+    if (PatientPhoto* photo = patientPhoto.get()) photo->Offer();
     co_await Seconds(2);
+    while (patientPhoto && patientPhoto->DialogOpen()) co_await Seconds(0.02);
+    if (PatientPhoto* photo = patientPhoto.get()) photo->Withdraw();
 
     if (GlobalVariables::patientsDone % 3 == 0) {
         bonusPopupActive = true;

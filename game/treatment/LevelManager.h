@@ -61,6 +61,7 @@
 #include "engine/scene/Routine.h"
 #include "game/state/MenuManager.h"
 #include "game/state/ScreenHooks.h"
+#include "game/treatment/PatientPhoto.h"
 
 namespace engine {
 class Image;
@@ -155,6 +156,9 @@ public:
 
     // The high five: a star, the unlock check, the bonus offer, the swap.
     void HighFivePressed();
+    // The camera of the cured patient's photo, offered from the high five until the patient
+    // leaves; the patient waits while its dialog is open. Optional.
+    engine::Handle<PatientPhoto> patientPhoto;
     engine::Routine HighFivePressedCoroutine();
 
     engine::Routine StartAppropriateItemGame(Obj item);

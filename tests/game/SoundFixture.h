@@ -101,6 +101,7 @@ inline const std::vector<NamedSource>& EffectSources() {
         {"loadingTextCome", &S::loadingTextCome},
         {"loadingJump", &S::loadingJump},
         {"bell", &S::bell},
+        {"cameraShutter", &S::cameraShutter},
     };
     return list;
 }

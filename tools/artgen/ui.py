@@ -517,6 +517,37 @@ def icon_lang():
     return 120, 120, out
 
 
+
+def icon_camera():
+    """A chunky toy camera: body, lens, flash window and the shutter button on top."""
+    return 120, 120, [rect(40, 20, 26, 16, 5, "white", O),
+                      rect(10, 32, 100, 70, 18, "white", O),
+                      circle(60, 67, 25, "sky", O),
+                      circle(60, 67, 13, "outline", 0, op=0.75),
+                      circle(54, 61, 5, "white", 0, op=0.9),
+                      rect(84, 40, 16, 10, 4, "sunflower", 3)]
+
+
+def photo_frame():
+    """The photo's frame in the dialog: a white mount on a sunflower frame with paw corners."""
+    out = [rect(14, 18, 692, 488, 30, "outline", 0, op=0.16),
+           rect(10, 10, 700, 490, 30, "sunflower", O),
+           rect(30, 30, 660, 390, 12, "white", 4),
+           rect(30, 430, 660, 50, 12, "sun_light", 0)]
+    for x in (80, 640):
+        out.append(little_paw(x, 455, 16, "sun_dark"))
+    out += heart(360, 455, 18)
+    return 720, 510, out
+
+
+def photo_not_saved():
+    """The photo could not be kept: a picture with a big coral cross on it."""
+    return 220, 220, [rect(20, 40, 180, 140, 18, "white", O),
+                      path("M40,160 L90,100 L120,135 L145,110 L180,160 Z", "mint", 4),
+                      circle(150, 75, 16, "sunflower", 4),
+                      circle(160, 160, 52, "coral", O),
+                      fat_stroke("M138,138 L182,182 M182,138 L138,182", "white", 14, O)]
+
 ALL = {
     "panel_popup": panel_popup, "panel_small": panel_small, "ribbon_header": ribbon_header,
     "button_round_coral": button_round_coral, "button_round_mint": button_round_mint,
@@ -535,4 +566,5 @@ ALL = {
     "age_3": age_3, "age_8": age_8, "age_12": age_12, "age_16": age_16, "age_18": age_18, "age_plate": age_plate,
     "icon_more_games": icon_more_games, "icon_privacy": icon_privacy, "icon_kefu": icon_kefu,
     "icon_exit": icon_exit, "icon_lang": icon_lang,
+    "icon_camera": icon_camera, "photo_frame": photo_frame, "photo_not_saved": photo_not_saved,
 }

@@ -93,6 +93,7 @@ const std::vector<EffectRecipe>& EffectRecipes() {
         {"levelComplete", false, kEffectDb, LevelComplete},
         {"gameOver", false, kEffectDb, GameOver},
         {"newBestScore", false, kEffectDb, NewBestScore},
+        {"cameraShutter", false, kEffectDb, CameraShutter},
     };
     return recipes;
 }

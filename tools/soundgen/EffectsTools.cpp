@@ -232,4 +232,26 @@ Buffer Vakcine() {
     return sound;
 }
 
+Buffer CameraShutter() {
+    // A toy camera: the blades snap open and shut (two bright clicks with a short rush of air
+    // between them), then the little motor winds the film on.
+    Buffer sound = Silence(0.5);
+    AddClick(sound, 0.0, 3600.0, 0.003, 1.7f, 410);
+    Add(
+        sound, 0.004, 0.06,
+        [air = NoiseBand{.seed = 411, .from = 5200.0, .to = 2400.0, .glide = 0.05, .q = 1.2}](double t) mutable {
+            return air(t) * AttackDecay(t, 0.002, 0.012);
+        },
+        0.35f);
+    AddClick(sound, 0.055, 2800.0, 0.004, 1.4f, 412);
+    Add(sound, 0.058, 0.05, Chirp{.from = 520.0, .to = 300.0, .glide = 0.02, .attack = 0.001, .decay = 0.015}, 0.3f);
+    Add(
+        sound, 0.14, 0.26,
+        [whirr = NoiseBand{.seed = 413, .from = 900.0, .to = 1500.0, .glide = 0.22, .q = 6.0}](double t) mutable {
+            return whirr(t) * Gate(t, 0.2, 0.02, 0.04);
+        },
+        0.28f);
+    return sound;
+}
+
 }  // namespace soundgen

@@ -74,6 +74,7 @@ Buffer TimeBonus();
 Buffer LevelComplete();
 Buffer GameOver();
 Buffer NewBestScore();
+Buffer CameraShutter();
 
 // Tools that sound for as long as they are used (loops).
 Buffer NoseDrops();
