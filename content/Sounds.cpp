@@ -88,31 +88,6 @@ engine::AudioClipRef DecodedClip(const std::string& name) {
     return it == d.clips.end() ? nullptr : it->second;
 }
 
-void SoundClipBinder::Bind(engine::AudioSource* source, std::string clipName) {
-    if (!source) return;
-    if (engine::AudioClipRef clip = DecodedClip(clipName)) {
-        source->clip = std::move(clip);
-        return;
-    }
-    waiting_.emplace_back(source, std::move(clipName));
-    if (!enabled()) SetEnabled(true);
-}
-
-void SoundClipBinder::BindReady() {
-    const bool allDecoded = TheDecoder().done;
-    std::erase_if(waiting_, [allDecoded](auto& entry) {
-        engine::AudioSource* source = entry.first.get();
-        if (!source) return true;
-        engine::AudioClipRef clip = DecodedClip(entry.second);
-        if (!clip) {
-            // Every file is decoded and this one was not among them: the source stays silent.
-            if (allDecoded) engine::Log::Write("Content: no sound file for '" + entry.second + "'");
-            return allDecoded;
-        }
-        source->clip = std::move(clip);
-        return true;
-    });
-    if (waiting_.empty()) SetEnabled(false);
-}
+bool AllSoundsDecoded() { return TheDecoder().done; }
 
 }  // namespace content

@@ -1,16 +1,11 @@
 // The game's sounds: the generated WAV files, decoded off the main thread so that start-up
-// does not wait for them (decoding all of them takes some 50 ms), and the component that
+// does not wait for them (decoding all of them takes some 50 ms). game::SoundClipBinder
 // hands each audio source its clip as soon as that clip is ready.
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audiosrc/AudioSource.h"
-#include "engine/core/Object.h"
-#include "engine/scene/Component.h"
 
 namespace content {
 
@@ -24,19 +19,7 @@ void WaitForSounds();
 // Never blocks and never logs.
 engine::AudioClipRef DecodedClip(const std::string& name);
 
-// On an object that owns audio sources whose clips may still be decoding: each frame it
-// gives every waiting source its clip once decoded, then switches itself off.
-class SoundClipBinder : public engine::Behaviour<SoundClipBinder> {
-public:
-    void Bind(engine::AudioSource* source, std::string clipName);
-    int waitingCount() const { return int(waiting_.size()); }
-
-    void Awake() override { BindReady(); }
-    void Update() override { BindReady(); }
-
-private:
-    void BindReady();
-    std::vector<std::pair<engine::Handle<engine::AudioSource>, std::string>> waiting_;
-};
+// Whether every listed sound has been decoded.
+bool AllSoundsDecoded();
 
 }  // namespace content

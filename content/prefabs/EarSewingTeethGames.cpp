@@ -7,7 +7,6 @@
 #include "content/prefabs/Motion.h"
 #include "content/prefabs/Palette.h"
 #include "content/prefabs/SkinTools.h"
-#include "content/prefabs/TreatmentLook.h"
 #include "content/prefabs/Ui.h"
 #include "engine/anim/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -24,6 +23,7 @@
 #include "game/minigames/TeethTool.h"
 #include "game/state/Menu.h"
 #include "game/treatment/ItemDragScritp.h"
+#include "game/treatment/TreatmentLook.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace content {
@@ -338,7 +338,7 @@ GameObject* TeethToolAt(const std::string& name, GameObject* panel, const std::s
     drag->offsetVector = {0, -kAboveFinger, 0};
     Box(tool, {44, 44});
     tool->AddComponent<game::TeethTool>()->fixingSpeed = speed;
-    tool->AddComponent<HeldItemLook>();
+    tool->AddComponent<game::HeldItemLook>();
     return tool;
 }
 

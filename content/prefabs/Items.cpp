@@ -3,7 +3,6 @@
 #include "content/prefabs/Motion.h"
 #include "content/prefabs/Palette.h"
 #include "content/prefabs/SkinTools.h"
-#include "content/prefabs/TreatmentLook.h"
 #include "content/prefabs/Ui.h"
 #include "engine/anim/Animator.h"
 #include "engine/graphics/Camera.h"
@@ -17,6 +16,7 @@
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/Patient.h"
 #include "game/treatment/ThermometerItem.h"
+#include "game/treatment/TreatmentLook.h"
 
 namespace content {
 
@@ -64,12 +64,12 @@ Vec2 TipFromCentre(const ItemArt& art) { return {art.tip.x - art.size.x * 0.5f, 
 
 engine::Image* ImageOn(GameObject* obj) { return obj ? obj->GetComponent<engine::Image>() : nullptr; }
 
-HeldItemLook::Glow GlowOf(GameObject* glow, int holdTarget = -1, std::string requiredName = {}) {
+game::HeldItemLook::Glow GlowOf(GameObject* glow, int holdTarget = -1, std::string requiredName = {}) {
     return {ImageOn(glow), holdTarget, std::move(requiredName)};
 }
 
-void AddGlows(GameObject* item, std::vector<HeldItemLook::Glow> glows) {
-    if (auto* look = item->GetComponent<HeldItemLook>()) look->glows = std::move(glows);
+void AddGlows(GameObject* item, std::vector<game::HeldItemLook::Glow> glows) {
+    if (auto* look = item->GetComponent<game::HeldItemLook>()) look->glows = std::move(glows);
 }
 
 game::DragItemToAppropriatePlace* Droppable(GameObject* item, std::vector<GameObject*> places) {
@@ -145,7 +145,7 @@ GameObject* TreatmentItem(const std::string& name, GameObject* holder, const Ite
     // Pressed anywhere on its picture, the item keeps its place under the finger.
     drag->offsetVector = {tipFromCentre.x, -tipFromCentre.y, 0};  // screen pixels: y down
 
-    item->AddComponent<HeldItemLook>();
+    item->AddComponent<game::HeldItemLook>();
     item->SetActive(false);
     return item;
 }
@@ -156,12 +156,12 @@ void TreatmentItems(GameObject* holder, const ItemTargets& t, game::Patient& p) 
     thermometer->AddComponent<game::ThermometerItem>();
     AddGlows(thermometer, {GlowOf(t.mouthGlow)});
     // In the mouth it sticks out sideways, clear of the eyes.
-    thermometer->GetComponent<HeldItemLook>()->placedTilt = -62;
+    thermometer->GetComponent<game::HeldItemLook>()->placedTilt = -62;
     p.thermometerItem = thermometer;
 
     GameObject* ice = TreatmentItem("IceBag", holder, {"item_icebag", {160, 144}, {80, 72}, {110, 90}});
     Droppable(ice, {t.forhead});
-    ice->GetComponent<HeldItemLook>()->placedScale = 0.8f;  // on the forehead, clear of the eyes
+    ice->GetComponent<game::HeldItemLook>()->placedScale = 0.8f;  // on the forehead, clear of the eyes
     p.iceBag = ice;
 
     GameObject* spoon =
@@ -181,12 +181,12 @@ void TreatmentItems(GameObject* holder, const ItemTargets& t, game::Patient& p) 
 
     GameObject* cotton = TreatmentItem("CottonPiece", holder, {"item_cotton", {115, 98}, {57, 49}, {70, 60}});
     Droppable(cotton, {t.ear});
-    cotton->GetComponent<HeldItemLook>()->placedScale = 0.6f;  // tucked into the ear
+    cotton->GetComponent<game::HeldItemLook>()->placedScale = 0.6f;  // tucked into the ear
     p.cottonPieceItem = cotton;
 
     GameObject* needle = TreatmentItem("Needle", holder, {"item_needle", {200, 120}, {182, 32}, {40, 40}});
     Droppable(needle, {});
-    std::vector<HeldItemLook::Glow> stitches;
+    std::vector<game::HeldItemLook::Glow> stitches;
     for (GameObject* wound : t.shavingWounds)
         if (wound && wound->ChildCount() > 0) stitches.push_back(GlowOf(wound->Child(0), -1, "ShawingWound"));
     AddGlows(needle, stitches);
@@ -247,7 +247,7 @@ void TreatmentItems(GameObject* holder, const ItemTargets& t, game::Patient& p) 
     GameObject* alcohol =
         TreatmentItem("AlcoholCoton", holder, {"item_alcohol_cotton", {134, 126}, {67, 63}, {80, 70}});
     Holdable(alcohol, 2, t.shavingWounds);
-    std::vector<HeldItemLook::Glow> cleaning;
+    std::vector<game::HeldItemLook::Glow> cleaning;
     for (size_t k = 0; k < t.shavingWounds.size() && k < 2; ++k)
         if (GameObject* wound = t.shavingWounds[k]; wound && wound->ChildCount() > 0)
             cleaning.push_back(GlowOf(wound->Child(0), int(k)));

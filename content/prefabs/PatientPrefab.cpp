@@ -6,7 +6,6 @@
 #include "content/prefabs/Items.h"
 #include "content/prefabs/Palette.h"
 #include "content/prefabs/SkinTools.h"
-#include "content/prefabs/TreatmentLook.h"
 #include "content/prefabs/Ui.h"
 #include "engine/anim/Animator.h"
 #include "engine/graphics/UIGraphics.h"
@@ -17,6 +16,7 @@
 #include "game/treatment/EyesFollow.h"
 #include "game/treatment/Patient.h"
 #include "game/treatment/SwapPatientsControl.h"
+#include "game/treatment/TreatmentLook.h"
 
 namespace content {
 
@@ -388,7 +388,7 @@ GameObject* PatientTemplate(Species species) {
 
     // The raised paw of a cured patient: the other paw's place, a happy face, and the signs
     // of being ill gone (what the treatment left on the body, wounds and thorns, stays).
-    auto* swap = highFive->AddComponent<SwapWhileShown>();
+    auto* swap = highFive->AddComponent<game::SwapWhileShown>();
     swap->hide = {Obj(armRight)};
     swap->show = {Obj(happyGlow)};
     swap->hideForGood = {Obj(sadBrows),    Obj(thermometerMarker), Obj(noseDrops),  Obj(sirup),   Obj(eyeDrops),

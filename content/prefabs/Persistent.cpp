@@ -6,6 +6,7 @@
 #include "content/prefabs/ParentGatePanel.h"
 #include "engine/audiosrc/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "game/audio/SoundClipBinder.h"
 #include "game/audio/SoundManager.h"
 #include "game/host/Constant.h"
 #include "game/host/ParentGate.h"
@@ -83,7 +84,7 @@ constexpr std::array<EffectSource, 50> kEffects{{
 constexpr float kMusicVolume = 0.6f;
 
 engine::AudioSource* SourceObject(const char* name, engine::GameObject* holder, bool loop, float volume,
-                                  SoundClipBinder* binder) {
+                                  game::SoundClipBinder* binder) {
     engine::GameObject* obj = engine::GameObject::Create(name, holder);
     auto* source = obj->AddComponent<engine::AudioSource>();
     source->loop = loop;
@@ -106,7 +107,9 @@ engine::GameObject* GlobalState() {
 engine::GameObject* SoundManagerObject() {
     engine::GameObject* root = engine::GameObject::Create("SoundManager");
     auto* manager = root->AddComponent<SoundManager>();
-    auto* binder = root->AddComponent<SoundClipBinder>();
+    auto* binder = root->AddComponent<game::SoundClipBinder>();
+    binder->findClip = DecodedClip;
+    binder->allDecoded = AllSoundsDecoded;
 
     engine::GameObject* fx = engine::GameObject::Create("FxHolder", root);
     for (const EffectSource& e : kEffects) manager->*e.field = SourceObject(e.name, fx, e.loop, 1.f, binder);

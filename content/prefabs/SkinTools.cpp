@@ -4,7 +4,6 @@
 
 #include "content/prefabs/Motion.h"
 #include "content/prefabs/Palette.h"
-#include "content/prefabs/TreatmentLook.h"
 #include "content/prefabs/Ui.h"
 #include "engine/anim/Animator.h"
 #include "engine/graphics/Camera.h"
@@ -18,6 +17,7 @@
 #include "game/treatment/ShawingItem.h"
 #include "game/treatment/ShawingWound.h"
 #include "game/treatment/ThornScrpt.h"
+#include "game/treatment/TreatmentLook.h"
 
 namespace content {
 
@@ -52,7 +52,7 @@ GameObject* ToolRoot(const std::string& name, GameObject* holder, Vec2 size, Too
     drag->startPosition = {world.x, world.y, game::ItemDragScritp::kRestDepth};
     drag->offsetVector = {0, -kAboveFinger, 0};  // screen offsets are y down
     Box(tool, reach);
-    tool->AddComponent<HeldItemLook>();
+    tool->AddComponent<game::HeldItemLook>();
     return tool;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
-namespace content {
+namespace game {
 
 // While its object is shown, the objects of `hide` are hidden and those of `show` shown;
 // when it is hidden again, the other way round. The "for good" lists change only once
@@ -59,4 +59,4 @@ private:
     float restRotation_ = 0;
 };
 
-}  // namespace content
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "content/prefabs/TreatmentLook.h"
+#include "game/treatment/TreatmentLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "game/treatment/HoldingItemOverItem.h"
 #include "game/treatment/ItemDragScritp.h"
 
-namespace content {
+namespace game {
 
 void SwapWhileShown::Apply(bool shown) {
     // Going down with its patient: the others go too, there is nothing to put back.
@@ -79,4 +79,4 @@ void HeldItemLook::OnDisable() {
         if (glow.image) glow.image->SetEnabled(false);
 }
 
-}  // namespace content
+}  // namespace game
