@@ -189,7 +189,6 @@ void BuildLevelScene(engine::Scene&) {
     level->newHospitalUnlockedAnimationHolder = NewHospitalBanner(s.canvas);
     level->transitionAnimationHolder = TransitionWipe(s.canvas);
 
-    level->patientPhoto = PatientPhotoCorner(s.canvas);
     GameObject* popUps = PopUpsHolder(s.canvas);
     GameObject* message = MessagePopUp(popUps, s.menus);
     GameObject* bonus = BonusStarPopUp(popUps, level);
@@ -204,6 +203,10 @@ void BuildLevelScene(engine::Scene&) {
                                                      manager->ShowPopUpMenu(settingsPopUp.get());
                                              });
     settingsButton->SetSiblingIndex(popUps->SiblingIndex());  // below the pop-ups
+    // The photo dialog and its flash cover the level and its buttons, not the pop-ups.
+    game::PatientPhoto* photo = PatientPhotoCorner(s.canvas);
+    photo->gameObject()->SetSiblingIndex(popUps->SiblingIndex());
+    level->patientPhoto = photo;
     level->settingsButton = settingsButton;
     LoadingCurtain(s.canvas);
 
