@@ -1,0 +1,38 @@
+// The bare-SDL floor for the start-up benchmark: the least a program can do to show one
+// frame with the renderer the game uses. `bare_start --headless` draws one cleared frame
+// into a 1280x720 software surface; `bare_start` opens a window with the game's renderer
+// flags, draws and presents one frame, and exits. bench/start_bench.py times it against the
+// game, interleaved.
+#include <SDL.h>
+
+#include <cstring>
+
+int main(int argc, char** argv) {
+    const bool headless = argc > 1 && std::strcmp(argv[1], "--headless") == 0;
+    if (headless) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!r) return 1;
+        SDL_SetRenderDrawColor(r, 240, 230, 210, 255);
+        SDL_RenderClear(r);
+        SDL_RenderPresent(r);
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(surface);
+        return 0;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* w = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) return 1;
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) return 1;
+    SDL_RenderSetLogicalSize(r, 1280, 720);
+    SDL_SetRenderDrawColor(r, 240, 230, 210, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(w);
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Start-up and memory benchmark: the game against a bare SDL program, run interleaved.
+
+Each round runs the game (A) and the bare floor (B) one after the other, so that drift of a
+shared machine hits both alike; the medians and their ratio are printed. The game quits after
+its first frame (--seconds 0.000001 ends the run once one frame is done). Peak RSS is each
+child's own maximum resident set.
+
+  bench/start_bench.py [--build build/release] [--rounds 20] [--window]
+
+--window runs both in a window on a private Xvfb display (started and stopped here).
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def run(cmd, env):
+    start = time.perf_counter()
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(proc.pid, 0)
+    elapsed = time.perf_counter() - start
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    if proc.returncode != 0:
+        sys.exit(f"start_bench: {' '.join(cmd)} exited with {proc.returncode}")
+    return elapsed * 1000.0, usage.ru_maxrss / 1024.0
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--build", default="build/release")
+    ap.add_argument("--rounds", type=int, default=20)
+    ap.add_argument("--window", action="store_true")
+    args = ap.parse_args()
+
+    env = dict(os.environ)
+    xvfb = None
+    scratch = tempfile.mkdtemp(prefix="start-bench-")
+    if args.window:
+        display = f":{90 + os.getpid() % 100}"
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+        env["DISPLAY"] = display
+        env["SDL_AUDIODRIVER"] = "dummy"
+        env.pop("SDL_VIDEODRIVER", None)
+    try:
+        store = os.path.join(scratch, "store.db")
+        game = [os.path.join(args.build, "vetclinic"), "--seconds", "0.000001", "--store", store]
+        floor = [os.path.join(args.build, "bench", "bare_start")]
+        if not args.window:
+            game.append("--headless")
+            floor.append("--headless")
+        run(game, env)  # the first run writes the store and warms the file cache
+        a, b, ra, rb = [], [], [], []
+        for _ in range(args.rounds):
+            t, r = run(game, env)
+            a.append(t)
+            ra.append(r)
+            t, r = run(floor, env)
+            b.append(t)
+            rb.append(r)
+    finally:
+        if xvfb:
+            xvfb.terminate()
+            xvfb.wait()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+    mode = "window" if args.window else "headless"
+    ga, fb = statistics.median(a), statistics.median(b)
+    print(f"start to first frame ({mode}, {args.rounds} rounds, medians):")
+    print(f"  game {ga:7.1f} ms   bare SDL {fb:7.1f} ms   ratio {ga / fb:5.2f}")
+    pa, pb = max(ra), max(rb)
+    print(f"peak RSS ({mode}): game {pa:6.1f} MB   bare SDL {pb:6.1f} MB   difference {pa - pb:6.1f} MB")
+
+
+if __name__ == "__main__":
+    main()
