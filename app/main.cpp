@@ -233,7 +233,8 @@ int main(int argc, char** argv) {
     auto session = std::make_unique<Session>(opt, *platform, std::move(script));
     engine::Services::Store().SetChangeListener(app::web::SavesChanged);
     content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward});
-    content::LoadAssets();
+    // Headless runs have no sound device, so their sounds are never decoded.
+    content::LoadAssets(opt.headless ? content::SoundDecoding::None : content::SoundDecoding::Background);
     content::RegisterScenes();
     session->runtime.LoadSceneNow(engine::SceneManager::NameOfIndex(0));
     content::RunStartupHook();

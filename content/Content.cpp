@@ -15,12 +15,12 @@
 
 namespace content {
 
-void LoadAssets() {
+void LoadAssets(SoundDecoding sounds) {
     RegisterArt();
     RegisterEmoji();
     RegisterResourcePaths();
     // The sounds decode in the background; each source gets its clip once it is ready.
-    StartSoundDecoding();
+    if (sounds == SoundDecoding::Background) StartSoundDecoding();
 }
 
 void RegisterScenes() {

@@ -14,9 +14,12 @@ struct HostAnswers {
     std::optional<bool> reward;
 };
 
-// Registers every sprite of the game by name (pictures are made when first drawn) and
-// starts decoding its sounds in the background (see content/Sounds.h).
-void LoadAssets();
+enum class SoundDecoding { Background, None };
+
+// Registers every sprite of the game by name (pictures are made when first drawn) and,
+// unless told not to, starts decoding its sounds in the background (see content/Sounds.h).
+// A run without a sound device passes None: nothing would hear them.
+void LoadAssets(SoundDecoding sounds = SoundDecoding::Background);
 // Registers the scenes with their build indices ("health" is 0).
 void RegisterScenes();
 // The answers the desktop host gives the game.

@@ -17,11 +17,15 @@ struct Decoder {
     std::map<std::string, engine::AudioClipRef, std::less<>> clips;
     std::thread thread;
     std::atomic<bool> done{false};
+    // Set at exit: the thread stops after the file it is decoding, so quitting waits for
+    // one file at most, not for all the tunes still to come.
+    std::atomic<bool> stop{false};
     bool started = false;
 
     // Runs at exit before the clip library goes (see TheDecoder), so the thread never
     // outlives the library it fills.
     ~Decoder() {
+        stop = true;
         if (thread.joinable()) thread.join();
     }
 };
@@ -61,6 +65,7 @@ void StartSoundDecoding() {
 
     auto decodeAll = [&d, &library, files = std::move(files)] {
         for (const auto& file : files) {
+            if (d.stop) return;
             engine::AudioClipRef clip = engine::LoadWav(file);
             const std::string name = StemOf(file);
             library.Add(name, clip);
