@@ -1,7 +1,7 @@
 # The game's data folder, its install rules and its Debian package.
 #
 # The data folder holds manifest.txt (every data file, one relative path a line), art/ (the
-# SVG drawings), sounds/ (the generated WAV files), fonts/ (cut fonts, see Fonts.cmake) and
+# SVG drawings), sounds/ (the generated sounds, Ogg Vorbis or in the browser WAV), fonts/ (cut fonts, see Fonts.cmake) and
 # icons/ (the application icon). The build tree has one beside the program
 # (build/<preset>/data, art linked to the sources); an install puts the same layout in
 # share/vetclinic. The program finds it relative to
@@ -34,7 +34,7 @@ foreach(f IN LISTS VET_ART_FILES)
   string(APPEND VET_MANIFEST "art/${f}\n")
 endforeach()
 foreach(name IN LISTS VET_SOUND_NAMES)
-  string(APPEND VET_MANIFEST "sounds/${name}.wav\n")
+  string(APPEND VET_MANIFEST "sounds/${name}.${VET_SOUND_EXT}\n")
 endforeach()
 string(APPEND VET_MANIFEST "icons/vetclinic.svg\n")
 include(cmake/Fonts.cmake)
@@ -69,7 +69,7 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/art/ DESTINATION ${VET_DATA_INSTAL
         FILES_MATCHING PATTERN "*.svg")
 set(VET_SOUND_INSTALL_FILES "")
 foreach(name IN LISTS VET_SOUND_NAMES)
-  list(APPEND VET_SOUND_INSTALL_FILES ${VET_SOUNDS_DIR}/${name}.wav)
+  list(APPEND VET_SOUND_INSTALL_FILES ${VET_SOUNDS_DIR}/${name}.${VET_SOUND_EXT})
 endforeach()
 install(FILES ${VET_SOUND_INSTALL_FILES} DESTINATION ${VET_DATA_INSTALL_DIR}/sounds)
 install(FILES ${CMAKE_SOURCE_DIR}/content/icon/vetclinic.svg DESTINATION ${VET_DATA_INSTALL_DIR}/icons)

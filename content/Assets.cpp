@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Sounds.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllers.h"
@@ -14,7 +15,7 @@ namespace content {
 
 bool MountData(std::string& error) {
     if (!engine::DataFiles::Mount(error)) return false;
-    const std::vector<std::string> sounds = engine::DataFiles::EntriesUnder("sounds/", ".wav");
+    const std::vector<std::string> sounds = SoundFiles();
     if (sounds.empty()) {
         error = "game data incomplete: the manifest in " + engine::DataFiles::Root() + " lists no sounds";
         return false;

@@ -36,16 +36,23 @@ Decoder& TheDecoder() {
     return decoder;
 }
 
-bool IsTune(const std::string& name) { return name.ends_with("Music.wav"); }
-
-// "sounds/bell.wav" -> "bell"
+// "sounds/bell.ogg" -> "bell"
 std::string StemOf(const std::string& name) {
     const size_t slash = name.rfind('/') + 1;  // npos + 1 is 0
     const size_t dot = name.rfind('.');
     return name.substr(slash, (dot == std::string::npos || dot < slash ? name.size() : dot) - slash);
 }
 
+bool IsTune(const std::string& file) { return StemOf(file).ends_with("Music"); }
+
 }  // namespace
+
+std::vector<std::string> SoundFiles() {
+    std::vector<std::string> files = engine::DataFiles::EntriesUnder("sounds/", ".ogg");
+    std::vector<std::string> wav = engine::DataFiles::EntriesUnder("sounds/", ".wav");
+    files.insert(files.end(), wav.begin(), wav.end());
+    return files;
+}
 
 void StartSoundDecoding() {
     engine::AudioLibrary& library = engine::AudioLibrary::Instance();
@@ -58,7 +65,7 @@ void StartSoundDecoding() {
     }
     d.started = true;
 
-    auto files = engine::DataFiles::EntriesUnder("sounds/", ".wav");
+    auto files = SoundFiles();
     if (files.empty()) engine::Log::Write("Content: no sounds listed in " + engine::DataFiles::Root());
     // The short effects first: a button may be pressed long before a tune is needed.
     std::stable_partition(files.begin(), files.end(), [](const auto& p) { return !IsTune(p); });
@@ -66,7 +73,7 @@ void StartSoundDecoding() {
     auto decodeAll = [&d, &library, files = std::move(files)] {
         for (const auto& file : files) {
             if (d.stop) return;
-            engine::AudioClipRef clip = engine::LoadWav(file);
+            engine::AudioClipRef clip = engine::LoadSound(file);
             const std::string name = StemOf(file);
             library.Add(name, clip);
             std::lock_guard lock(d.mutex);

@@ -1,15 +1,18 @@
-// The game's sounds: the generated WAV files, decoded off the main thread so that start-up
-// does not wait for them (decoding all of them takes some 50 ms). game::SoundClipBinder
+// The game's sounds: the generated Ogg Vorbis files (WAV in the browser), decoded off the main
+// thread so that start-up does not wait for them (decoding all of them takes some 50 ms). game::SoundClipBinder
 // hands each audio source its clip as soon as that clip is ready.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
 namespace content {
 
-// Starts decoding every WAV listed under the data's sounds/ (effects first, the tunes last) on a background
+// Every sound file the data's manifest lists under sounds/ (.ogg and .wav).
+std::vector<std::string> SoundFiles();
+// Starts decoding every sound file listed under the data's sounds/ (effects first, the tunes last) on a background
 // thread; each decoded clip is added to the clip library under its file stem. Once all are
 // decoded, a later call only adds them to the library again (after a test cleared it).
 void StartSoundDecoding();

@@ -1,4 +1,4 @@
-// Sound clips: mono 16-bit samples at a sample rate, read from and written to WAV files,
+// Sound clips: mono 16-bit samples at a sample rate, read from WAV or Ogg Vorbis files and written to WAV,
 // and the process-wide library that finds a clip by name. A missing or unreadable sound
 // never stops the game: it is reported on the log once and a short silent clip stands in.
 #pragma once
@@ -37,6 +37,12 @@ AudioClipRef MakeSilentClip(std::string name, double seconds = kSilentClipSecond
 // kSilentClipSeconds with that same name. A data chunk cut short by the end of the file keeps
 // the samples that are there (and is logged).
 AudioClipRef LoadWav(const std::string& path);
+
+// Decodes an Ogg Vorbis file (any channel count, mixed down to mono, at its own sample
+// rate), with the same stand-in and log line as LoadWav when it cannot.
+AudioClipRef LoadOgg(const std::string& path);
+// LoadOgg for a ".ogg" file, LoadWav for anything else.
+AudioClipRef LoadSound(const std::string& path);
 
 // Writes the clip as a mono 16-bit PCM WAV file at its sample rate. On failure writes one log
 // line naming the file and returns false.

@@ -24,7 +24,7 @@ for need in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.
 done
 
 dpkg-deb -c "$deb" | awk '{print $6}' >"$scratch/files.txt"
-for path in ./usr/bin/vetclinic ./usr/share/vetclinic/manifest.txt ./usr/share/vetclinic/sounds/menuMusic.wav \
+for path in ./usr/bin/vetclinic ./usr/share/vetclinic/manifest.txt ./usr/share/vetclinic/sounds/menuMusic.ogg \
             ./usr/share/vetclinic/art/backgrounds/menu_bg.svg \
             ./usr/share/applications/com.pawpatchstudio.VetClinic.desktop \
             ./usr/share/metainfo/com.pawpatchstudio.VetClinic.metainfo.xml \

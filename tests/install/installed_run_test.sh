@@ -50,12 +50,12 @@ grep -q "manifest.txt in $scratch/moved/bin/data/, $scratch/moved/share/vetclini
 mv "$scratch/data-away" "$data"
 
 # A sound missing: named, exit 1.
-mv "$data/sounds/bell.wav" "$scratch/bell.wav"
+mv "$data/sounds/bell.ogg" "$scratch/bell.ogg"
 (cd "$scratch/elsewhere" && "$installed" "${args[@]}" --store "$scratch/d.db") >"$scratch/sound.log" 2>&1
 status=$?
 [ "$status" -eq 1 ] || { cat "$scratch/sound.log"; fail "a sound missing: exit status $status, not 1"; }
-grep -q "cannot read $data/sounds/bell.wav" "$scratch/sound.log" || { cat "$scratch/sound.log"; fail "a sound missing: not named"; }
-mv "$scratch/bell.wav" "$data/sounds/bell.wav"
+grep -q "cannot read $data/sounds/bell.ogg" "$scratch/sound.log" || { cat "$scratch/sound.log"; fail "a sound missing: not named"; }
+mv "$scratch/bell.ogg" "$data/sounds/bell.ogg"
 
 # A picture missing (the main menu's background): reported once, the game runs on.
 mv "$data/art/backgrounds/menu_bg.svg" "$scratch/menu_bg.svg" || fail "no menu_bg.svg to take away"

@@ -1,9 +1,11 @@
 // vet_soundgen: writes the game's sound effects and music as WAV files into a folder, then
 // checks each file as read back from disk. Exits non-zero, naming the file, if any is broken,
-// so the build fails instead of shipping a clipped sound or a clicking loop.
+// so the build fails instead of shipping a clipped sound or a clicking loop. With --ogg each
+// checked sound is then encoded to Ogg Vorbis, decoded back and checked again, and only the
+// Ogg file is kept.
 //
-//   vet_soundgen [--verbose] <output-folder>   write and check every sound
-//   vet_soundgen --self-test                   only check that the checks catch known faults
+//   vet_soundgen [--verbose] [--ogg] <output-folder>   write and check every sound
+//   vet_soundgen --self-test                           only check that the checks catch known faults
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +20,9 @@
 #include "tools/soundgen/Effects.h"
 #include "tools/soundgen/Master.h"
 #include "tools/soundgen/Music.h"
+#ifdef VET_SOUNDGEN_OGG
+#include "tools/soundgen/Ogg.h"
+#endif
 #include "tools/soundgen/Wav.h"
 
 namespace {
@@ -26,6 +31,11 @@ using namespace soundgen;
 
 constexpr double kMusicDb = -6.0;
 constexpr double kEffectRmsDb = -13.0;
+// libvorbis' quality (-0.1..1): 0.4 is some 80 kbit/s for these mono sounds, where the
+// synthesised tones and chimes show no audible loss.
+constexpr float kOggQuality = 0.4f;
+constexpr size_t kOneShotLeadSamples = 256;  // 5.8 ms: too short to hear as a delay
+constexpr size_t kOneShotTailSamples = 1024;
 
 struct Outcome {
     int files = 0;
@@ -47,12 +57,34 @@ const char* KindName(SoundKind kind) {
 
 // Writes one sound, reads it back and checks it. A file that fails is removed, so that the
 // next build makes it again rather than finding it up to date.
+#ifdef VET_SOUNDGEN_OGG
+// Encodes the checked samples, decodes the file back and checks that: the same length, and
+// no clipping, DC or seam click brought in by the encoding.
+std::vector<std::string> EmitOgg(const std::filesystem::path& path, std::vector<std::int16_t> pcm, SoundKind kind) {
+    // A lossy codec does not start or end a sound exactly on silence: its ringing spreads a
+    // little before an attack and after the end. A one-shot gets a few milliseconds of silence
+    // on both sides, in which the ringing dies out before the first and last sample.
+    if (kind == SoundKind::OneShot) {
+        pcm.insert(pcm.begin(), kOneShotLeadSamples, 0);
+        pcm.insert(pcm.end(), kOneShotTailSamples, 0);
+    }
+    if (auto error = WriteOgg(path, pcm, kOggQuality)) return {*error};
+    std::string readError;
+    auto decoded = ReadOgg(path, readError);
+    if (!decoded) return {"reading it back: " + readError};
+    if (decoded->size() != pcm.size())
+        return {"decodes to " + std::to_string(decoded->size()) + " samples, not " + std::to_string(pcm.size())};
+    return FindProblems(*decoded, kind);
+}
+#endif
+
 void Emit(const std::filesystem::path& folder, const std::string& name, const Buffer& sound, SoundKind kind,
-          bool verbose, Outcome& outcome) {
+          bool verbose, bool ogg, Outcome& outcome) {
     const std::filesystem::path path = folder / (name + ".wav");
     ++outcome.files;
     std::vector<std::string> problems;
-    if (auto error = WriteWav(path, ToPcm16(sound))) {
+    const std::vector<std::int16_t> pcm = ToPcm16(sound);
+    if (auto error = WriteWav(path, pcm)) {
         problems.push_back(*error);
     } else {
         std::string readError;
@@ -68,22 +100,38 @@ void Emit(const std::filesystem::path& folder, const std::string& name, const Bu
                 }
                 std::printf("\n");
             }
-            outcome.bytes += std::filesystem::file_size(path);
+            if (!ogg) outcome.bytes += std::filesystem::file_size(path);
         } else {
             problems.push_back("reading it back: " + readError);
         }
     }
+    std::filesystem::path shipped = path;
+#ifdef VET_SOUNDGEN_OGG
+    if (ogg && problems.empty()) {
+        // The WAV was the checked original; the Ogg file is what ships.
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        shipped = folder / (name + ".ogg");
+        problems = EmitOgg(shipped, pcm, kind);
+        if (problems.empty()) {
+            outcome.bytes += std::filesystem::file_size(shipped);
+            if (verbose)
+                std::printf("%-20s %8ju bytes as Ogg Vorbis\n", (name + ".ogg").c_str(),
+                            std::filesystem::file_size(shipped));
+        }
+    }
+#endif
     for (const std::string& problem : problems) {
-        std::fprintf(stderr, "vet_soundgen: %s: %s\n", path.string().c_str(), problem.c_str());
+        std::fprintf(stderr, "vet_soundgen: %s: %s\n", shipped.string().c_str(), problem.c_str());
     }
     if (!problems.empty()) {
         ++outcome.failures;
         std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+        std::filesystem::remove(shipped, ignored);
     }
 }
 
-int Run(const std::filesystem::path& folder, bool verbose) {
+int Run(const std::filesystem::path& folder, bool verbose, bool ogg) {
     const auto started = std::chrono::steady_clock::now();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -99,7 +147,7 @@ int Run(const std::filesystem::path& folder, bool verbose) {
         } else {
             FinishOneShot(sound, recipe.peakDb, kEffectRmsDb);
         }
-        Emit(folder, recipe.name, sound, recipe.loops ? SoundKind::Loop : SoundKind::OneShot, verbose, outcome);
+        Emit(folder, recipe.name, sound, recipe.loops ? SoundKind::Loop : SoundKind::OneShot, verbose, ogg, outcome);
     }
     struct Tune {
         const char* name;
@@ -108,7 +156,7 @@ int Run(const std::filesystem::path& folder, bool verbose) {
     for (const Tune& tune : {Tune{"menuMusic", MenuMusic}, Tune{"gameplayMusic", GameplayMusic}}) {
         Buffer music = tune.render();
         FinishLoop(music, kMusicDb, kNoRmsLimit);
-        Emit(folder, tune.name, music, SoundKind::Music, verbose, outcome);
+        Emit(folder, tune.name, music, SoundKind::Music, verbose, ogg, outcome);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (outcome.failures > 0) {
@@ -125,11 +173,16 @@ int Run(const std::filesystem::path& folder, bool verbose) {
 int main(int argc, char** argv) {
     bool verbose = false;
     bool selfTestOnly = false;
+    bool ogg = false;
     std::filesystem::path folder;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--verbose") {
             verbose = true;
+#ifdef VET_SOUNDGEN_OGG
+        } else if (arg == "--ogg") {
+            ogg = true;
+#endif
         } else if (arg == "--self-test") {
             selfTestOnly = true;
         } else if (folder.empty() && !arg.starts_with("--")) {
@@ -141,7 +194,8 @@ int main(int argc, char** argv) {
         }
     }
     if (folder.empty() && !selfTestOnly) {
-        std::fprintf(stderr, "usage: vet_soundgen [--verbose] <output-folder>\n       vet_soundgen --self-test\n");
+        std::fprintf(stderr,
+                     "usage: vet_soundgen [--verbose] [--ogg] <output-folder>\n       vet_soundgen --self-test\n");
         return 2;
     }
     // The checks are the build's only guard on the sounds, so make sure they still catch faults.
@@ -154,7 +208,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return Run(folder, verbose);
+        return Run(folder, verbose, ogg);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vet_soundgen: %s\n", e.what());
         return 1;
