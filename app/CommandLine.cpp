@@ -56,6 +56,7 @@ Usage: vetclinic [options]
   --monkey N             play N random taps, drags, back keys and pauses aimed at each screen's
                          buttons and pieces, then quit (with --seed: the same ones each time)
   --fps                  show the frame counter (F3 in a window) and log its figures each second
+  --frame-times FILE     at exit, write the wall time of every frame in milliseconds, one a line
   --set KEY=VALUE        write a saved key before the game starts (repeatable), with the
                          key's own type: --set StarsNumber=24 --set OtkljucanaBolnica2=Livada;
                          an unknown key or a value of the wrong type exits with status 2
@@ -181,6 +182,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             o.logLevel = *level;
+        } else if (a == "--frame-times") {
+            if (!value(v)) return std::nullopt;
+            o.frameTimesPath = v;
         } else if (a == "--set") {
             if (!value(v)) return std::nullopt;
             auto setting = game::ParseSavedSetting(v, error);

@@ -31,6 +31,7 @@ struct Options {
     std::optional<bool> reward;
     std::vector<Screenshot> screenshots;
     std::string scriptPath;
+    std::string frameTimesPath;                // --frame-times: each frame's wall time, for the benchmarks
     std::vector<game::SavedSetting> settings;  // --set, written in order before the game starts
     std::vector<std::string> settingTexts;     // the same, as given ("KEY=VALUE")
     std::string recordPath;                    // --record: the session's input as a script

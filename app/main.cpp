@@ -6,8 +6,10 @@
 #include <emscripten.h>
 #endif
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -170,6 +172,8 @@ int main(int argc, char** argv) {
         engine::FrameLoop loop;
         bool fixedFrames;
         double titleCheckAt = 0;
+        std::vector<double> frameMs;  // with --frame-times
+        std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
 
         Session(app::Options o, engine::Platform& p, std::vector<app::Action> script)
             : opt(std::move(o)),
@@ -188,6 +192,11 @@ int main(int argc, char** argv) {
             // A fixed step says nothing of the machine: its real time is the work it took.
             const double work = double(SDL_GetPerformanceCounter() - started) / double(SDL_GetPerformanceFrequency());
             platform.CountFrame(dt, fixedFrames ? work : dt);
+            if (!opt.frameTimesPath.empty()) {
+                const auto end = std::chrono::steady_clock::now();
+                frameMs.push_back(std::chrono::duration<double, std::milli>(end - frameStart).count());
+                frameStart = end;
+            }
             const double now = engine::Time::unscaledTime;
             // The first scene may choose the language; a look once a second is enough.
             if (!opt.headless && now >= titleCheckAt) {
@@ -216,6 +225,11 @@ int main(int argc, char** argv) {
 
         void Finish() {
             engine::Services::Store().Save();
+            if (!opt.frameTimesPath.empty()) {
+                std::ofstream out(opt.frameTimesPath, std::ios::trunc);
+                for (double ms : frameMs) out << ms << '\n';
+                if (!out.flush()) std::fprintf(stderr, "vetclinic: cannot write %s\n", opt.frameTimesPath.c_str());
+            }
             // Outside the game's log, which a replay of the session must match line for line.
             if (monkey) std::fprintf(stderr, "monkey: %lld events played\n", monkey->eventsDone());
             if (recorder) {

@@ -21,7 +21,7 @@ namespace {
 std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
 AudioClipRef Silent(const std::string& path, const std::string& why) {
-    Log::Write("Audio: cannot read sound file '" + path + "': " + why + "; using a short silent clip");
+    Log::Error("Audio: cannot read sound file '" + path + "': " + why + "; using a short silent clip");
     return MakeSilentClip(StemOf(path));
 }
 
@@ -65,7 +65,7 @@ AudioClipRef LoadOgg(const std::string& path) {
 #else
     std::optional<std::vector<uint8_t> > read = DataFiles::Read(path);
     if (!read) {
-        Log::Write("Audio: cannot read sound file '" + DataFiles::PathOf(path) + "'; using a short silent clip");
+        Log::Error("Audio: cannot read sound file '" + DataFiles::PathOf(path) + "'; using a short silent clip");
         return MakeSilentClip(StemOf(path));
     }
     Memory memory{&*read};

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -26,6 +30,60 @@ uint64_t NextEpoch() {
     static std::atomic<uint64_t> next{1};
     return next++;
 }
+
+#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
+// The threads that rasterise a gathered frame's pictures. They are started once and live as
+// long as the process: starting threads for every batch would cost more than small pictures,
+// and what SDL keeps per thread (its error text) stays owned by a living thread.
+class RasterWorkers {
+public:
+    static RasterWorkers& Get() {
+        static RasterWorkers* workers = new RasterWorkers();  // never destroyed, see above
+        return *workers;
+    }
+
+    // Calls job(0) .. job(count - 1) spread over the workers; returns when all are done.
+    void Run(size_t count, std::function<void(size_t)> job) {
+        std::unique_lock lock(mutex_);
+        job_ = std::move(job);
+        count_ = count;
+        next_ = 0;
+        done_ = 0;
+        ++batch_;
+        wake_.notify_all();
+        finished_.wait(lock, [&] { return done_ == count_; });
+        job_ = nullptr;
+    }
+
+private:
+    RasterWorkers() {
+        const int n = std::clamp(SDL_GetCPUCount(), 1, 8);
+        for (int i = 0; i < n; ++i) std::thread([this] { Serve(); }).detach();
+    }
+
+    void Serve() {
+        uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return batch_ != seen && next_ < count_; });
+            seen = batch_;
+            while (next_ < count_) {
+                const size_t i = next_++;
+                lock.unlock();
+                job_(i);
+                lock.lock();
+                if (++done_ == count_) finished_.notify_all();
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    std::function<void(size_t)> job_;
+    size_t count_ = 0, next_ = 0, done_ = 0;
+    uint64_t batch_ = 0;
+};
+#endif
 
 Uint8 Channel(float v) { return Uint8(Clamp01(v) * 255.f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -67,6 +125,7 @@ int Canvas2D::TextBucketPx(float px) {
 // ---- frame ----------------------------------------------------------------------------------
 
 void Canvas2D::Clear(Color color) {
+    if (gathering_) return;
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -122,7 +181,8 @@ static bool EmitAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Quad&
 }
 
 void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const Fill& fill) {
-    if (texture && (fill.method == Fill::None || fill.amount >= 1.f) && EmitAsCopy(renderer_, texture, q, color)) return;
+    if (texture && (fill.method == Fill::None || fill.amount >= 1.f) && EmitAsCopy(renderer_, texture, q, color))
+        return;
     SDL_Vertex v[kMaxFillPoints];
     int n;
     if (fill.method == Fill::None) {
@@ -146,6 +206,7 @@ void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const 
 }
 
 void Canvas2D::FillQuad(const Quad& quad, Color color) {
+    if (gathering_) return;
     SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
     Emit(nullptr, quad, c, Fill{});
@@ -153,8 +214,10 @@ void Canvas2D::FillQuad(const Quad& quad, Color color) {
 
 void Canvas2D::DrawSprite(const Sprite& sprite, const Quad& q, Color tint, const Fill& fill) {
     SDL_Color c = ToSdl(tint);
-    if (c.a == 0) return;
+    // A gathering pass also notes pictures drawn fully transparent: they are about to fade in.
+    if (c.a == 0 && !gathering_) return;
     if (sprite.kind == Sprite::Kind::Solid) {
+        if (gathering_) return;
         Emit(nullptr, q, c, fill);
         return;
     }
@@ -163,6 +226,10 @@ void Canvas2D::DrawSprite(const Sprite& sprite, const Quad& q, Color tint, const
         float w = std::sqrt(std::max(Edge2(q.tl, q.tr), Edge2(q.bl, q.br)));
         float h = std::sqrt(std::max(Edge2(q.tl, q.bl), Edge2(q.tr, q.br)));
         scale = DrawScale(sprite, w, h);
+    }
+    if (gathering_) {
+        if (sprite.kind == Sprite::Kind::Svg) Gather(sprite, scale);
+        return;
     }
     Entry* e = SpriteEntry(sprite, scale);
     Emit(e->texture, q, c, fill);
@@ -179,37 +246,54 @@ void Canvas2D::Prewarm(const Sprite& sprite, Vec2 size) {
 
 // ---- sprite textures ------------------------------------------------------------------------
 
-Canvas2D::Entry* Canvas2D::SpriteEntry(const Sprite& sprite, float scale) {
+Canvas2D::Entry* Canvas2D::CachedEntry(const Sprite& sprite, float scale) {
     const SpriteCacheSlot& slot = sprite.cache;
     if (slot.owner == this && slot.epoch == epoch_) {
         for (void* way : slot.ways) {
             auto* e = static_cast<Entry*>(way);
-            if (e && scale > e->scaleLo * (1 + kTolerance) && scale <= e->scaleHi * (1 + kTolerance)) {
-                e->lastUse = ++clock_;
-                return e;
-            }
+            if (e && scale > e->scaleLo * (1 + kTolerance) && scale <= e->scaleHi * (1 + kTolerance)) return e;
         }
     }
-    int bucket = 0;
-    float scaleLo = -1, scaleHi = std::numeric_limits<float>::infinity();
-    if (sprite.kind == Sprite::Kind::Svg) {
-        // Keep the raster between kMinRasterSide and the largest texture side; the end
-        // buckets serve every scale beyond them.
-        float longSide = std::max({sprite.size.x, sprite.size.y, 1e-3f});
-        int lo = int(std::ceil(std::log(float(kMinRasterSide) / longSide) / std::log(kSvgStep)));
-        int hi = std::max(lo, int(std::floor(std::log(float(maxTextureSide_) / longSide) / std::log(kSvgStep))));
-        bucket = std::clamp(SvgBucketFor(scale), lo, hi);
-        scaleLo = bucket == lo ? 0.f : SvgBucketScale(bucket - 1);
-        if (bucket != hi) scaleHi = SvgBucketScale(bucket);
+    return nullptr;
+}
+
+Canvas2D::Bucket Canvas2D::BucketFor(const Sprite& sprite, float scale) const {
+    Bucket b;
+    b.scaleHi = std::numeric_limits<float>::infinity();
+    if (sprite.kind != Sprite::Kind::Svg) return b;
+    // Keep the raster between kMinRasterSide and the largest texture side; the end
+    // buckets serve every scale beyond them.
+    float longSide = std::max({sprite.size.x, sprite.size.y, 1e-3f});
+    int lo = int(std::ceil(std::log(float(kMinRasterSide) / longSide) / std::log(kSvgStep)));
+    int hi = std::max(lo, int(std::floor(std::log(float(maxTextureSide_) / longSide) / std::log(kSvgStep))));
+    b.index = std::clamp(SvgBucketFor(scale), lo, hi);
+    b.scaleLo = b.index == lo ? 0.f : SvgBucketScale(b.index - 1);
+    if (b.index != hi) b.scaleHi = SvgBucketScale(b.index);
+    return b;
+}
+
+Canvas2D::Entry* Canvas2D::SpriteEntry(const Sprite& sprite, float scale) {
+    if (Entry* e = CachedEntry(sprite, scale)) {
+        e->lastUse = ++clock_;
+        return e;
     }
-    SpriteKey key{slot.Id(), bucket};
+    const Bucket bucket = BucketFor(sprite, scale);
+    if (auto it = sprites_.find(SpriteKey{sprite.cache.Id(), bucket.index}); it != sprites_.end())
+        return Insert(sprite, bucket, it->second);
+    return Insert(sprite, bucket, MakeSpriteEntry(sprite, bucket.index));
+}
+
+// Puts `made` in the cache under the sprite and bucket (an entry already there is kept) and
+// in the sprite's slot.
+Canvas2D::Entry* Canvas2D::Insert(const Sprite& sprite, const Bucket& bucket, Entry made) {
+    const SpriteCacheSlot& slot = sprite.cache;
+    SpriteKey key{slot.Id(), bucket.index};
     Entry* e;
     if (auto it = sprites_.find(key); it != sprites_.end()) {
         e = &it->second;
     } else {
-        Entry made = MakeSpriteEntry(sprite, bucket);
-        made.scaleLo = scaleLo;
-        made.scaleHi = scaleHi;
+        made.scaleLo = bucket.scaleLo;
+        made.scaleHi = bucket.scaleHi;
         MakeRoom(made.bytes);
         e = &sprites_.emplace(key, made).first->second;
     }
@@ -223,6 +307,47 @@ Canvas2D::Entry* Canvas2D::SpriteEntry(const Sprite& sprite, float scale) {
     slot.nextWay = (slot.nextWay + 1) % SpriteCacheSlot::kWays;
     e->lastUse = ++clock_;
     return e;
+}
+
+// ---- rasterising ahead of drawing -------------------------------------------------------------
+
+void Canvas2D::BeginGather() { gathering_ = true; }
+
+void Canvas2D::Gather(const Sprite& sprite, float scale) {
+    if (CachedEntry(sprite, scale)) return;
+    const Bucket bucket = BucketFor(sprite, scale);
+    if (sprites_.count(SpriteKey{sprite.cache.Id(), bucket.index})) return;
+    for (const Pending& p : pending_)
+        if (p.sprite->cache.Id() == sprite.cache.Id() && p.bucket.index == bucket.index) return;
+    pending_.push_back(Pending{&sprite, bucket});
+}
+
+void Canvas2D::EndGather() {
+    gathering_ = false;
+    if (pending_.empty()) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // No threads in this browser build: one after the other, as a first draw would.
+    for (Pending& p : pending_) {
+        p.surface = SvgSurface(*p.sprite, p.bucket.index);
+        if (!p.surface) p.error = SDL_GetError();
+    }
+#else
+    RasterWorkers::Get().Run(pending_.size(), [this](size_t i) {
+        Pending& p = pending_[i];
+        p.surface = SvgSurface(*p.sprite, p.bucket.index);
+        if (!p.surface) p.error = SDL_GetError();  // the error is the worker thread's own
+    });
+#endif
+    // Textures are made on this thread: the renderer belongs to it.
+    for (Pending& p : pending_)
+        Insert(*p.sprite, p.bucket, EntryFromPicture(*p.sprite, p.surface, "rasterise SVG", p.error));
+    pending_.clear();
+}
+
+bool Canvas2D::DrawListChanged(uint64_t signature) {
+    const bool changed = signature != drawListSignature_;
+    drawListSignature_ = signature;
+    return changed;
 }
 
 Canvas2D::Entry Canvas2D::FromSurface(SDL_Surface* surface) {
@@ -240,18 +365,21 @@ Canvas2D::Entry Canvas2D::FromSurface(SDL_Surface* surface) {
     return e;
 }
 
+SDL_Surface* Canvas2D::SvgSurface(const Sprite& sprite, int bucket) {
+    float s = SvgBucketScale(bucket);
+    int w = std::max(1, int(std::ceil(sprite.size.x * s - kTolerance)));
+    int h = std::max(1, int(std::ceil(sprite.size.y * s - kTolerance)));
+    return RasteriseSvg(sprite, w, h);
+}
+
 Canvas2D::Entry Canvas2D::MakeSpriteEntry(const Sprite& sprite, int bucket) {
     SDL_Surface* surface = nullptr;
     const char* what = "";
     switch (sprite.kind) {
-        case Sprite::Kind::Svg: {
-            float s = SvgBucketScale(bucket);
-            int w = std::max(1, int(std::ceil(sprite.size.x * s - kTolerance)));
-            int h = std::max(1, int(std::ceil(sprite.size.y * s - kTolerance)));
-            surface = RasteriseSvg(sprite, w, h);
+        case Sprite::Kind::Svg:
+            surface = SvgSurface(sprite, bucket);
             what = "rasterise SVG";
             break;
-        }
         case Sprite::Kind::Png:
             surface = LoadPng(sprite.source);
             what = "load PNG";
@@ -263,6 +391,11 @@ Canvas2D::Entry Canvas2D::MakeSpriteEntry(const Sprite& sprite, int bucket) {
         case Sprite::Kind::Solid:
             break;
     }
+    return EntryFromPicture(sprite, surface, what, surface ? std::string() : std::string(SDL_GetError()));
+}
+
+Canvas2D::Entry Canvas2D::EntryFromPicture(const Sprite& sprite, SDL_Surface* surface, const char* what,
+                                           const std::string& error) {
     if (surface) {
         ++stats_.spriteRasterisations;
         stats_.lastRasterWidth = surface->w;
@@ -273,7 +406,7 @@ Canvas2D::Entry Canvas2D::MakeSpriteEntry(const Sprite& sprite, int bucket) {
         if (reportedFailures_.insert(sprite.cache.Id()).second) {
             std::string source = sprite.IsInlineSvg() ? std::string("inline SVG") : "'" + sprite.source + "'";
             Log::Error("render: cannot " + std::string(what) + " for sprite '" + sprite.name + "' (" + source +
-                       "): " + SDL_GetError() + "; drawing a checker");
+                       "): " + (surface ? std::string(SDL_GetError()) : error) + "; drawing a checker");
         }
         e.texture = Checker();
         e.ownsTexture = false;
@@ -398,7 +531,7 @@ Canvas2D::Entry* Canvas2D::TextEntry(std::string_view utf8, int px, uint32_t rgb
 
 void Canvas2D::DrawText(std::string_view utf8, float fontSizePx, Color color, Rect box, Align h, VAlign v, bool wrap,
                         float rotationDeg, Vec2 pivot) {
-    if (utf8.empty() || !(fontSizePx > 0)) return;
+    if (gathering_ || utf8.empty() || !(fontSizePx > 0)) return;
     SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
     float outScale = OutputScale();

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Quad.h"
@@ -59,6 +60,16 @@ public:
     // large, without drawing: big SVG pictures take tens of milliseconds to rasterise, which
     // a loading step can spend ahead of the first frame that shows them.
     void Prewarm(const Sprite& sprite, Vec2 size);
+
+    // A pass ahead of a frame's drawing: between BeginGather and EndGather nothing is drawn,
+    // and DrawSprite only notes the SVG pictures the frame lacks at the sizes it draws them.
+    // EndGather rasterises all of them at once on worker threads and uploads them here, so a
+    // screen full of new art costs about its largest picture instead of the sum of them all.
+    void BeginGather();
+    void EndGather();
+    // Remembers a summary of the frame's draw list; true when it differs from the last one
+    // (new things on screen, which may bring pictures not made yet).
+    bool DrawListChanged(uint64_t signature);
 
     // Text inside `box` (logical pixels), `fontSizePx` pixels per em. '\n' breaks lines;
     // with `wrap`, words also wrap at the box width (CJK text between any two characters).
@@ -148,9 +159,28 @@ private:
         bool operator()(const TextKey& a, const TextKeyView& b) const { return Same(a.View(), b); }
     };
 
+    struct Bucket {
+        int index = 0;
+        float scaleLo = -1, scaleHi = 0;  // the scales it serves: (lo, hi]
+    };
+    // An SVG picture a gathering pass found missing, and what its rasterisation gave.
+    struct Pending {
+        const Sprite* sprite;
+        Bucket bucket;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+
     float DrawScale(const Sprite& sprite, float width, float height) const;
+    Bucket BucketFor(const Sprite& sprite, float scale) const;
+    Entry* CachedEntry(const Sprite& sprite, float scale);
     Entry* SpriteEntry(const Sprite& sprite, float scale);
+    Entry* Insert(const Sprite& sprite, const Bucket& bucket, Entry made);
+    void Gather(const Sprite& sprite, float scale);
+    static SDL_Surface* SvgSurface(const Sprite& sprite, int bucket);
     Entry MakeSpriteEntry(const Sprite& sprite, int bucket);
+    // The entry for a picture made (or not: null) for `sprite`; `error` says why not.
+    Entry EntryFromPicture(const Sprite& sprite, SDL_Surface* surface, const char* what, const std::string& error);
     Entry* TextEntry(std::string_view utf8, int px, uint32_t rgb, int boxWidth, Align h);
     Entry FromSurface(SDL_Surface* surface);
     // Drops least recently used textures until `incoming` more bytes fit in the budget.
@@ -169,6 +199,9 @@ private:
     std::unordered_map<TextKey, Entry, TextKeyHash, TextKeyEq> texts_;
     std::unordered_set<uint64_t> reportedFailures_;
     CacheStats stats_;
+    bool gathering_ = false;
+    std::vector<Pending> pending_;
+    uint64_t drawListSignature_ = 0;
 };
 
 }  // namespace engine

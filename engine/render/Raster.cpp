@@ -36,16 +36,19 @@ void InitImageOnce() {
 }  // namespace
 
 SDL_Surface* RasteriseSvg(const Sprite& sprite, int w, int h) {
-    std::string text;
-    if (sprite.IsInlineSvg()) {
-        text = sprite.source;
+    std::string read;
+    const std::string* text = &read;
+    if (sprite.svgText) {
+        text = sprite.svgText.get();
+    } else if (sprite.IsInlineSvg()) {
+        text = &sprite.source;
     } else if (auto file = DataFiles::ReadText(sprite.source)) {
-        text = std::move(*file);
+        read = std::move(*file);
     } else {
         SDL_SetError("the file cannot be read");
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(text->data(), int(text->size()));
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, std::max(1, w), std::max(1, h));
     SDL_RWclose(rw);

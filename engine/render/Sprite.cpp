@@ -179,7 +179,9 @@ SpriteRef SpriteLibrary::AddSvgFile(std::string name, std::string path, Vec2 siz
             size = kUnknownNaturalSize;
         }
     }
-    return Register(Make(std::move(name), Sprite::Kind::Svg, std::move(path), size, pivot));
+    Sprite sprite = Make(std::move(name), Sprite::Kind::Svg, std::move(path), size, pivot);
+    sprite.svgText = std::make_shared<const std::string>(std::move(*text));
+    return Register(std::move(sprite));
 }
 
 SpriteRef SpriteLibrary::AddSvgText(std::string name, std::string svg, Vec2 size, Vec2 pivot) {

@@ -1,7 +1,7 @@
 // Sprites: named pictures the game draws (SVG drawings, PNG images, colour emoji glyphs and
 // plain tintable rectangles) and the process-wide library that finds them by name.
-// Registering a sprite reads its file only to learn the natural size when none is given;
-// pixels are made when the sprite is first drawn (see Canvas2D).
+// Registering an SVG sprite reads its file once and keeps the document; pixels are made when
+// the sprite is first drawn, or ahead of it (see Canvas2D).
 //
 // SVG is rasterised by SDL_image's built-in nanosvg, which draws paths, basic shapes,
 // transforms, fill/stroke opacity, group opacity, linear and radial gradients and <style>
@@ -56,6 +56,9 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};
 
     SpriteCacheSlot cache;
+    // Svg read from a file: the document, read once when the sprite was registered, so that
+    // rasterising it at another size (or on a worker thread) reads no file.
+    std::shared_ptr<const std::string> svgText;
 
     bool IsInlineSvg() const;
 };

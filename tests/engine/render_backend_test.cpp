@@ -267,6 +267,45 @@ TEST_F(RenderBackend, PrewarmMakesTheTextureTheDrawWillUse) {
     EXPECT_TRUE(Near(At(250, 250), 255, 0, 0));
 }
 
+TEST_F(RenderBackend, GatheringPassMakesEveryMissingPictureAheadAndDrawsNothing) {
+    // Three pictures, one of them drawn twice at two sizes a bucket apart, one invisible (about
+    // to fade in), one whose file is missing, plus text and a plain fill that the pass must not draw either.
+    Sprite a = MakeSprite(Sprite::Kind::Svg, kCircleSvg, {100, 100});
+    Sprite b = MakeSprite(Sprite::Kind::Svg, kCircleSvg, {100, 100});
+    Sprite broken = MakeSprite(Sprite::Kind::Svg, "/nonexistent/vet-gather-test.svg", {100, 100});
+    auto drawAll = [&] {
+        canvas().DrawSprite(a, Quad::FromRect({100, 100, 100, 100}), Color::White());
+        canvas().DrawSprite(a, Quad::FromRect({300, 100, 200, 200}), Color::White());
+        canvas().DrawSprite(a, Quad::FromRect({300, 100, 200, 200}), Color::White());  // the same again
+        canvas().DrawSprite(b, Quad::FromRect({600, 100, 100, 100}), Color{1, 1, 1, 0});
+        canvas().DrawSprite(broken, Quad::FromRect({800, 100, 100, 100}), Color::White());
+        canvas().FillQuad(Quad::FromRect({100, 400, 100, 100}), Color::White());
+        canvas().DrawText("Hello", 30, Color::White(), {300, 400, 300, 100}, Align::Left, VAlign::Top, false);
+    };
+    canvas().BeginGather();
+    drawAll();
+    EXPECT_EQ(canvas().Stats().spriteRasterisations, 0) << "nothing is made until the pass ends";
+    canvas().EndGather();
+    EXPECT_EQ(canvas().Stats().spriteRasterisations, 3) << "a at two sizes and b; the broken one fails";
+    EXPECT_EQ(canvas().Stats().textRenders, 0);
+    EXPECT_EQ(InkIn({0, 0, 1280, 720}).count, 0) << "the pass draws nothing";
+    ASSERT_EQ(Log::Captured().size(), 1u);
+    EXPECT_NE(Log::Captured()[0].find("cannot rasterise SVG"), std::string::npos);
+
+    // The real pass finds every picture made.
+    drawAll();
+    EXPECT_EQ(canvas().Stats().spriteRasterisations, 3);
+    EXPECT_TRUE(Near(At(150, 150), 255, 0, 0));
+    EXPECT_TRUE(Near(At(400, 200), 255, 0, 0));
+    EXPECT_EQ(Log::Captured().size(), 1u) << "the failure is reported once";
+}
+
+TEST_F(RenderBackend, DrawListChangedTellsANewListFromTheSame) {
+    EXPECT_TRUE(canvas().DrawListChanged(42));
+    EXPECT_FALSE(canvas().DrawListChanged(42));
+    EXPECT_TRUE(canvas().DrawListChanged(43));
+}
+
 TEST(RenderBackendScaled, SvgFollowsTheOutputScale) {
     auto big = SurfaceTarget::Create(2560, 1440);
     ASSERT_TRUE(big);
