@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Physics2D.h"
+#include "game/arcade/ArcadePictures.h"
 #include "game/arcade/MatchItMissionItem.h"
 #include "game/arcade/MatchiItItem.h"
 #include "game/arcade/Timer.h"
@@ -17,21 +18,8 @@ int MatchItManager::points = 0;
 int MatchItManager::levelsPassed = 0;
 engine::Handle<MatchItManager> MatchItManager::matchItManager;
 
-namespace {
-
-engine::SpriteRenderer* RendererOf(engine::GameObject* obj) {
-    return obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-
-// A uniformly drawn element, taken out of the list.
-engine::SpriteRef TakeRandom(std::vector<engine::SpriteRef>& from) {
-    const size_t k = size_t(engine::Random::Global().Range(0, int(from.size())));
-    engine::SpriteRef picked = from[k];
-    from.erase(from.begin() + std::ptrdiff_t(k));
-    return picked;
-}
-
-}  // namespace
+using arcade::RendererOf;
+using arcade::TakeRandom;
 
 void MatchItManager::ResetStatics() {
     points = levelsPassed = 0;

@@ -8,21 +8,20 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
+#include "game/arcade/ArcadePictures.h"
 #include "game/arcade/SplitItGameManager.h"
 #include "game/arcade/Timer.h"
 #include "game/audio/SoundManager.h"
 
 namespace game {
 
+using arcade::RendererOf;
+
 namespace {
 
 bool ClockPaused() {
     Timer* clock = Timer::instance.get();
     return clock && clock->gamePaused;
-}
-
-engine::SpriteRenderer* RendererOf(const engine::GameObject* obj) {
-    return obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
 const engine::Sprite* SpriteOf(const engine::GameObject* obj) {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "game/arcade/ArcadePictures.h"
 #include "game/arcade/SplitItGameItem.h"
 #include "game/arcade/Timer.h"
 #include "game/audio/SoundManager.h"
@@ -16,20 +17,8 @@ int SplitItGameManager::points = 0;
 int SplitItGameManager::levelsPassed = 0;
 engine::Handle<SplitItGameManager> SplitItGameManager::splitItGameManager;
 
-namespace {
-
-engine::SpriteRenderer* RendererOf(engine::GameObject* obj) {
-    return obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-
-engine::SpriteRef TakeRandom(std::vector<engine::SpriteRef>& from) {
-    const size_t k = size_t(engine::Random::Global().Range(0, int(from.size())));
-    engine::SpriteRef picked = from[k];
-    from.erase(from.begin() + std::ptrdiff_t(k));
-    return picked;
-}
-
-}  // namespace
+using arcade::RendererOf;
+using arcade::TakeRandom;
 
 void SplitItGameManager::ResetStatics() {
     points = levelsPassed = 0;
