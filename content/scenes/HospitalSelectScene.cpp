@@ -5,6 +5,7 @@
 // wobbles when chosen and the offer of five stars for a video pops up.
 #include <string>
 
+#include "content/prefabs/Hints.h"
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/Motion.h"
 #include "content/prefabs/Palette.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/guidance/HintHand.h"
 #include "game/host/ButtonScaleEff.h"
 #include "game/host/RewardPanel.h"
 #include "game/progress/HospitalSelectManager.h"
@@ -218,6 +220,25 @@ GameObject* AddStarsPanel(GameObject* popUps, game::MenuManager* menus, game::Me
 
 }  // namespace
 
+// The hint hand: the play button of the hospital in the middle when it is open, the star
+// counter (what it wants) when it is locked.
+void HospitalHints(GameObject* canvas, game::MenuManager* menus, ScrollRectSnapController* list,
+                   GameObject* starCounter) {
+    game::HintHand* hint = HintHandOverlay(canvas, menus);
+    Handle<ScrollRectSnapController> steps = list;
+    Handle<GameObject> stars = starCounter;
+    hint->AddRule("hospital", [steps, stars]() -> std::optional<game::HintTarget> {
+        if (!steps) return std::nullopt;
+        GameObject* worlds = steps->gameObject();
+        const int index = steps->currentCharacter - 1;
+        if (index < 0 || index >= worlds->ChildCount()) return std::nullopt;
+        GameObject* entry = worlds->Child(index);
+        GameObject* lock = entry->ChildCount() > 1 ? entry->Child(1) : nullptr;
+        if (lock && lock->name != "Open" && lock->activeInHierarchy()) return game::HintTarget{stars, {}};
+        return game::HintTarget{entry->FindChild("PlayButton"), {}};
+    });
+}
+
 void BuildHospitalSelect(engine::Scene&) {
     Screen s = StartScreen("loading_bg");
     // The screen's controller comes first: the list reads it when it starts.
@@ -258,6 +279,7 @@ void BuildHospitalSelect(engine::Scene&) {
                 });
     popUps->SetAsLastSibling();
     LoadingCurtain(s.canvas);
+    HospitalHints(s.canvas, s.menus, list, stars);
 
     s.menus->currentMenu = screenMenu;
     s.menus->disabledObjects = {settings, message, manager->addStartPanel.get()};

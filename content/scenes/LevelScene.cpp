@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/prefabs/EarSewingTeethGames.h"
+#include "content/prefabs/Hints.h"
 #include "content/prefabs/Items.h"
 #include "content/prefabs/LevelPieces.h"
 #include "content/prefabs/LoadingCurtain.h"
@@ -35,12 +36,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/audio/SoundManager.h"
+#include "game/guidance/HintHand.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/Menu.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
+#include "game/treatment/DragItemToAppropriatePlace.h"
 #include "game/treatment/LevelManager.h"
+#include "game/treatment/Patient.h"
 
 namespace content {
 
@@ -150,6 +155,54 @@ void MiniGamePanels(GameObject* canvas, game::LevelManager* level, int hospital)
     level->teethGame = TeethPanel(canvas, hospital);
 }
 
+// The hint hand of the level: the high five of a cured patient, the patient at the
+// reception, the lit item of the doctor room dragged to its place (or to the patient).
+// Quiet while the paw wipe passes and while the star flies to the counter.
+void LevelHints(GameObject* canvas, game::MenuManager* menus, game::LevelManager* level) {
+    game::HintHand* hint = HintHandOverlay(canvas, menus);
+    Handle<game::LevelManager> lm = level;
+    hint->AddQuiet([lm] {
+        return lm && lm->transitionAnimationHolder && OnScreen(lm->transitionAnimationHolder->FindChild("Wipe"));
+    });
+    hint->AddQuiet([lm] {
+        if (!lm || !lm->starAnimationHolder) return false;
+        auto* animator = lm->starAnimationHolder->GetComponent<engine::Animator>();
+        return animator && animator->IsInState("StarAquired") && animator->GetNormalizedTime() < 1.f;
+    });
+    hint->AddRule("highfive", [lm]() -> std::optional<game::HintTarget> {
+        if (!lm || !lm->highFiveHand) return std::nullopt;
+        return game::HintTarget{lm->highFiveHand, {}};
+    });
+    hint->AddRule("reception", [lm]() -> std::optional<game::HintTarget> {
+        if (!lm || lm->InTreatment() || !lm->patientMenu || !lm->patientMenu->activeInHierarchy() || !lm->patient)
+            return std::nullopt;
+        const auto* walker = lm->patient->GetComponent<game::Patient>();
+        if (walker && walker->IsWalking()) return std::nullopt;
+        return game::HintTarget{lm->patient, {}};
+    });
+    hint->AddRule("doctor", [lm]() -> std::optional<game::HintTarget> {
+        if (!lm || !lm->doctorMenu || !lm->doctorMenu->activeInHierarchy()) return std::nullopt;
+        const int i = lm->currentMissionItemIndex;
+        if (i < 0 || size_t(i) >= lm->missionItems.size() || !lm->missionItems[size_t(i)]) return std::nullopt;
+        GameObject* item = lm->missionItems[size_t(i)].get();
+        if (!item->IsChildOf(lm->doctorMenu.get()) && item != lm->doctorMenu.get()) return std::nullopt;
+        Handle<GameObject> patient = lm->doctorMenuPatientHolder;
+        if (auto* drag = item->GetComponent<game::DragItemToAppropriatePlace>()) {
+            if (drag->Dropped()) return std::nullopt;
+            for (const auto& place : drag->placesToDragItem)
+                if (place && place->activeInHierarchy()) return game::HintTarget{item, place};
+        }
+        // A tray: its first piece onto the patient.
+        if (auto* scroll = item->GetComponent<engine::ScrollRect>(); scroll && scroll->content) {
+            GameObject* content = scroll->content.get();
+            for (int c = 0; c < content->ChildCount(); ++c)
+                if (content->Child(c)->activeInHierarchy()) return game::HintTarget{content->Child(c), patient};
+            return std::nullopt;
+        }
+        return game::HintTarget{item, patient};
+    });
+}
+
 }  // namespace
 
 void BuildLevelScene(engine::Scene&) {
@@ -222,6 +275,8 @@ void BuildLevelScene(engine::Scene&) {
                               level->magicPotionGame, level->seekAndDestroyBacteriasGame, level->sewingWoundGame,
                               level->teethGame,       level->plastersScrollRect,          level->foodScrollRect,
                               level->rendgenItem};
+
+    LevelHints(s.canvas, s.menus, level);
 
     s.menus->currentMenu = reception->GetComponent<game::Menu>();
     // The back key opens entry 2; entry 1 is the bonus offer, hidden until it is made.

@@ -8,7 +8,7 @@ import math
 import re
 
 from parts import (blob, cat_head, cross_d, dog_head, heart, little_paw, paw, sparkle_d, star)
-from svg import (OUTLINE, circle, circle_d, ellipse, f, fat_stroke, lin, path, rad, rect, rounded_poly,
+from svg import (OUTLINE, circle, circle_d, ellipse, f, fat_stroke, g, lin, path, rad, rect, rounded_poly,
                  rrect_d, shadow, star_d, stroke, top_rounded_d)
 
 O = OUTLINE
@@ -548,6 +548,28 @@ def photo_not_saved():
                       circle(160, 160, 52, "coral", O),
                       fat_stroke("M138,138 L182,182 M182,138 L138,182", "white", 14, O)]
 
+
+def hint_hand():
+    """The helper's pointing hand: the fingertip at the top left corner (the point it shows),
+    the hand and its sky-blue cuff below and to the right, so it never hides what it points at."""
+    body = [
+        # the index finger, pointing up and to the left
+        rect(44, 14, 34, 92, 17, "white", O),
+        rect(52, 24, 10, 26, 5, "sky_light", 0, op=0.9),
+        # the other three fingers curled into the palm
+        rect(76, 74, 30, 44, 15, "white", O),
+        rect(100, 82, 28, 40, 14, "white", O),
+        rect(120, 94, 24, 34, 12, "white", O),
+        # palm and thumb
+        path(rrect_d(40, 92, 104, 70, 30), "white", O),
+        ellipse(40, 124, 15, 23, "white", O),
+        # the cuff
+        rect(58, 156, 82, 30, 12, "sky", O),
+        rect(66, 162, 60, 8, 4, "white", 0, op=0.45),
+    ]
+    return 180, 200, [shadow(98, 192, 60, 7), g(*body, t="rotate(-24 90 100)")]
+
+
 ALL = {
     "panel_popup": panel_popup, "panel_small": panel_small, "ribbon_header": ribbon_header,
     "button_round_coral": button_round_coral, "button_round_mint": button_round_mint,
@@ -560,7 +582,7 @@ ALL = {
     "icon_lock_open": icon_lock_open, "star": star_full, "star_empty": star_empty,
     "heart": heart_sprite, "paw": paw_sprite, "sparkle": sparkle, "circle_soft": circle_soft,
     "progress_frame": progress_frame, "progress_fill": progress_fill, "toast_panel": toast_panel,
-    "health_panel": health_panel, "logo": logo,
+    "health_panel": health_panel, "logo": logo, "hint_hand": hint_hand,
     "panel_daily": panel_daily, "day_tile": day_tile, "icon_coin": icon_coin, "icon_coins": icon_coins,
     "icon_chest": icon_chest, "bonus_badge": bonus_badge, "time_label": time_label,
     "age_3": age_3, "age_8": age_8, "age_12": age_12, "age_16": age_16, "age_18": age_18, "age_plate": age_plate,

@@ -1,0 +1,228 @@
+#include "game/guidance/HintHand.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/UIGraphics.h"
+#include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+// The hand is drawn at this size; its fingertip lies up and left of its centre (the
+// picture's finger leans a little to the left).
+constexpr Vec2 kHandSize{150, 167};
+// From the fingertip to the hand's centre, screen pixels (y down), unturned.
+constexpr Vec2 kTipToCentre{51, 56};
+constexpr float kHandReach = 84;  // half the hand's extent, whatever its turn
+constexpr float kPressTravel = 16;
+constexpr float kBigReach = 130;
+constexpr float kFadeSeconds = 0.25f;
+constexpr Vec2 kDotSize{26, 26};
+
+// Turns a screen vector (y down) counter-clockwise as seen on screen.
+Vec2 TurnOnScreen(Vec2 v, float degrees) {
+    const float r = degrees * 3.14159265f / 180.f;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c + v.y * s, -v.x * s + v.y * c};
+}
+
+Vec2 ScreenToCanvas(Vec2 screen) {
+    return {screen.x - engine::kReferenceWidth * 0.5f, engine::kReferenceHeight * 0.5f - screen.y};
+}
+
+bool Usable(const engine::Handle<GameObject>& h) { return h && h->activeInHierarchy() && !h->IsDestroyQueued(); }
+
+engine::SpriteRef SpriteNamed(const char* name) {
+    auto& sprites = engine::SpriteLibrary::Global();
+    return sprites.Contains(name) ? sprites.Find(name) : nullptr;
+}
+
+GameObject* Overlay(const std::string& name, GameObject* parent, const char* sprite, Vec2 size) {
+    GameObject* obj = GameObject::CreateUI(name, parent, size);
+    auto* image = obj->AddComponent<engine::Image>();
+    image->sprite = SpriteNamed(sprite);
+    image->raycastTarget = false;  // the hand never takes a touch meant for what it shows
+    obj->SetActive(false);
+    return obj;
+}
+
+void SetAlpha(GameObject* obj, float alpha) {
+    if (auto* image = obj->GetComponent<engine::Image>()) image->color.a = alpha;
+}
+
+}  // namespace
+
+void HintHand::AddRule(std::string name, Rule rule) { rules_.push_back({std::move(name), std::move(rule)}); }
+
+void HintHand::AddQuiet(Quiet quiet) { quiets_.push_back(std::move(quiet)); }
+
+void HintHand::Awake() {
+    GameObject* self = gameObject();
+    if (!self->IsRect()) self->MakeRect();
+    if (!self->GetComponent<engine::Canvas>()) {
+        auto* canvas = self->AddComponent<engine::Canvas>();
+        canvas->sortingOrder = 1000;  // over every menu and pop-up of the screen
+    }
+    for (int i = 0; i < kPathDots; ++i)
+        dots_.emplace_back(Overlay("PathDot" + std::to_string(i), self, "circle_soft", kDotSize));
+    hand_ = Overlay("Hand", self, "hint_hand", kHandSize);
+}
+
+std::optional<HintTarget> HintHand::Ask(std::string* ruleName) const {
+    for (const NamedRule& r : rules_) {
+        std::optional<HintTarget> t = r.rule ? r.rule() : std::nullopt;
+        if (t && t->holdBack) return std::nullopt;
+        if (!t || !Usable(t->target)) continue;
+        if (t->dragTo && !Usable(t->dragTo)) continue;
+        if (ruleName) *ruleName = r.name;
+        return t;
+    }
+    return std::nullopt;
+}
+
+bool HintHand::QuietNow() const {
+    return std::any_of(quiets_.begin(), quiets_.end(), [](const Quiet& q) { return q && q(); });
+}
+
+void HintHand::Hide() {
+    showing_ = false;
+    shownRule_.clear();
+    shown_ = {};
+    if (hand_) hand_->SetActive(false);
+    for (auto& dot : dots_)
+        if (dot) dot->SetActive(false);
+}
+
+void HintHand::Update() {
+    using engine::Input;
+    const bool touched = Input::GetMouseButtonDown() || Input::GetMouseButton() || Input::GetKeyDown(engine::Key::Back);
+    if (touched || QuietNow()) {
+        // A touch (or a held finger) starts the wait again; so does anything the child is
+        // meant to watch.
+        idle_ = 0;
+        if (showing_) Hide();
+        return;
+    }
+    idle_ += engine::Time::unscaledDeltaTime;
+    if (idle_ < kIdleSeconds) return;
+
+    std::string rule;
+    std::optional<HintTarget> next = Ask(&rule);
+    if (!next) {
+        if (showing_) Hide();
+        return;
+    }
+    if (!showing_ || rule != shownRule_ || next->target.get() != shown_.target.get() ||
+        next->dragTo.get() != shown_.dragTo.get()) {
+        showing_ = true;
+        shownRule_ = rule;
+        shown_ = *next;
+        shownSince_ = engine::Time::unscaledTime;
+    }
+    Place(engine::Time::unscaledTime - shownSince_);
+}
+
+ScreenBox HintHand::BoxOf(const GameObject& obj, Vec2 fallbackSize) {
+    const engine::ViewMapping view = engine::ViewMapping::Current();
+    if (obj.IsRect()) {
+        const engine::Rect r = obj.LocalRect();
+        const engine::Affine m = obj.WorldMatrix();
+        const Vec2 a = view.ToScreen(m.Apply({r.x, r.y}));
+        const Vec2 b = view.ToScreen(m.Apply({r.x + r.w, r.y + r.h}));
+        return {(a + b) * 0.5f, {std::fabs(b.x - a.x), std::fabs(b.y - a.y)}};
+    }
+    return {view.ToScreen(obj.position().xy()), fallbackSize};
+}
+
+HintHand::Pose HintHand::PoseFor(const ScreenBox& box) {
+    // The fingertip rests just inside a corner of the box, the hand outside it. Down and to
+    // the right first; the other corners when the hand would leave the screen there.
+    static constexpr std::array<float, 4> kTurns{0, 270, 90, 180};
+    const Vec2 half = box.size * 0.5f;
+    Pose fallback;
+    for (size_t i = 0; i < kTurns.size(); ++i) {
+        const Vec2 out = TurnOnScreen(kTipToCentre, kTurns[i]);  // towards the hand's body
+        const Vec2 corner{out.x > 0 ? 1.f : -1.f, out.y > 0 ? 1.f : -1.f};
+        // On a big target (a whole patient) the tip stays near its middle, on its body.
+        const Vec2 reach{std::min(half.x * 0.8f, kBigReach), std::min(half.y * 0.8f, kBigReach)};
+        const Vec2 tip{box.centre.x + corner.x * reach.x, box.centre.y + corner.y * reach.y};
+        const Vec2 body = tip + out;
+        const bool fits = body.x - kHandReach >= 0 && body.x + kHandReach <= engine::kReferenceWidth &&
+                          body.y - kHandReach >= 0 && body.y + kHandReach <= engine::kReferenceHeight;
+        if (i == 0) fallback = {tip, kTurns[i]};
+        if (fits) return {tip, kTurns[i]};
+    }
+    return fallback;
+}
+
+void HintHand::SetHandAt(Vec2 tipScreen, float rotation, float pressDepth) {
+    GameObject* hand = hand_.get();
+    if (!hand) return;
+    const Vec2 out = TurnOnScreen(kTipToCentre, rotation);
+    // A press moves the tip a little into the target and squashes the hand.
+    const float len = out.Length();
+    const Vec2 inward = len > 0 ? out * (-kPressTravel * pressDepth / len) : Vec2{};
+    hand->SetAnchoredPosition(ScreenToCanvas(tipScreen + out + inward));
+    hand->SetLocalRotation(rotation);
+    const float squash = 1.f - 0.08f * pressDepth;
+    hand->SetLocalScale({squash, squash, 1});
+    hand->SetActive(true);
+}
+
+void HintHand::Place(double t) {
+    GameObject* target = shown_.target.get();
+    if (!target) return Hide();
+    const float fade = std::clamp(float(t) / kFadeSeconds, 0.f, 1.f);
+    const ScreenBox from = BoxOf(*target);
+    const Pose start = PoseFor(from);
+    GameObject* end = shown_.dragTo.get();
+    if (!end) {
+        for (auto& dot : dots_)
+            if (dot) dot->SetActive(false);
+        // One tap a cycle: down in the first third, up in the second, a rest after.
+        const float phase = float(std::fmod(t, double(kTapSeconds)) / kTapSeconds);
+        const float depth = phase < 0.66f ? std::sin(phase / 0.66f * 3.14159265f) : 0.f;
+        SetHandAt(start.tip, start.rotation, depth);
+        SetAlpha(hand_.get(), fade);
+        return;
+    }
+    // A drag: press on the item, slide to its place, lift, rest; the path stays dotted.
+    const ScreenBox to = BoxOf(*end);
+    const Vec2 delta = to.centre - from.centre;
+    const float phase = float(std::fmod(t, double(kDragSeconds)) / kDragSeconds);
+    float depth = 1, along = 0;
+    if (phase < 0.15f) {
+        depth = phase / 0.15f;
+    } else if (phase < 0.7f) {
+        const float s = (phase - 0.15f) / 0.55f;
+        along = s * s * (3 - 2 * s);
+    } else if (phase < 0.8f) {
+        along = 1;
+        depth = 1 - (phase - 0.7f) / 0.1f;
+    } else {
+        along = 1;
+        depth = 0;
+    }
+    SetHandAt(start.tip + delta * along, start.rotation, depth);
+    SetAlpha(hand_.get(), phase < 0.8f ? fade : fade * (1 - (phase - 0.8f) / 0.2f));
+    for (size_t i = 0; i < dots_.size(); ++i) {
+        GameObject* dot = dots_[i].get();
+        if (!dot) continue;
+        const float s = (float(i) + 1) / (float(dots_.size()) + 1);
+        dot->SetAnchoredPosition(ScreenToCanvas(from.centre + delta * s));
+        dot->SetActive(true);
+        SetAlpha(dot, 0.85f * fade);
+    }
+}
+
+}  // namespace game

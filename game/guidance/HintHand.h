@@ -1,0 +1,98 @@
+// The helper's hand: after a while without a touch it shows a child who cannot read what
+// to touch next, tapping on it or sliding along the path of a drag. Each screen gives it
+// an ordered list of rules (the first that names a target wins) and of quiet conditions
+// (transitions, the completion sequence, the star flight) during which it never shows.
+// It takes no touch itself and hides at the next one.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+namespace game {
+
+// What the hand shows: a tap on `target`, or a drag from `target` to `dragTo`. A rule that
+// answers `holdBack` stops the rules after it (an open pop-up hides the screen below).
+struct HintTarget {
+    engine::Handle<engine::GameObject> target;
+    engine::Handle<engine::GameObject> dragTo;
+    bool holdBack = false;
+
+    static HintTarget HoldBack() { return {{}, {}, true}; }
+};
+
+// A rectangle on screen in reference pixels, origin top left, y down.
+struct ScreenBox {
+    engine::Vec2 centre;
+    engine::Vec2 size;
+};
+
+class HintHand : public engine::Behaviour<HintHand> {
+public:
+    // Seconds without a touch before the hand shows (real time, so it also helps in pause).
+    static constexpr float kIdleSeconds = 4.f;
+    // One tap, or one slide of a drag and its rest, in seconds.
+    static constexpr float kTapSeconds = 0.9f;
+    static constexpr float kDragSeconds = 1.6f;
+    // Dots drawn along a drag path.
+    static constexpr int kPathDots = 6;
+
+    using Rule = std::function<std::optional<HintTarget>()>;
+    using Quiet = std::function<bool()>;
+
+    // Rules are asked in the order given; a rule whose target (or drag end) is missing or
+    // inactive counts as no answer; one that holds back ends the asking with no answer.
+    void AddRule(std::string name, Rule rule);
+    void AddQuiet(Quiet quiet);
+
+    // The hand's picture (child "Hand") and the path dots (children "PathDot0".."PathDot5"),
+    // none of them pointer targets.
+    void Awake() override;
+    void Update() override;
+
+    bool IsShowing() const { return showing_; }
+    // The rule and target being shown; empty when hidden.
+    const std::string& ShownRule() const { return shownRule_; }
+    const HintTarget& Shown() const { return shown_; }
+    float IdleSeconds() const { return idle_; }
+
+    // Where an object lies on screen: its rectangle for user-interface objects, a box of
+    // `fallbackSize` round its position for the others.
+    static ScreenBox BoxOf(const engine::GameObject& obj, engine::Vec2 fallbackSize = {120, 120});
+    // Where the fingertip rests to point at `box` without covering it, and the hand's turn
+    // (0, 90, 180 or 270 degrees) that keeps the hand itself on screen.
+    struct Pose {
+        engine::Vec2 tip;
+        float rotation = 0;
+    };
+    static Pose PoseFor(const ScreenBox& box);
+
+private:
+    struct NamedRule {
+        std::string name;
+        Rule rule;
+    };
+    std::optional<HintTarget> Ask(std::string* ruleName) const;
+    bool QuietNow() const;
+    void Hide();
+    void Place(double t);
+    void SetHandAt(engine::Vec2 tipScreen, float rotation, float pressDepth);
+
+    std::vector<NamedRule> rules_;
+    std::vector<Quiet> quiets_;
+    engine::Handle<engine::GameObject> hand_;
+    std::vector<engine::Handle<engine::GameObject>> dots_;
+    float idle_ = 0;
+    bool showing_ = false;
+    double shownSince_ = 0;
+    std::string shownRule_;
+    HintTarget shown_;
+};
+
+}  // namespace game
