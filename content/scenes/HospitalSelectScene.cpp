@@ -3,6 +3,7 @@
 // count; under each locked hospital the stars gathered against the stars it needs, and a
 // padlock over it that shakes open the first time it is shown unlocked. A locked hospital
 // wobbles when chosen and the offer of five stars for a video pops up.
+#include <cmath>
 #include <string>
 
 #include "content/prefabs/Hints.h"
@@ -228,11 +229,20 @@ void HospitalHints(GameObject* canvas, game::MenuManager* menus, ScrollRectSnapC
     Handle<ScrollRectSnapController> steps = list;
     Handle<GameObject> stars = starCounter;
     hint->AddRule("hospital", [steps, stars]() -> std::optional<game::HintTarget> {
-        if (!steps) return std::nullopt;
+        if (!steps || steps->lerping) return std::nullopt;
+        // The entry nearest the middle of the scroller is the one in front of the child.
         GameObject* worlds = steps->gameObject();
-        const int index = steps->currentCharacter - 1;
-        if (index < 0 || index >= worlds->ChildCount()) return std::nullopt;
-        GameObject* entry = worlds->Child(index);
+        GameObject* scroller = worlds->Parent();
+        if (!scroller) return std::nullopt;
+        const float middle = game::HintHand::BoxOf(*scroller).centre.x;
+        GameObject* entry = nullptr;
+        float best = 0;
+        for (int i = 0; i < worlds->ChildCount(); ++i) {
+            GameObject* e = worlds->Child(i);
+            const float d = std::fabs(game::HintHand::BoxOf(*e).centre.x - middle);
+            if (e->activeInHierarchy() && (!entry || d < best)) entry = e, best = d;
+        }
+        if (!entry) return std::nullopt;
         GameObject* lock = entry->ChildCount() > 1 ? entry->Child(1) : nullptr;
         if (lock && lock->name != "Open" && lock->activeInHierarchy()) return game::HintTarget{stars, {}};
         return game::HintTarget{entry->FindChild("PlayButton"), {}};
