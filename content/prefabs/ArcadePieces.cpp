@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "content/prefabs/Hints.h"
 #include "content/prefabs/Motion.h"
 #include "content/prefabs/Palette.h"
 #include "content/prefabs/PopUps.h"
@@ -209,6 +210,7 @@ ArcadeScreen StartArcadeScreen(const std::string& background, game::ArcadeGame* 
 
     a.clock->gameOverPanel = a.gameOverPopUp;
     if (game) game->pausePopupPanel = a.pausePopUp;
+    a.hint = HintHandOverlay(a.screen.canvas, a.screen.menus);
     return a;
 }
 

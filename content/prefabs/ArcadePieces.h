@@ -16,6 +16,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 namespace game {
+class HintHand;
 class ArcadeGame;
 class Timer;
 }  // namespace game
@@ -33,6 +34,7 @@ struct ArcadeScreen {
     engine::Text* score = nullptr;                // "Canvas/Hud/ScoreBadge/Score"
     engine::GameObject* pausePopUp = nullptr;     // "Canvas/PopUps/PausePopUp"
     engine::GameObject* gameOverPopUp = nullptr;  // "Canvas/PopUps/GameOverPopUp"
+    game::HintHand* hint = nullptr;               // "HintHand": each game adds its first gesture
 };
 
 // Builds the screen around `game`, whose object must already exist (the clock takes its

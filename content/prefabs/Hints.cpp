@@ -30,6 +30,13 @@ GameObject* FindActiveNamed(GameObject* root, std::initializer_list<std::string_
     return nullptr;
 }
 
+GameObject* FirstActiveChild(GameObject* parent) {
+    if (!parent || !parent->activeInHierarchy()) return nullptr;
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        if (parent->Child(i)->activeInHierarchy()) return parent->Child(i);
+    return nullptr;
+}
+
 bool OnScreen(const GameObject* obj) {
     if (!obj || !obj->activeInHierarchy()) return false;
     const game::ScreenBox box = game::HintHand::BoxOf(*obj, {0, 0});

@@ -22,6 +22,9 @@ game::HintHand* HintHandOverlay(engine::GameObject* canvas, game::MenuManager* m
 // The first active object named one of `names` in the subtree of `root` (depth first).
 engine::GameObject* FindActiveNamed(engine::GameObject* root, std::initializer_list<std::string_view> names);
 
+// The first active child of `parent`, or null.
+engine::GameObject* FirstActiveChild(engine::GameObject* parent);
+
 // True while the object is active and lies at least partly on screen (a wipe or a curtain
 // that is passing).
 bool OnScreen(const engine::GameObject* obj);

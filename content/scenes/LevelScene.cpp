@@ -155,6 +155,72 @@ void MiniGamePanels(GameObject* canvas, game::LevelManager* level, int hospital)
     level->teethGame = TeethPanel(canvas, hospital);
 }
 
+// The first gesture of each mini-game while its panel is up: squash a germ, drop the claw,
+// a bone onto the X-ray, the recipe's potion into the cauldron, the hole over a bacterium,
+// the needle along the first thread, the tool of the moment onto a cavity.
+void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
+    using Rule = std::optional<game::HintTarget>;
+    auto tap = [](GameObject* target) -> Rule {
+        if (!target) return std::nullopt;
+        return game::HintTarget{target, {}};
+    };
+    auto drag = [](GameObject* from, GameObject* to) -> Rule {
+        if (!from || !to) return std::nullopt;
+        return game::HintTarget{from, to};
+    };
+    const Handle<GameObject> mouth = level->mouthBacteriaGame, crane = level->craneGame, bones = level->bonesPuzzleGame,
+                             potion = level->magicPotionGame, seek = level->seekAndDestroyBacteriasGame,
+                             sewing = level->sewingWoundGame, teeth = level->teethGame;
+    hint->AddRule("mouth", [mouth, tap] { return tap(FirstActiveChild(FindActiveNamed(mouth.get(), {"Bacterias"}))); });
+    hint->AddRule("crane", [crane, tap] { return tap(FindActiveNamed(crane.get(), {"Claw"})); });
+    hint->AddRule("bones", [bones, drag] {
+        return drag(FirstActiveChild(FindActiveNamed(bones.get(), {"Pieces"})), FindActiveNamed(bones.get(), {"XRay"}));
+    });
+    hint->AddRule("potion", [potion, drag]() -> Rule {
+        GameObject* panel = potion.get();
+        GameObject* cauldron = FindActiveNamed(panel, {"Cauldron"});
+        GameObject* shelf = FindActiveNamed(panel, {"Shelf"});
+        if (!shelf) return std::nullopt;
+        // The bottle that looks like the first potion of the recipe not yet ticked.
+        engine::SpriteRef wanted;
+        if (GameObject* recipe = FindActiveNamed(panel, {"Recipe"}))
+            for (int i = 0; i < recipe->ChildCount() && !wanted; ++i) {
+                GameObject* p = recipe->Child(i);
+                GameObject* tick = p->FindChild("Tick");
+                auto* image = p->GetComponent<engine::Image>();
+                if (p->activeInHierarchy() && image && !(tick && tick->activeInHierarchy())) wanted = image->sprite;
+            }
+        std::vector<GameObject*> bottles;
+        std::vector<GameObject*> stack{shelf};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeInHierarchy()) continue;
+            if (o->name == "Potion") bottles.push_back(o);
+            for (int i = 0; i < o->ChildCount(); ++i) stack.push_back(o->Child(i));
+        }
+        for (GameObject* b : bottles)
+            if (auto* image = b->GetComponent<engine::Image>(); image && wanted && image->sprite == wanted)
+                return drag(b, cauldron);
+        return drag(bottles.empty() ? nullptr : bottles.front(), cauldron);
+    });
+    hint->AddRule("seek", [seek, drag] {
+        GameObject* panel = seek.get();
+        GameObject* bug = nullptr;
+        if (GameObject* area = FindActiveNamed(panel, {"Area"})) bug = FirstActiveChild(area);
+        return drag(FindActiveNamed(panel, {"Hole"}), bug);
+    });
+    hint->AddRule("sewing", [sewing, drag] {
+        GameObject* panel = sewing.get();
+        return drag(FindActiveNamed(panel, {"Needle"}), FindActiveNamed(panel, {"Guide"}));
+    });
+    hint->AddRule("teeth", [teeth, drag] {
+        GameObject* panel = teeth.get();
+        return drag(FindActiveNamed(panel, {"Drill", "FixMaterial", "Polisher"}),
+                    FindActiveNamed(panel, {"Cavity", "Mouth"}));
+    });
+}
+
 // The hint hand of the level: the high five of a cured patient, the patient at the
 // reception, the lit item of the doctor room dragged to its place (or to the patient).
 // Quiet while the paw wipe passes and while the star flies to the counter.
@@ -169,6 +235,7 @@ void LevelHints(GameObject* canvas, game::MenuManager* menus, game::LevelManager
         auto* animator = lm->starAnimationHolder->GetComponent<engine::Animator>();
         return animator && animator->IsInState("StarAquired") && animator->GetNormalizedTime() < 1.f;
     });
+    MiniGameHints(hint, level);
     hint->AddRule("highfive", [lm]() -> std::optional<game::HintTarget> {
         if (!lm || !lm->highFiveHand) return std::nullopt;
         return game::HintTarget{lm->highFiveHand, {}};

@@ -5,12 +5,14 @@
 
 #include "content/prefabs/ArcadePieces.h"
 #include "content/scenes/Scenes.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
 #include "game/arcade/MatchItManager.h"
 #include "game/arcade/MatchItMissionItem.h"
 #include "game/arcade/MatchiItItem.h"
+#include "game/guidance/HintHand.h"
 
 namespace content {
 
@@ -74,6 +76,26 @@ GameObject* TrackPicture() {
 
 }  // namespace
 
+// The hint hand: a picture on a belt, on screen, onto the target that shows the same one.
+void MatchHints(game::HintHand* hint) {
+    hint->AddRule("match", []() -> std::optional<game::HintTarget> {
+        auto looksOf = [](const GameObject* o) -> engine::SpriteRef {
+            const auto* r = o->GetComponentInChildren<engine::SpriteRenderer>();
+            return r ? r->sprite : nullptr;
+        };
+        const auto targets = GameObject::FindObjectsOfType<game::MatchItMissionItem>();
+        for (game::MatchiItItem* item : GameObject::FindObjectsOfType<game::MatchiItItem>()) {
+            if (item->dragging) continue;
+            const engine::Vec2 at = game::HintHand::BoxOf(*item->gameObject()).centre;
+            if (at.x < 80 || at.x > engine::kReferenceWidth - 80) continue;  // still coming in, or leaving
+            for (game::MatchItMissionItem* target : targets)
+                if (!target->matched && looksOf(target->gameObject()) == looksOf(item->gameObject()))
+                    return game::HintTarget{item->gameObject(), target->gameObject()};
+        }
+        return std::nullopt;
+    });
+}
+
 void BuildMatchIt(engine::Scene&) {
     auto* manager = GameObject::Create("MatchItManager")->AddComponent<game::MatchItManager>();
     ArcadeScreen a = StartArcadeScreen("matchit_bg", manager);
@@ -100,6 +122,7 @@ void BuildMatchIt(engine::Scene&) {
     Trigger("RightColliderUp", kWrapX, kUpperTrackY);
     Trigger("LeftColliderDown", -kWrapX, kLowerTrackY);
     manager->item = TrackPicture();
+    MatchHints(a.hint);
 }
 
 }  // namespace content

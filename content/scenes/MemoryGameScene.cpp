@@ -13,6 +13,7 @@
 #include "engine/scene/Physics2D.h"
 #include "game/arcade/CardScript.h"
 #include "game/arcade/MemoryGameManager.h"
+#include "game/guidance/HintHand.h"
 
 namespace content {
 
@@ -69,6 +70,15 @@ game::CardScript* Card(int i, GameObject* parent, const CardClips& clips) {
     return card->AddComponent<game::CardScript>();
 }
 
+// The hint hand: a card still face down.
+void MemoryHints(game::HintHand* hint) {
+    hint->AddRule("memory", []() -> std::optional<game::HintTarget> {
+        for (game::CardScript* card : GameObject::FindObjectsOfType<game::CardScript>())
+            if (!card->done && !card->turned) return game::HintTarget{card->gameObject(), {}};
+        return std::nullopt;
+    });
+}
+
 }  // namespace
 
 void BuildMemoryGame(engine::Scene&) {
@@ -94,6 +104,7 @@ void BuildMemoryGame(engine::Scene&) {
     cards->SetLocalPosition({0, -0.55f, 0});
     const CardClips clips = MakeCardClips();
     for (int i = 0; i < kCards; ++i) manager->cards.emplace_back(Card(i, cards, clips));
+    MemoryHints(a.hint);
 }
 
 }  // namespace content

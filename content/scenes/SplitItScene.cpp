@@ -11,6 +11,7 @@
 #include "game/arcade/SplitItGameItem.h"
 #include "game/arcade/SplitItGameManager.h"
 #include "game/arcade/Timer.h"
+#include "game/guidance/HintHand.h"
 
 namespace content {
 
@@ -51,6 +52,24 @@ GameObject* Loose(int i, GameObject* parent) {
     return item;
 }
 
+// The hint hand: a loose picture onto the target that shows the same picture.
+void SplitHints(game::HintHand* hint) {
+    hint->AddRule("split", []() -> std::optional<game::HintTarget> {
+        const auto items = GameObject::FindObjectsOfType<game::SplitItGameItem>();
+        for (game::SplitItGameItem* loose : items) {
+            if (loose->missionItem || loose->objectMatched || loose->dragging) continue;
+            const auto* looks = loose->gameObject()->GetComponent<engine::SpriteRenderer>();
+            for (game::SplitItGameItem* target : items) {
+                if (!target->missionItem || target->objectMatched) continue;
+                const auto* wants = target->gameObject()->GetComponent<engine::SpriteRenderer>();
+                if (looks && wants && looks->sprite == wants->sprite)
+                    return game::HintTarget{loose->gameObject(), target->gameObject()};
+            }
+        }
+        return std::nullopt;
+    });
+}
+
 }  // namespace
 
 void BuildSplitIt(engine::Scene&) {
@@ -76,6 +95,7 @@ void BuildSplitIt(engine::Scene&) {
     GameObject* items = GameObject::Create("Items");
     items->SetLocalPosition({0, kItemsY, 0});
     for (int i = 0; i < kPictures; ++i) manager->offeredObjects.emplace_back(Loose(i, items));
+    SplitHints(a.hint);
 }
 
 }  // namespace content

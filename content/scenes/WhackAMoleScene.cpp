@@ -16,6 +16,7 @@
 #include "engine/scene/Physics2D.h"
 #include "game/arcade/MoleScript.h"
 #include "game/arcade/WhackAMoleManager.h"
+#include "game/guidance/HintHand.h"
 
 namespace content {
 
@@ -126,11 +127,24 @@ GameObject* Hole(int i, GameObject* parent, const HolePlace& place, const MoleCl
     return hole;
 }
 
+// The hint hand: a germ that has popped up (never a pet, which is not to be hit).
+void WhackHints(game::HintHand* hint) {
+    hint->AddRule("whack", []() -> std::optional<game::HintTarget> {
+        for (game::MoleScript* mole : GameObject::FindObjectsOfType<game::MoleScript>()) {
+            if (mole->moleWhacked || game::MoleScript::IsPet(mole->moleType) || !mole->anim) continue;
+            if (mole->anim->IsInState("MoleActive") && mole->gameObject()->localScale().y > 0.5f)
+                return game::HintTarget{mole->gameObject(), {}};
+        }
+        return std::nullopt;
+    });
+}
+
 }  // namespace
 
 void BuildWhackAMole(engine::Scene&) {
     auto* manager = GameObject::Create("WhackAMoleManager")->AddComponent<game::WhackAMoleManager>();
     ArcadeScreen a = StartArcadeScreen("whack_bg", manager);
+    WhackHints(a.hint);
 
     manager->startingTime = 40;
     manager->timeForClockSmashed = 5;

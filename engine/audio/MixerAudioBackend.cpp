@@ -36,13 +36,21 @@ MixerAudioBackend::MixerAudioBackend() {
         Log::Error(std::string("Audio: cannot start SDL audio (") + SDL_GetError() + "); playing silently");
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The mix is made in floating point, so a sum over full scale survives until the
+    // limiter brings it back under the ceiling (16-bit mixing would clip it first).
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         Log::Error(std::string("Audio: cannot open the sound device (") + Mix_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     // The device may have been given another rate or channel count; clips are converted to it.
     Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+    if (deviceFormat_ == AUDIO_F32SYS) {
+        limiter_ = PeakLimiter(deviceRate_);
+        Mix_SetPostMix(&MixerAudioBackend::LimitMix, this);
+    } else {
+        Log::Error("Audio: the mixer works in another format than asked; the mix is not limited");
+    }
     channelCount_ = Mix_AllocateChannels(-1);
     for (int ch = channelCount_ - 1; ch >= 0; --ch) freeChannels_.push_back(ch);
     open_ = true;
@@ -53,10 +61,18 @@ MixerAudioBackend::~MixerAudioBackend() {
     if (!open_) return;
     // Halt first so no channel is reading a chunk when the chunks are freed.
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& entry : chunks_) Mix_FreeChunk(entry.second.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceTaken = false;
+}
+
+void MixerAudioBackend::LimitMix(void* self, Uint8* stream, int bytes) {
+    // On the audio thread; the limiter is touched nowhere else once the device is open.
+    auto* backend = static_cast<MixerAudioBackend*>(self);
+    const int frameBytes = int(sizeof(float)) * std::max(1, backend->deviceChannels_);
+    backend->limiter_.Process(reinterpret_cast<float*>(stream), bytes / frameBytes, backend->deviceChannels_);
 }
 
 MixerAudioBackend::Voice* MixerAudioBackend::Find(int voice) {

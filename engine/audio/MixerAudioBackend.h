@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/PeakLimiter.h"
 
 struct Mix_Chunk;
 
 namespace engine {
 
-// Opens the audio subsystem and the device at 44100 Hz, 16-bit, stereo, 1024-frame buffers.
+// Opens the audio subsystem and the device at 44100 Hz, 32-bit float, stereo, 1024-frame
+// buffers. The channels are mixed in floating point and the mix passes a PeakLimiter, so
+// no combination of sounds reaches full scale.
 // When the device cannot be opened (or another MixerAudioBackend already holds it: SDL_mixer
 // has one device per process) one line is logged and this backend behaves as the null backend.
 // The listener volume is SDL_mixer's master volume where the library has one, otherwise it is
@@ -62,6 +65,8 @@ private:
     Mix_Chunk* ChunkFor(const AudioClipRef& clip);
     void ForgetDeadClips();
     void ApplyVolume(const Voice& v);
+    // SDL_mixer's post-mix hook: the limiter over the finished mix.
+    static void LimitMix(void* self, uint8_t* stream, int bytes);
 
     bool open_ = false;
     NullAudioBackend fallback_;  // stands in when there is no device
@@ -72,6 +77,7 @@ private:
     std::map<int, Voice> voices_;
     std::vector<int> freeChannels_;
     int channelCount_ = 0;
+    PeakLimiter limiter_;
     int nextId_ = 1;
     std::map<const AudioClip*, Converted> chunks_;
     float listenerVolume_ = 1.0f;

@@ -28,6 +28,7 @@ constexpr float kPressTravel = 16;
 constexpr float kBigReach = 130;
 constexpr float kFadeSeconds = 0.25f;
 constexpr Vec2 kDotSize{26, 26};
+constexpr Vec2 kRippleSize{90, 90};
 
 // Turns a screen vector (y down) counter-clockwise as seen on screen.
 Vec2 TurnOnScreen(Vec2 v, float degrees) {
@@ -76,6 +77,7 @@ void HintHand::Awake() {
     for (int i = 0; i < kPathDots; ++i)
         dots_.emplace_back(Overlay("PathDot" + std::to_string(i), self, "circle_soft", kDotSize));
     hand_ = Overlay("Hand", self, "hint_hand", kHandSize);
+    ripple_ = Overlay("TouchRipple", self, "circle_soft", kRippleSize);
 }
 
 std::optional<HintTarget> HintHand::Ask(std::string* ruleName) const {
@@ -105,6 +107,7 @@ void HintHand::Hide() {
 
 void HintHand::Update() {
     using engine::Input;
+    UpdateRipple(Input::GetMouseButtonDown() && !Input::pressedObject());
     const bool touched = Input::GetMouseButtonDown() || Input::GetMouseButton() || Input::GetKeyDown(engine::Key::Back);
     if (touched || QuietNow()) {
         // A touch (or a held finger) starts the wait again; so does anything the child is
@@ -130,6 +133,25 @@ void HintHand::Update() {
         shownSince_ = engine::Time::unscaledTime;
     }
     Place(engine::Time::unscaledTime - shownSince_);
+}
+
+void HintHand::UpdateRipple(bool pressedNothing) {
+    GameObject* ripple = ripple_.get();
+    if (!ripple) return;
+    if (pressedNothing) {
+        ripple->SetAnchoredPosition(ScreenToCanvas(engine::Input::mousePosition()));
+        ripple->SetActive(true);
+        rippleSince_ = engine::Time::unscaledTime;
+    }
+    if (!ripple->activeSelf()) return;
+    const float t = float(engine::Time::unscaledTime - rippleSince_) / kRippleSeconds;
+    if (t >= 1.f) {
+        ripple->SetActive(false);
+        return;
+    }
+    const float grow = 1.f + 0.7f * t;
+    ripple->SetLocalScale({grow, grow, 1});
+    SetAlpha(ripple, 0.6f * (1.f - t));
 }
 
 ScreenBox HintHand::BoxOf(const GameObject& obj, Vec2 fallbackSize) {

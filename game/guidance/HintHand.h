@@ -2,7 +2,8 @@
 // to touch next, tapping on it or sliding along the path of a drag. Each screen gives it
 // an ordered list of rules (the first that names a target wins) and of quiet conditions
 // (transitions, the completion sequence, the star flight) during which it never shows.
-// It takes no touch itself and hides at the next one.
+// It takes no touch itself and hides at the next one. A touch on nothing that takes
+// presses gets a soft ripple where the finger landed: no sound, just an answer.
 #pragma once
 
 #include <functional>
@@ -51,8 +52,11 @@ public:
     void AddRule(std::string name, Rule rule);
     void AddQuiet(Quiet quiet);
 
-    // The hand's picture (child "Hand") and the path dots (children "PathDot0".."PathDot5"),
-    // none of them pointer targets.
+    // A ripple's life in seconds.
+    static constexpr float kRippleSeconds = 0.35f;
+
+    // The hand's picture (child "Hand"), the path dots (children "PathDot0".."PathDot5")
+    // and the ripple ("TouchRipple"), none of them pointer targets.
     void Awake() override;
     void Update() override;
 
@@ -61,6 +65,7 @@ public:
     const std::string& ShownRule() const { return shownRule_; }
     const HintTarget& Shown() const { return shown_; }
     float IdleSeconds() const { return idle_; }
+    bool RippleShowing() const { return ripple_ && ripple_->activeInHierarchy(); }
 
     // Where an object lies on screen: its rectangle for user-interface objects, a box of
     // `fallbackSize` round its position for the others.
@@ -83,11 +88,14 @@ private:
     void Hide();
     void Place(double t);
     void SetHandAt(engine::Vec2 tipScreen, float rotation, float pressDepth);
+    void UpdateRipple(bool pressedNothing);
 
     std::vector<NamedRule> rules_;
     std::vector<Quiet> quiets_;
     engine::Handle<engine::GameObject> hand_;
     std::vector<engine::Handle<engine::GameObject>> dots_;
+    engine::Handle<engine::GameObject> ripple_;
+    double rippleSince_ = 0;
     float idle_ = 0;
     bool showing_ = false;
     double shownSince_ = 0;

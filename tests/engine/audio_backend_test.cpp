@@ -295,7 +295,7 @@ TEST_F(MixerBackendTest, ClipIsConvertedOnceToTheDeviceFormat) {
     Uint16 format = 0;
     int channels = 0;
     ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
-    ASSERT_EQ(format, AUDIO_S16SYS);
+    ASSERT_EQ(format, AUDIO_F32SYS) << "the mix is made in floating point, for the limiter";
 
     auto level = std::make_shared<AudioClip>();
     level->sampleRate = 22050;
@@ -308,14 +308,15 @@ TEST_F(MixerBackendTest, ClipIsConvertedOnceToTheDeviceFormat) {
     ASSERT_NE(chunk, nullptr);
     EXPECT_EQ(Mix_GetChunk(audio.ChannelOf(b)), chunk) << "one chunk per clip";
 
-    const size_t frameBytes = 2u * static_cast<size_t>(channels);
+    const size_t frameBytes = sizeof(float) * static_cast<size_t>(channels);
     EXPECT_EQ(chunk->alen % frameBytes, 0u);
     EXPECT_NEAR(double(chunk->alen) / double(frameBytes), 0.5 * rate, 0.01 * rate);
     // Away from the edges, where the resampler settles, every channel of every frame has the level.
-    const auto* pcm = reinterpret_cast<const int16_t*>(chunk->abuf);
+    const auto* pcm = reinterpret_cast<const float*>(chunk->abuf);
     const size_t frames = chunk->alen / frameBytes;
     for (size_t f = frames / 4; f < 3 * frames / 4; ++f)
-        for (int c = 0; c < channels; ++c) ASSERT_NEAR(pcm[f * size_t(channels) + size_t(c)], 1000, 8) << "frame " << f;
+        for (int c = 0; c < channels; ++c)
+            ASSERT_NEAR(pcm[f * size_t(channels) + size_t(c)] * 32768.f, 1000, 8) << "frame " << f;
 }
 
 TEST_F(MixerBackendTest, ShortClipEndsAndLoopGoesOn) {

@@ -127,6 +127,23 @@ TEST_F(HintHandTest, TheHandTakesNoTouch) {
         << "the play button took the press";
 }
 
+// A touch on nothing that takes presses gets a soft ripple; a button press gets none (the
+// button answers itself).
+TEST_F(HintHandTest, ATouchOnNothingRipplesSoftly) {
+    h.Boot("HospitalSelect");
+    h.Frame();
+    h.Down(Vec2{640, 700});
+    h.Frame();
+    EXPECT_TRUE(Hint()->RippleShowing());
+    h.Up();
+    h.Advance(HintHand::kRippleSeconds + 0.1);
+    EXPECT_FALSE(Hint()->RippleShowing());
+    ASSERT_TRUE(h.Down("Canvas/Menu/ForwardButton"));
+    h.Frame();
+    EXPECT_FALSE(Hint()->RippleShowing());
+    h.Up();
+}
+
 // The hand sits beside its target and on screen, wherever the target is.
 TEST(HintHandPose, BesideTheTargetAndOnScreen) {
     const struct {
