@@ -171,7 +171,19 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
     const Handle<GameObject> mouth = level->mouthBacteriaGame, crane = level->craneGame, bones = level->bonesPuzzleGame,
                              potion = level->magicPotionGame, seek = level->seekAndDestroyBacteriasGame,
                              sewing = level->sewingWoundGame, teeth = level->teethGame;
-    hint->AddRule("mouth", [mouth, tap] { return tap(FirstActiveChild(FindActiveNamed(mouth.get(), {"Bacterias"}))); });
+    // The biggest germ: one that has fully popped up, not one still growing in.
+    hint->AddRule("mouth", [mouth, tap]() -> Rule {
+        GameObject* germs = FindActiveNamed(mouth.get(), {"Bacterias"});
+        GameObject* best = nullptr;
+        float bestSize = 0;
+        for (int i = 0; germs && i < germs->ChildCount(); ++i) {
+            GameObject* germ = germs->Child(i)->FindChild("Animated/Germ");
+            if (!germ || !germ->activeInHierarchy()) continue;
+            const float size = game::HintHand::BoxOf(*germ).size.x;
+            if (size > bestSize) best = germ, bestSize = size;
+        }
+        return tap(best);
+    });
     hint->AddRule("crane", [crane, tap] { return tap(FindActiveNamed(crane.get(), {"Claw"})); });
     hint->AddRule("bones", [bones, drag] {
         return drag(FirstActiveChild(FindActiveNamed(bones.get(), {"Pieces"})), FindActiveNamed(bones.get(), {"XRay"}));

@@ -1,6 +1,7 @@
 // "MainScene", the main menu: the clinic on its hill, the logo, one big play button to the
 // hospitals, the arcade games and the settings; the message pop-up and the curtain.
 #include "content/prefabs/ChannelButtons.h"
+#include "content/prefabs/Hints.h"
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/Motion.h"
 #include "content/prefabs/PopUps.h"
@@ -10,6 +11,7 @@
 #include "content/scenes/Screen.h"
 #include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
+#include "game/guidance/HintHand.h"
 #include "game/state/Menu.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
@@ -53,11 +55,28 @@ GameObject* MainMenu(GameObject* canvas, game::MenuManager* menus, GameObject* s
 // The rewards of the menu: the bonus-star button beside the menu, the day's reward panel
 // over everything but the curtain, and the rate prompt among the pop-ups (offered by
 // RateOffer, never over the reward panel).
-void MenuRewards(GameObject* canvas, GameObject* menu, GameObject* popUps) {
+GameObject* MenuRewards(GameObject* canvas, GameObject* menu, GameObject* popUps) {
     BonusStarButton(menu, {505, 140});
     GameObject* rate = RatePopUp(popUps);
     GameObject* daily = DailyRewardPanel(canvas);
     RateOfferOn(canvas, rate, daily);
+    return daily;
+}
+
+// The hint hand of the menu: the day's reward to collect while its panel is in, else the
+// big play button.
+void MainHints(GameObject* canvas, game::MenuManager* menus, GameObject* menu, GameObject* daily) {
+    game::HintHand* hint = HintHandOverlay(canvas, menus);
+    Handle<GameObject> panel = daily;
+    hint->AddRule("daily", [panel]() -> std::optional<game::HintTarget> {
+        // The panel covers the screen even when hidden; its body slides in and out.
+        if (!panel || !OnScreen(panel->FindChild("AnimationHolder"))) return std::nullopt;
+        GameObject* collect = FindActiveNamed(panel.get(), {"CollectButton"});
+        if (!collect) return game::HintTarget::HoldBack();
+        return game::HintTarget{collect, {}};
+    });
+    Handle<GameObject> play = menu->FindChild("PlayButton");
+    hint->AddRule("play", [play]() -> std::optional<game::HintTarget> { return game::HintTarget{play, {}}; });
 }
 
 }  // namespace
@@ -71,8 +90,9 @@ void BuildMainScene(engine::Scene&) {
     GameObject* menu = MainMenu(s.canvas, s.menus, settings);
     MainMenuChannelButtons(menu);
     popUps->SetAsLastSibling();
-    MenuRewards(s.canvas, menu, popUps);
+    GameObject* daily = MenuRewards(s.canvas, menu, popUps);
     LoadingCurtain(s.canvas);
+    MainHints(s.canvas, s.menus, menu, daily);
 
     s.menus->currentMenu = menu->GetComponent<game::Menu>();
     s.menus->disabledObjects = {settings, message};

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -64,6 +65,15 @@ MixerAudioBackend::~MixerAudioBackend() {
     Mix_SetPostMix(nullptr, nullptr);
     for (auto& entry : chunks_) Mix_FreeChunk(entry.second.chunk);
     Mix_CloseAudio();
+    // The device has stopped, so the limiter is no longer touched on the audio thread.
+    // How loud the mix got before the limiter: the figure to look at when sounds are remixed.
+    if (deviceFormat_ == AUDIO_F32SYS && limiter_.LoudestInput() > 0) {
+        char line[96];
+        std::snprintf(line, sizeof line, "Audio: the loudest mix was %.1f dBFS before the limiter (ceiling %.1f dBFS)",
+                      20.0 * std::log10(double(limiter_.LoudestInput())),
+                      20.0 * std::log10(double(limiter_.Ceiling())));
+        Log::Write(line);
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceTaken = false;
 }

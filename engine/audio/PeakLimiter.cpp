@@ -21,6 +21,7 @@ void PeakLimiter::Process(float* samples, int frames, int channels) {
             if (!std::isfinite(frame[c])) frame[c] = 0;
             peak = std::max(peak, std::fabs(frame[c]));
         }
+        loudest_ = std::max(loudest_, peak);
         gain_ += (1.f - gain_) * release_;
         // Instant attack: the frame that would pass the ceiling is brought onto it, and
         // every channel of the frame by the same gain, so the stereo picture stays.

@@ -19,12 +19,16 @@ public:
     void Process(float* samples, int frames, int channels);
 
     float Gain() const { return gain_; }
+    // The loudest frame peak that came in, before limiting: how far over the ceiling the
+    // mix went.
+    float LoudestInput() const { return loudest_; }
     float Ceiling() const { return ceiling_; }
 
 private:
     float ceiling_;
     float release_;  // share of the way back to unity gain covered each frame
     float gain_ = 1;
+    float loudest_ = 0;
 };
 
 }  // namespace engine

@@ -51,6 +51,7 @@ TEST(PeakLimiter, APileUpOfEffectsOverATuneStaysUnderTheCeiling) {
     for (int at = 0; at < kRate; at += 1024)
         limiter.Process(mix.data() + size_t(at) * 2, std::min(1024, kRate - at), 2);
     EXPECT_LE(PeakOf(mix), limiter.Ceiling());
+    EXPECT_GT(limiter.LoudestInput(), 10.f) << "what came in is kept for the log";
     EXPECT_LT(limiter.Ceiling(), std::pow(10.f, -1.f / 20.f)) << "below -1 dBFS";
 }
 

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "../GameHarness.h"
+#include "engine/core/Clock.h"
 #include "engine/graphics/UIGraphics.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/guidance/HintHand.h"
@@ -54,6 +56,23 @@ protected:
         ASSERT_TRUE(h.RunUntilScene("LevelScene", 1));
     }
 };
+
+// The menu: the big play button; while the day's reward panel is in, its collect button.
+TEST_F(HintHandTest, MainMenuPointsAtPlayOrAtTheDaysReward) {
+    h.BootFresh();
+    ASSERT_TRUE(h.RunUntilScene("MainScene", 6));
+    ASSERT_TRUE(ShowsWithin(HintHand::kIdleSeconds + 3));
+    ExpectPointsAt("play", h.Find("Canvas/Menu/PlayButton"));
+
+    // Back the next calendar day: the calendar slides in.
+    engine::PlayerPrefs::SetString("VremeQuit", "2026-12-23 10:00:00");
+    engine::PlayerPrefs::SetInt("LevelReward", 2);
+    engine::LocalClock::Global().Set(*engine::DateTime::Parse("2026-12-24 10:00:00"));
+    engine::SceneManager::LoadScene("MainScene");
+    h.Frame(2);
+    ASSERT_TRUE(ShowsWithin(HintHand::kIdleSeconds + 3));
+    ExpectPointsAt("daily", h.Find("Canvas/DailyReward/AnimationHolder/Body/CollectButton"));
+}
 
 TEST_F(HintHandTest, HospitalListPointsAtThePlayButtonThenAtTheStarsALockedOneWants) {
     h.Boot("HospitalSelect");
