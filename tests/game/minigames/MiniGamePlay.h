@@ -1,6 +1,7 @@
-// Playing the in-level mini-games of the real level as a child would, for the tests that
-// need a game done on the way (every ailment to the end) and for the games' own tests.
-// Each helper leaves the finger up; failures are reported through gtest.
+// Playing the in-level mini-games of the real level as a child would (taps on creatures,
+// pieces dragged onto places, strokes across the threads, tools held against the teeth),
+// for the tests that need a game done on the way (every ailment to the end) and for the
+// games' own tests. Each helper leaves the finger up; failures are reported through gtest.
 #pragma once
 
 #include <string>
@@ -11,6 +12,11 @@
 namespace engine {
 class GameObject;
 }
+namespace game {
+class NeedleControls;
+class SeekAndDestroyBacteriaGameManager;
+class TeethManager;
+}  // namespace game
 
 namespace gametest {
 
@@ -51,5 +57,25 @@ engine::GameObject* PotionOfKind(int kind);
 void Pour(engine::testing::Harness& h, engine::GameObject* potion);
 // Pours every kind of the recipe not yet poured, in the recipe's order.
 void BrewRecipe(engine::testing::Harness& h);
+
+// ---- the ear hunt, the wound sewing and the teeth repair ----
+
+// The screen point of a canvas point (reference pixels from the screen's centre, y up).
+engine::Vec2 ScreenOfCanvas(engine::Vec2 canvas);
+
+// Taps every bacterium still alive, one after the other.
+void HuntBacteria(engine::testing::Harness& h, const game::SeekAndDestroyBacteriaGameManager& game);
+
+// One stroke down a thread: the finger goes down above it, waits for the needle, and is
+// drawn to below it over `seconds`.
+void StrokeDown(engine::testing::Harness& h, const engine::GameObject* thread, double seconds = 0.6);
+// Strokes down every thread.
+void SewEveryThread(engine::testing::Harness& h, const game::NeedleControls& game);
+
+// Takes the tool and holds its working point on each picked tooth of its stage until that
+// tooth moves on.
+void UseToolOnPickedTeeth(engine::testing::Harness& h, const game::TeethManager& game, engine::GameObject* tool);
+// The drill, the fix material and the polisher, each on the three picked teeth.
+void RepairTeeth(engine::testing::Harness& h, const game::TeethManager& game);
 
 }  // namespace gametest

@@ -10,7 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
-#include "game/MiniGamePlay.h"
+#include "game/minigames/MiniGamePlay.h"
 #include "game/TreatmentPlay.h"
 #include "game/minigames/EarBacteria.h"
 #include "game/minigames/SeekAndDestroyBacteriaGameManager.h"

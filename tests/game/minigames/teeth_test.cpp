@@ -8,7 +8,7 @@
 #include "engine/audiosrc/AudioSource.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
-#include "game/MiniGamePlay.h"
+#include "game/minigames/MiniGamePlay.h"
 #include "game/TreatmentPlay.h"
 #include "game/audio/SoundManager.h"
 #include "game/minigames/TeethManager.h"

@@ -7,7 +7,7 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
-#include "game/MiniGamePlay.h"
+#include "game/minigames/MiniGamePlay.h"
 #include "game/TreatmentPlay.h"
 #include "game/minigames/NeedleControls.h"
 #include "game/minigames/NeedleScript.h"

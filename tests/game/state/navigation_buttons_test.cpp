@@ -1,6 +1,6 @@
 // NavigationButtons, LoadingScript and PlayMiniGame: the way between the scenes.
-#include "GameTest.h"
-#include "MenuFixture.h"
+#include "game/GameTest.h"
+#include "game/MenuFixture.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "game/host/Constant.h"

@@ -1,7 +1,7 @@
 // Health: the start-up hook and the notice per channel.
 #include "game/state/Health.h"
 
-#include "GameTest.h"
+#include "game/GameTest.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Scene.h"
 #include "game/host/Constant.h"

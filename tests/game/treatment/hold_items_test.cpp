@@ -2,7 +2,7 @@
 // pupils that follow the pointer.
 #include <cmath>
 
-#include "LevelFixture.h"
+#include "game/LevelFixture.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/UIGraphics.h"

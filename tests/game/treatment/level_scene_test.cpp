@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
-#include "MiniGamePlay.h"
-#include "TreatmentPlay.h"
+#include "game/GameHarness.h"
+#include "game/TreatmentPlay.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"

@@ -1,5 +1,5 @@
 // SoundSettings: the saved switches applied on a settings screen, and the two buttons.
-#include "SoundFixture.h"
+#include "game/SoundFixture.h"
 #include "engine/graphics/UIGraphics.h"
 #include "game/audio/SoundSettings.h"
 

@@ -1,5 +1,5 @@
 // SceneObjectEvents: the operations animation events call by name.
-#include "SoundFixture.h"
+#include "game/SoundFixture.h"
 #include "game/audio/SceneObjectEvents.h"
 
 using namespace engine;

@@ -1,5 +1,5 @@
 // MusicManager: the master volume switch under the key "music".
-#include "GameTest.h"
+#include "game/GameTest.h"
 #include "engine/audiosrc/AudioSource.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Scene.h"

@@ -1,7 +1,7 @@
 // GlobalVariables: first-run keys, a second creation, the hospital unlock check.
 #include <climits>
 
-#include "GameTest.h"
+#include "game/GameTest.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Services.h"

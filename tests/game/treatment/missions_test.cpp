@@ -2,7 +2,7 @@
 #include <functional>
 #include <set>
 
-#include "LevelFixture.h"
+#include "game/LevelFixture.h"
 #include "engine/core/Random.h"
 #include "game/state/GlobalVariables.h"
 #include "game/treatment/Ailments.h"

@@ -1,5 +1,5 @@
 // DialogBackPressResult: the two flags reach the picture-saving dialog when it is there.
-#include "GameTest.h"
+#include "game/GameTest.h"
 #include "engine/scene/Scene.h"
 #include "game/state/DialogBackPressResult.h"
 #include "game/state/ScreenHooks.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
-#include "GameTest.h"
-#include "MenuFixture.h"
-#include "SoundFixture.h"
+#include "game/GameHarness.h"
+#include "game/GameTest.h"
+#include "game/MenuFixture.h"
+#include "game/SoundFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Canvas.h"

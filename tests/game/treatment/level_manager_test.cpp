@@ -3,7 +3,7 @@
 // and leaving the level in the middle of a treatment.
 #include <climits>
 
-#include "LevelFixture.h"
+#include "game/LevelFixture.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"

@@ -3,8 +3,8 @@
 // patient gets the content's own tools and pieces; then in the real level scene.
 #include <cmath>
 
-#include "LevelFixture.h"
-#include "TreatmentPlay.h"
+#include "game/LevelFixture.h"
+#include "game/TreatmentPlay.h"
 #include "content/prefabs/SkinTools.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/ParticleSystem.h"

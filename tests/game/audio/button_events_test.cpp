@@ -1,6 +1,6 @@
 // ButtonEvents: the click sound chosen by the button's name.
-#include "MenuFixture.h"
-#include "SoundFixture.h"
+#include "game/MenuFixture.h"
+#include "game/SoundFixture.h"
 #include "game/audio/ButtonEvents.h"
 
 using namespace engine;

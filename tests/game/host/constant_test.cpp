@@ -1,7 +1,7 @@
 // Constant and the desktop host: test answers, host answers, logs, videos and tips.
 #include "game/host/Constant.h"
 
-#include "GameTest.h"
+#include "game/GameTest.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Scene.h"

@@ -1,5 +1,5 @@
 // The patient's walks, its moods and the swap of patients after a high five.
-#include "LevelFixture.h"
+#include "game/LevelFixture.h"
 #include "engine/ui/Button.h"
 #include "game/state/GlobalVariables.h"
 #include "game/treatment/SwapPatientsControl.h"

@@ -1,8 +1,8 @@
 // Plasters stuck on shaved wounds, food fed to the patient and the X-ray plate that finds
 // the fracture: first in the small fixture level, which gets the content's own trays,
 // pieces and plate; then in the real level scene.
-#include "LevelFixture.h"
-#include "TreatmentPlay.h"
+#include "game/LevelFixture.h"
+#include "game/TreatmentPlay.h"
 #include "content/prefabs/PlastersFood.h"
 #include "content/prefabs/Rendgen.h"
 #include "engine/anim/Animator.h"

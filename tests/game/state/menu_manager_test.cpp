@@ -1,6 +1,6 @@
 // MenuManager and Menu: menus, pop-ups, the back key, scene loads, the star videos.
-#include "MenuFixture.h"
-#include "SoundFixture.h"
+#include "game/MenuFixture.h"
+#include "game/SoundFixture.h"
 #include "engine/core/Time.h"
 #include "game/host/Constant.h"
 #include "game/state/GlobalVariables.h"

@@ -1,7 +1,7 @@
 // SoundManager: start-up keys, the effect catalogue, music per scene, fades, switches.
 #include <algorithm>
 
-#include "SoundFixture.h"
+#include "game/SoundFixture.h"
 #include "game/audio/SoundManager.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 // Dragging items: the press, the lit target, gliding home, and the drop items that
 // snap onto their place, play their effect and report back to the level.
-#include "LevelFixture.h"
+#include "game/LevelFixture.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/ParticleSystem.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "GameHarness.h"
+#include "game/GameHarness.h"
 #include "engine/anim/Animator.h"
 #include "engine/audiosrc/AudioSource.h"
 #include "engine/graphics/UIGraphics.h"

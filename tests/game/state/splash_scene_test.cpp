@@ -1,7 +1,7 @@
 // SplashScene: the start count and twenty bar steps before the main menu.
 #include <climits>
 
-#include "GameTest.h"
+#include "game/GameTest.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Scene.h"
