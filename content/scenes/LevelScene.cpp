@@ -39,6 +39,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/audio/SoundManager.h"
 #include "game/guidance/HintHand.h"
+#include "game/minigames/BonePartScript.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/Menu.h"
 #include "game/state/MenuManager.h"
@@ -185,8 +186,18 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
         return tap(best);
     });
     hint->AddRule("crane", [crane, tap] { return tap(FindActiveNamed(crane.get(), {"Claw"})); });
-    hint->AddRule("bones", [bones, drag] {
-        return drag(FirstActiveChild(FindActiveNamed(bones.get(), {"Pieces"})), FindActiveNamed(bones.get(), {"XRay"}));
+    // A loose bone to its own outline on the X-ray.
+    hint->AddRule("bones", [bones, drag]() -> Rule {
+        GameObject* pieces = FindActiveNamed(bones.get(), {"Pieces"});
+        if (!pieces) return std::nullopt;
+        const auto scripts = pieces->GetComponentsInChildren<game::BonePartScript>();
+        for (const game::BonePartScript* bone : scripts) {
+            if (!bone->part || bone->boneMatched || bone->holdingThisPart) continue;
+            for (const game::BonePartScript* slot : scripts)
+                if (!slot->part && slot->boneIndex == bone->boneIndex)
+                    return drag(bone->gameObject(), slot->gameObject());
+        }
+        return std::nullopt;
     });
     hint->AddRule("potion", [potion, drag]() -> Rule {
         GameObject* panel = potion.get();

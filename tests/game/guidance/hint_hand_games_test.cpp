@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/TreatmentPlay.h"
 #include "game/guidance/HintHand.h"
+#include "game/minigames/BonePartScript.h"
 #include "game/treatment/LevelManager.h"
 
 namespace {
@@ -48,6 +49,13 @@ TEST_P(MiniGameHintTest, ShowsTheFirstGestureOnTheGame) {
     EXPECT_EQ(Hint(h)->Shown().dragTo.get() != nullptr, c.drag) << c.rule;
     if (c.drag) {
         EXPECT_TRUE(Hint(h)->Shown().dragTo->IsChildOf(panel));
+        EXPECT_NE(Hint(h)->Shown().dragTo.get(), target);
+    }
+    // The bone puzzle keeps its outlines beside its bones: the hand takes a bone, not an outline.
+    if (std::string(c.rule) == "bones") {
+        const auto* bone = target->GetComponent<game::BonePartScript>();
+        ASSERT_NE(bone, nullptr);
+        EXPECT_TRUE(bone->part);
     }
 }
 
