@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/RectMask.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/render/Quad.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/RectMask.h"
 
 namespace engine {
 
@@ -49,7 +49,7 @@ Rect Overlap(const Rect& a, const Rect& b) {
 struct Target {
     int order, index;
     GameObject* obj;
-    const Graphic* graphic;    // or
+    const Graphic* graphic;  // or
     const Collider2D* collider;
     bool interactable;
     bool clipped;
@@ -140,7 +140,10 @@ PointerHit RaycastPointer(Vec2 screen) {
             bool wants = false;
             for (GameObject* o = t.obj; o && !wants; o = o->Parent())
                 for (auto& c : o->Components())
-                    if (c->WantsPointer() && c->isActiveAndEnabled()) { wants = true; break; }
+                    if (c->WantsPointer() && c->isActiveAndEnabled()) {
+                        wants = true;
+                        break;
+                    }
             inside = wants && t.collider->OverlapPoint(world);
         }
         if (inside) best = &t;

@@ -1,10 +1,9 @@
 // Masks: what lies below an object with a RectMask is drawn and pressed only inside it.
-#include "engine/ui/RectMask.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/RectMask.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
