@@ -6,10 +6,16 @@
 #include "content/Sounds.h"
 #include "content/scenes/Scenes.h"
 #include "engine/scene/Scene.h"
+#include "game/arcade/ArcadeStatics.h"
+#include "game/audio/SoundManager.h"
 #include "game/host/Constant.h"
 #include "game/host/DesktopHost.h"
+#include "game/progress/DailyRewards.h"
+#include "game/progress/RacunanjeVremena.h"
+#include "game/progress/Rate.h"
+#include "game/progress/TimeReward.h"
+#include "game/state/GlobalVariables.h"
 #include "game/state/Health.h"
-#include "game/state/ProcessState.h"
 #include "game/state/SceneFlow.h"
 #include "game/treatment/TreatmentStatics.h"
 
@@ -61,8 +67,17 @@ void ConfigureHost(const HostAnswers& answers) {
 
 void RunStartupHook() { game::Health::Initialize(); }
 
+// Every subsystem's process-wide statics, back to a fresh process's values. It lives here,
+// in the layer that knows every subsystem, so no game folder has to include all the others.
 void ResetProcessState() {
-    game::ResetProcessState();
+    game::GlobalVariables::ResetStatics();
+    game::SoundManager::ResetStatics();
+    game::Constant::ResetStatics();
+    game::DailyRewards::ResetStatics();
+    game::RacunanjeVremena::ResetStatics();
+    game::TimeReward::ResetStatics();
+    game::Rate::ResetStatics();
+    game::ResetArcadeStatics();
     game::ResetTreatmentStatics();
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/state/ProcessState.h"
+#include "content/Content.h"
 #include "harness/Harness.h"
 
 namespace gametest {
@@ -12,7 +12,7 @@ namespace gametest {
 struct RegisterGameReset {
     RegisterGameReset() {
         static const bool registered = [] {
-            engine::testing::Harness::AddProcessReset(game::ResetProcessState);
+            engine::testing::Harness::AddProcessReset(content::ResetProcessState);
             return true;
         }();
         (void)registered;
