@@ -28,8 +28,9 @@ constexpr int kKinds = 10;
 std::string SvgOf(int k) {
     static const char* colours[kKinds] = {"#ff8a7a", "#ffd35c", "#7fd8be", "#7cc4f5", "#c7a6f0",
                                           "#f7a8c8", "#a6e07a", "#f5b26b", "#9ad0ec", "#e8e0d0"};
-    return std::string("<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48' viewBox='0 0 48 48'>"
-                       "<circle cx='24' cy='24' r='20' fill='") +
+    return std::string(
+               "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48' viewBox='0 0 48 48'>"
+               "<circle cx='24' cy='24' r='20' fill='") +
            colours[k] + "' stroke='#3b2f3a' stroke-width='4'/></svg>";
 }
 

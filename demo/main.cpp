@@ -155,8 +155,10 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string shot;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--headless")) headless = true;
-        else if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) shot = argv[++i];
+        if (!std::strcmp(argv[i], "--headless"))
+            headless = true;
+        else if (!std::strcmp(argv[i], "--shot") && i + 1 < argc)
+            shot = argv[++i];
     }
     Platform platform({headless, "Engine demo"});
     if (!platform.ok()) {

@@ -4,27 +4,40 @@
 
 namespace engine {
 
-bool IsDiscrete(AnimProperty property) {
-    return property == AnimProperty::Sprite || property == AnimProperty::Active;
-}
+bool IsDiscrete(AnimProperty property) { return property == AnimProperty::Sprite || property == AnimProperty::Active; }
 
 const char* PropertyName(AnimProperty property) {
     switch (property) {
-        case AnimProperty::LocalPositionX: return "LocalPositionX";
-        case AnimProperty::LocalPositionY: return "LocalPositionY";
-        case AnimProperty::AnchoredPositionX: return "AnchoredPositionX";
-        case AnimProperty::AnchoredPositionY: return "AnchoredPositionY";
-        case AnimProperty::LocalScaleX: return "LocalScaleX";
-        case AnimProperty::LocalScaleY: return "LocalScaleY";
-        case AnimProperty::Scale: return "Scale";
-        case AnimProperty::Rotation: return "Rotation";
-        case AnimProperty::ColorR: return "ColorR";
-        case AnimProperty::ColorG: return "ColorG";
-        case AnimProperty::ColorB: return "ColorB";
-        case AnimProperty::ColorA: return "ColorA";
-        case AnimProperty::Alpha: return "Alpha";
-        case AnimProperty::Sprite: return "Sprite";
-        case AnimProperty::Active: return "Active";
+        case AnimProperty::LocalPositionX:
+            return "LocalPositionX";
+        case AnimProperty::LocalPositionY:
+            return "LocalPositionY";
+        case AnimProperty::AnchoredPositionX:
+            return "AnchoredPositionX";
+        case AnimProperty::AnchoredPositionY:
+            return "AnchoredPositionY";
+        case AnimProperty::LocalScaleX:
+            return "LocalScaleX";
+        case AnimProperty::LocalScaleY:
+            return "LocalScaleY";
+        case AnimProperty::Scale:
+            return "Scale";
+        case AnimProperty::Rotation:
+            return "Rotation";
+        case AnimProperty::ColorR:
+            return "ColorR";
+        case AnimProperty::ColorG:
+            return "ColorG";
+        case AnimProperty::ColorB:
+            return "ColorB";
+        case AnimProperty::ColorA:
+            return "ColorA";
+        case AnimProperty::Alpha:
+            return "Alpha";
+        case AnimProperty::Sprite:
+            return "Sprite";
+        case AnimProperty::Active:
+            return "Active";
     }
     return "?";
 }

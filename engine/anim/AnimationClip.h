@@ -35,12 +35,21 @@ class GameObject;
 //  its CanvasGroup when it has one, else on that graphic's colour alpha.
 //  Sprite sets the sprite of the first Image or SpriteRenderer; Active calls SetActive.
 enum class AnimProperty {
-    LocalPositionX, LocalPositionY,
-    AnchoredPositionX, AnchoredPositionY,
-    LocalScaleX, LocalScaleY, Scale,
+    LocalPositionX,
+    LocalPositionY,
+    AnchoredPositionX,
+    AnchoredPositionY,
+    LocalScaleX,
+    LocalScaleY,
+    Scale,
     Rotation,
-    ColorR, ColorG, ColorB, ColorA, Alpha,
-    Sprite, Active,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
+    Alpha,
+    Sprite,
+    Active,
 };
 
 bool IsDiscrete(AnimProperty property);

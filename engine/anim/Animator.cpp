@@ -285,7 +285,8 @@ void Animator::Bind() {
                     }
                     found = b.sprite != nullptr;
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         if (found) {
@@ -332,7 +333,9 @@ bool Animator::ApplyPose(const AnimationClip& clip, float t, bool wasLive) {
                 o->SetLocalScale(s);
                 break;
             }
-            case AnimProperty::Rotation: o->SetLocalRotation(c.Evaluate(t)); break;
+            case AnimProperty::Rotation:
+                o->SetLocalRotation(c.Evaluate(t));
+                break;
             case AnimProperty::ColorR:
             case AnimProperty::ColorG:
             case AnimProperty::ColorB:

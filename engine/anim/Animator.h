@@ -156,10 +156,10 @@ private:
 
     int current_ = -1;
     double time_ = 0;
-    bool fresh_ = false;        // the current state has not had an update yet
+    bool fresh_ = false;  // the current state has not had an update yet
     bool enabledBefore_ = false;
     bool reportedDefault_ = false;  // an unknown default state was logged
-    int generation_ = 0;        // bumped whenever a state starts
+    int generation_ = 0;            // bumped whenever a state starts
     std::vector<Binding> bindings_;
     const Animator* boundBy_ = nullptr;  // `this` when bindings_ were made by this object
     int boundState_ = -1;

@@ -1,6 +1,6 @@
-// Numbers as people type them into files and command lines, and as the game writes them: plain decimal text ("37", "-2",
-// "0.5", ".5", "1e3"), nothing before or after it. Hex ("0x10"), spaces (" 5"), a plus sign,
-// "nan" and "inf" are refused, whatever strtod would make of them.
+// Numbers as people type them into files and command lines, and as the game writes them: plain decimal text ("37",
+// "-2", "0.5", ".5", "1e3"), nothing before or after it. Hex ("0x10"), spaces (" 5"), a plus sign, "nan" and "inf" are
+// refused, whatever strtod would make of them.
 #pragma once
 
 #include <optional>

@@ -60,8 +60,7 @@ std::uint64_t Random::NextU64() {
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    const std::uint64_t span =
-        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     // Draws below 2^64 mod span would make the low values a little more likely; skip them.
     const std::uint64_t threshold = (0 - span) % span;
     std::uint64_t x = NextU64();

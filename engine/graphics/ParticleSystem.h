@@ -16,12 +16,12 @@ class ParticleSystem : public Behaviour<ParticleSystem>, public Drawable {
 public:
     SpriteRef sprite;
     Color startColor = Color::White();
-    float startSize = 0.4f;       // world units
-    float startSpeed = 3.f;       // world units per second
-    float startLifetime = 1.f;    // seconds
-    float emissionRate = 0;       // particles per second while playing
-    int burstCount = 20;          // emitted at once by Play
-    float duration = 1.f;         // seconds of emission
+    float startSize = 0.4f;     // world units
+    float startSpeed = 3.f;     // world units per second
+    float startLifetime = 1.f;  // seconds
+    float emissionRate = 0;     // particles per second while playing
+    int burstCount = 20;        // emitted at once by Play
+    float duration = 1.f;       // seconds of emission
     bool looping = false;
     bool playOnAwake = false;
     float gravity = -4.f;         // world units per second squared (negative: down)

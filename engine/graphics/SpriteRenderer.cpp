@@ -17,8 +17,14 @@ Rect SpriteRenderer::LocalBounds() const {
 void SpriteRenderer::Draw(Canvas2D& canvas, const DrawState& state) {
     if (!sprite || color.a <= 0) return;
     Quad q = ScreenQuad(gameObject()->WorldMatrix(), LocalBounds(), *state.view);
-    if (flipX) { std::swap(q.tl, q.tr); std::swap(q.bl, q.br); }
-    if (flipY) { std::swap(q.tl, q.bl); std::swap(q.tr, q.br); }
+    if (flipX) {
+        std::swap(q.tl, q.tr);
+        std::swap(q.bl, q.br);
+    }
+    if (flipY) {
+        std::swap(q.tl, q.bl);
+        std::swap(q.tr, q.br);
+    }
     Color c = color;
     c.a *= state.alpha;
     canvas.DrawSprite(*sprite, q, c);

@@ -1,13 +1,13 @@
 #include "engine/physics/ContactWorld.h"
 
-#include <algorithm>
-#include <cmath>
-#include <deque>
-
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
 
 #include "engine/core/Log.h"
 
@@ -24,9 +24,7 @@ constexpr uint32_t kIndexMask = (1u << kIndexBits) - 1;
 constexpr uint32_t kGenerationMask = (1u << (32 - kIndexBits)) - 1;
 constexpr uint32_t kMaxSlots = kIndexMask;
 
-ColliderId MakeId(uint32_t index, uint32_t generation) {
-    return (generation << kIndexBits) | (index + 1);
-}
+ColliderId MakeId(uint32_t index, uint32_t generation) { return (generation << kIndexBits) | (index + 1); }
 
 // A pair is keyed by its two ids, smaller first, so that sorting keys sorts pairs by (a, b).
 uint64_t PairKey(ColliderId x, ColliderId y) {
@@ -44,9 +42,7 @@ struct Geometry {
     b2Transform xf;
     b2AABB aabb;
 
-    const b2Shape* Shape() const {
-        return kind == ColliderShape::Box ? static_cast<const b2Shape*>(&box) : &circle;
-    }
+    const b2Shape* Shape() const { return kind == ColliderShape::Box ? static_cast<const b2Shape*>(&box) : &circle; }
 
     void Build(const ColliderShape& shape, const ColliderPose& pose) {
         const float sx = pose.scale.x, sy = pose.scale.y;
@@ -65,8 +61,7 @@ struct Geometry {
     }
 
     bool Overlaps(const Geometry& other) const {
-        return b2TestOverlap(aabb, other.aabb) &&
-               b2TestOverlap(Shape(), 0, other.Shape(), 0, xf, other.xf);
+        return b2TestOverlap(aabb, other.aabb) && b2TestOverlap(Shape(), 0, other.Shape(), 0, xf, other.xf);
     }
 };
 
@@ -90,7 +85,7 @@ struct ContactWorld::Impl {
     std::deque<uint32_t> freeSlots;  // first in, first out, so generations wrap as late as possible
     size_t count = 0;
     b2DynamicTree tree;
-    std::vector<uint32_t> pending;  // slots changed since the last Step
+    std::vector<uint32_t> pending;   // slots changed since the last Step
     std::vector<uint64_t> touching;  // sorted pairs that overlapped at the last Step
     std::vector<uint64_t> next;
     std::vector<uint64_t> enters, stays;
@@ -158,8 +153,7 @@ struct ContactWorld::Impl {
         for (uint64_t key : touching) {
             const Slot* a = Find(KeyA(key));
             const Slot* b = Find(KeyB(key));
-            if (a && b && a->enabled && b->enabled && !a->contactsStale && !b->contactsStale)
-                next.push_back(key);
+            if (a && b && a->enabled && b->enabled && !a->contactsStale && !b->contactsStale) next.push_back(key);
         }
         for (uint32_t index : pending) {
             Slot& s = slots[index];

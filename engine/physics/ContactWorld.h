@@ -35,9 +35,9 @@ namespace engine {
 struct ColliderShape {
     enum Kind { Box, Circle };
     Kind kind = Box;
-    Vec2 offset;           // centre of the shape relative to the object
-    Vec2 size{1, 1};       // box: full width and height
-    float radius = 0.5f;   // circle
+    Vec2 offset;          // centre of the shape relative to the object
+    Vec2 size{1, 1};      // box: full width and height
+    float radius = 0.5f;  // circle
 
     static ColliderShape MakeBox(Vec2 size, Vec2 offset = {}) { return {Box, offset, size, 0.5f}; }
     static ColliderShape MakeCircle(float radius, Vec2 offset = {}) { return {Circle, offset, {1, 1}, radius}; }

@@ -14,7 +14,7 @@ namespace engine {
 enum class FontRole { Main, Cjk, Emoji };
 
 struct FontFile {
-    std::string path;  // a data name ("fonts/main.ttf") or an absolute path
+    std::string path;    // a data name ("fonts/main.ttf") or an absolute path
     long faceIndex = 0;  // face inside a .ttc collection
 };
 

@@ -17,8 +17,10 @@ void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (!owner_ || !Runtime::Exists() || !detail::ObjectIsLive(owner_)) return;
-    if (on) Runtime::Current().OnComponentEnabled(this);
-    else Runtime::Current().OnComponentDisabled(this);
+    if (on)
+        Runtime::Current().OnComponentEnabled(this);
+    else
+        Runtime::Current().OnComponentDisabled(this);
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
@@ -33,9 +35,7 @@ StartedRoutine Component::StartCoroutine(std::string routineName, Routine routin
     return {Runtime::Current().Routines().Start(this, std::move(routineName), std::move(routine))};
 }
 
-void Component::StopCoroutine(const std::string& routineName) {
-    Runtime::Current().Routines().Stop(this, routineName);
-}
+void Component::StopCoroutine(const std::string& routineName) { Runtime::Current().Routines().Stop(this, routineName); }
 
 void Component::StopCoroutine(const StartedRoutine& routine) {
     if (routine.task && routine.task->owner == this) routine.task->Cancel();

@@ -28,7 +28,7 @@ class Collider2D;
 struct PointerEvent {
     Vec2 screenPosition;  // reference pixels (1280x720, origin top left)
     Vec2 pressPosition;
-    Vec2 delta;           // since the last pointer event, reference pixels
+    Vec2 delta;  // since the last pointer event, reference pixels
 };
 
 class Component : public Object {

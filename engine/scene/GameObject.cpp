@@ -12,8 +12,8 @@ namespace engine {
 // ---------------------------------------------------------------- Affine
 
 Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine Affine::Inverse() const {
@@ -269,7 +269,10 @@ GameObject* GameObject::FindChild(std::string_view path) const {
             next = cur->parent_;
         } else {
             for (auto& ch : cur->children_)
-                if (ch->name == seg && !ch->destroyQueued_) { next = ch.get(); break; }
+                if (ch->name == seg && !ch->destroyQueued_) {
+                    next = ch.get();
+                    break;
+                }
         }
         if (!next) return nullptr;
         cur = next;
@@ -391,8 +394,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
         if (live && Runtime::Exists()) {
-            if (now) Runtime::Current().OnBecameActive(this);
-            else Runtime::Current().OnBecameInactive(this);
+            if (now)
+                Runtime::Current().OnBecameActive(this);
+            else
+                Runtime::Current().OnBecameInactive(this);
         }
     } else if (now && live && Runtime::Exists()) {
         // Freshly copied or re-parented objects may hold components not awake yet.
@@ -490,9 +495,7 @@ float GameObject::rotation() const {
     return r;
 }
 
-void GameObject::SetRotation(float degrees) {
-    localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.f);
-}
+void GameObject::SetRotation(float degrees) { localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.f); }
 
 void GameObject::SetLocalScale(Vec3 s) { localScale_ = s; }
 
@@ -528,8 +531,10 @@ RectData& GameObject::MakeRect() {
 
 Vec2 GameObject::anchoredPosition() const { return rect_ ? rect_->anchoredPosition : localPosition_.xy(); }
 void GameObject::SetAnchoredPosition(Vec2 p) {
-    if (rect_) rect_->anchoredPosition = p;
-    else localPosition_ = {p.x, p.y, localPosition_.z};
+    if (rect_)
+        rect_->anchoredPosition = p;
+    else
+        localPosition_ = {p.x, p.y, localPosition_.z};
 }
 Vec2 GameObject::sizeDelta() const { return rect_ ? rect_->sizeDelta : Vec2{}; }
 void GameObject::SetSizeDelta(Vec2 s) { MakeRect().sizeDelta = s; }

@@ -66,8 +66,10 @@ public:
     static GameObject* Find(std::string_view path);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
-    template <class T> static T* FindObjectOfType(bool includeInactive = false);
-    template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false);
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     // A path relative to this object ("PopUps/PopUpMessage"); inactive objects included.
     GameObject* FindChild(std::string_view path) const;
 
@@ -91,12 +93,18 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
 
     // --- components ---
-    template <class T, class... Args> T* AddComponent(Args&&... args);
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     // Calls OnMessage(message, argument) on every component; true if one handled it.
     bool SendMessage(std::string_view message, std::string_view argument = {});

@@ -78,9 +78,15 @@ void Physics2D::Step() {
                 Component* c = h.get();
                 if (!c) continue;
                 switch (e.phase) {
-                    case ContactEvent::Enter: c->OnTriggerEnter2D(other); break;
-                    case ContactEvent::Stay: c->OnTriggerStay2D(other); break;
-                    case ContactEvent::Exit: c->OnTriggerExit2D(other); break;
+                    case ContactEvent::Enter:
+                        c->OnTriggerEnter2D(other);
+                        break;
+                    case ContactEvent::Stay:
+                        c->OnTriggerStay2D(other);
+                        break;
+                    case ContactEvent::Exit:
+                        c->OnTriggerExit2D(other);
+                        break;
                 }
             }
         };

@@ -91,12 +91,17 @@ void RoutineScheduler::Resume(RoutineTask& t) {
 static bool Due(const WaitSpec& w) {
     if (Time::frameCount <= w.frame) return false;
     switch (w.kind) {
-        case WaitSpec::GameSeconds: return Time::time + kTimeEpsilon >= w.until;
-        case WaitSpec::RealSecondsKind: return Time::unscaledTime + kTimeEpsilon >= w.until;
-        case WaitSpec::Until: return !w.predicate || w.predicate();
-        case WaitSpec::Task: return !w.task || w.task->finished || w.task->cancelled;
+        case WaitSpec::GameSeconds:
+            return Time::time + kTimeEpsilon >= w.until;
+        case WaitSpec::RealSecondsKind:
+            return Time::unscaledTime + kTimeEpsilon >= w.until;
+        case WaitSpec::Until:
+            return !w.predicate || w.predicate();
+        case WaitSpec::Task:
+            return !w.task || w.task->finished || w.task->cancelled;
         case WaitSpec::Frame:
-        case WaitSpec::None: return true;
+        case WaitSpec::None:
+            return true;
     }
     return true;
 }

@@ -50,14 +50,22 @@ public:
     explicit Routine(handle_type h) : handle_(h) {}
     Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { Destroy(); handle_ = o.handle_; o.handle_ = {}; }
+        if (this != &o) {
+            Destroy();
+            handle_ = o.handle_;
+            o.handle_ = {};
+        }
         return *this;
     }
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine() { Destroy(); }
 
-    handle_type Release() { auto h = handle_; handle_ = {}; return h; }
+    handle_type Release() {
+        auto h = handle_;
+        handle_ = {};
+        return h;
+    }
     bool Valid() const { return bool(handle_); }
 
     // Awaiting a routine runs it as part of the awaiting one.
@@ -66,7 +74,12 @@ public:
     void await_resume() const noexcept {}
 
 private:
-    void Destroy() { if (handle_) { handle_.destroy(); handle_ = {}; } }
+    void Destroy() {
+        if (handle_) {
+            handle_.destroy();
+            handle_ = {};
+        }
+    }
     handle_type handle_;
 };
 

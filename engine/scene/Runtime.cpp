@@ -156,8 +156,7 @@ void Runtime::ApplicationPause(bool isPaused) {
 void Runtime::ApplicationQuit() {
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = live_[i]; c && !c->destroyQueued_ && c->isActiveAndEnabled())
-            c->OnApplicationQuit();
+        if (Component* c = live_[i]; c && !c->destroyQueued_ && c->isActiveAndEnabled()) c->OnApplicationQuit();
 }
 
 // ---------------------------------------------------------------- the frame
@@ -252,10 +251,16 @@ void Runtime::RunDestroys() {
         destroyComponents_.clear();
         std::vector<Component*> doomedComps;
         for (auto& h : comps)
-            if (Component* c = h.get()) { DestroyComponentNow(c); doomedComps.push_back(c); }
+            if (Component* c = h.get()) {
+                DestroyComponentNow(c);
+                doomedComps.push_back(c);
+            }
         std::vector<GameObject*> doomed;
         for (auto& h : objects)
-            if (GameObject* o = h.get()) { DestroyNow(o); doomed.push_back(o); }
+            if (GameObject* o = h.get()) {
+                DestroyNow(o);
+                doomed.push_back(o);
+            }
         routines_.Sweep();
         Compact();
         for (Component* c : doomedComps) {
@@ -296,9 +301,9 @@ void Runtime::DoLoad(const std::string& name) {
     for (auto& r : active_->roots) DestroyNow(r.get());
     routines_.Sweep();
     Compact();
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                       [](auto& h) { return !h || h->destroyQueued_; }),
-                        pendingStart_.end());
+    pendingStart_.erase(
+        std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](auto& h) { return !h || h->destroyQueued_; }),
+        pendingStart_.end());
     active_.reset();
 
     auto scene = std::make_unique<Scene>();
@@ -351,7 +356,8 @@ int SceneManager::sceneCountInBuildSettings() { return int(Runtime::Current().re
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!IsRegistered(name))
-        throw std::runtime_error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        throw std::runtime_error("Scene '" + name +
+                                 "' couldn't be loaded because it has not been added to the build settings");
     Runtime::Current().RequestLoad(name, nullptr);
 }
 
@@ -364,7 +370,8 @@ void SceneManager::LoadScene(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     if (!IsRegistered(name))
-        throw std::runtime_error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        throw std::runtime_error("Scene '" + name +
+                                 "' couldn't be loaded because it has not been added to the build settings");
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName = name;
     Runtime::Current().RequestLoad(name, op);

@@ -121,8 +121,10 @@ template <class T>
 T& Runtime::Subsystem() {
     std::shared_ptr<void>& slot = subsystems_[std::type_index(typeid(T))];
     if (!slot) {
-        if constexpr (std::is_constructible_v<T, Runtime&>) slot = std::make_shared<T>(*this);
-        else slot = std::make_shared<T>();
+        if constexpr (std::is_constructible_v<T, Runtime&>)
+            slot = std::make_shared<T>(*this);
+        else
+            slot = std::make_shared<T>();
     }
     return *static_cast<T*>(slot.get());
 }

@@ -55,8 +55,9 @@ void GridLayoutGroup::Arrange() {
     GameObject* o = gameObject();
     if (!o || !o->IsRect()) return;
     const Layout l = Measure();
-    const Vec2 required = l.count == 0 ? Vec2{} : Vec2{float(l.columns) * cellSize.x + float(l.columns - 1) * spacing.x,
-                                                        float(l.rows) * cellSize.y + float(l.rows - 1) * spacing.y};
+    const Vec2 required = l.count == 0 ? Vec2{}
+                                       : Vec2{float(l.columns) * cellSize.x + float(l.columns - 1) * spacing.x,
+                                              float(l.rows) * cellSize.y + float(l.rows - 1) * spacing.y};
     if (fitContent) {
         Vec2 want{required.x + padding.left + padding.right, required.y + padding.top + padding.bottom};
         Vec2 have = o->RectSize();

@@ -53,7 +53,8 @@ bool ScrollRect::ComputeBounds(Bounds& view, Bounds& contentBounds) const {
     if (!c || !c->IsRect() || !v) return false;
     GameObject* parent = c->Parent();
     // Both rectangles in the content's parent space, where its anchored position lives.
-    Affine viewToParent = parent == v ? Affine{} : (parent ? parent->WorldMatrix().Inverse() : Affine{}) * v->WorldMatrix();
+    Affine viewToParent =
+        parent == v ? Affine{} : (parent ? parent->WorldMatrix().Inverse() : Affine{}) * v->WorldMatrix();
     auto aabb = [](const Affine& m, Rect r) {
         Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
                            m.Apply({r.x + r.w, r.y + r.h})};
@@ -82,12 +83,16 @@ Vec2 ScrollRect::CalculateOffset(const Bounds& view, const Bounds& cb, Vec2 delt
     if (movementType == MovementType::Unrestricted) return offset;
     Vec2 min = cb.min + delta, max = cb.max + delta;
     if (horizontal) {
-        if (min.x > view.min.x) offset.x = view.min.x - min.x;
-        else if (max.x < view.max.x) offset.x = view.max.x - max.x;
+        if (min.x > view.min.x)
+            offset.x = view.min.x - min.x;
+        else if (max.x < view.max.x)
+            offset.x = view.max.x - max.x;
     }
     if (vertical) {
-        if (max.y < view.max.y) offset.y = view.max.y - max.y;
-        else if (min.y > view.min.y) offset.y = view.min.y - min.y;
+        if (max.y < view.max.y)
+            offset.y = view.max.y - max.y;
+        else if (min.y > view.min.y)
+            offset.y = view.min.y - min.y;
     }
     return offset;
 }

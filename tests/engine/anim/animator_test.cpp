@@ -1,12 +1,13 @@
 // Animators: states and their time, speed and time modes, events, bool transitions,
 // every kind of curve, re-activation and copies.
+#include "engine/anim/Animator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -35,7 +36,10 @@ public:
 };
 
 ClipRef Slide(const char* name, float length, float toX, bool loop = false) {
-    return ClipBuilder(name, length).Loop(loop).Curve("", AnimProperty::LocalPositionX, {{0, 0}, {length, toX}}).Build();
+    return ClipBuilder(name, length)
+        .Loop(loop)
+        .Curve("", AnimProperty::LocalPositionX, {{0, 0}, {length, toX}})
+        .Build();
 }
 
 struct AnimatorTest : ::testing::Test {
@@ -396,7 +400,8 @@ TEST_F(AnimatorTest, RebindThenUpdateZeroShowsTheDefaultPoseAtOnce) {
 TEST_F(AnimatorTest, CopiesAnimateTheirOwnChildren) {
     Boot([](GameObject* root, Animator* a) {
         GameObject::Create("Part", root);
-        a->AddState("Move", ClipBuilder("Move", 1).Curve("Part", AnimProperty::LocalPositionX, {{0, 0}, {1, 10}}).Build());
+        a->AddState("Move",
+                    ClipBuilder("Move", 1).Curve("Part", AnimProperty::LocalPositionX, {{0, 0}, {1, 10}}).Build());
     });
     h.Advance(0.5);  // the original has bound its curves
     GameObject* copy = GameObject::Instantiate(rig);

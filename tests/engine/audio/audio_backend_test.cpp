@@ -1,7 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,8 @@ AudioClipRef ToneClip(double seconds, int rate = 44100, std::string name = "tone
     clip->sampleRate = rate;
     const auto n = static_cast<size_t>(std::lround(seconds * rate));
     for (size_t i = 0; i < n; ++i)
-        clip->samples.push_back(static_cast<int16_t>(8000 * std::sin(2.0 * std::numbers::pi * 440.0 * double(i) / rate)));
+        clip->samples.push_back(
+            static_cast<int16_t>(8000 * std::sin(2.0 * std::numbers::pi * 440.0 * double(i) / rate)));
     return clip;
 }
 
@@ -47,9 +48,8 @@ protected:
         Log::ResetForTests();
         Log::StartCapture();
         Log::ClearCaptured();
-        dir_ = fs::temp_directory_path() /
-               ("vet_audio_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("vet_audio_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         AudioLibrary::Instance().Clear();
@@ -82,10 +82,10 @@ TEST_F(NullBackendTest, PlaysForExactlyTheClipLengthInFrames) {
         int framesPlaying;  // Updates after which the voice still plays
     };
     const Case cases[] = {
-        {44100, 1.0, 0.02, 49},       // 50 frames of 0.02 make the second, however the sum rounds
-        {22050, 0.5, 1.0 / 60, 29},   // 30 frames at 60 Hz
-        {8000, 0.01, 0.02, 0},        // shorter than one frame: over after the first Update
-        {44100, 0.1, 0.03, 3},        // ends part-way through the fourth frame
+        {44100, 1.0, 0.02, 49},      // 50 frames of 0.02 make the second, however the sum rounds
+        {22050, 0.5, 1.0 / 60, 29},  // 30 frames at 60 Hz
+        {8000, 0.01, 0.02, 0},       // shorter than one frame: over after the first Update
+        {44100, 0.1, 0.03, 3},       // ends part-way through the fourth frame
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "rate " << c.rate << " length " << c.seconds << " dt " << c.dt);
@@ -162,8 +162,8 @@ TEST_F(NullBackendTest, ListenerVolumeIsKeptClampedAndScalesEveryVoice) {
         float set;
         float read;
     };
-    const Case cases[] = {{0.5f, 0.5f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {1.5f, 1.0f}, {-0.2f, 0.0f},
-                          {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    const Case cases[] = {{0.5f, 0.5f}, {0.0f, 0.0f},  {1.0f, 1.0f},
+                          {1.5f, 1.0f}, {-0.2f, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     NullAudioBackend audio;
     EXPECT_EQ(audio.ListenerVolume(), 1.0f);
     const int a = audio.CreateVoice();
@@ -576,7 +576,7 @@ TEST_F(WavTest, UnreadableFilesLogOnceAndGiveAShortSilentClip) {
     std::vector<uint8_t> notRiff = withSpec([](WavSpec&) {});
     notRiff[3] = 'X';
     std::vector<uint8_t> shortFmt = {'R', 'I', 'F', 'F', 20, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                     'f', 'm', 't', ' ', 4, 0, 0, 0, 1, 0, 1, 0};
+                                     'f', 'm', 't', ' ', 4,  0, 0, 0, 1,   0,   1,   0};
     std::vector<uint8_t> noData = withSpec([](WavSpec&) {});
     noData.resize(12 + 8 + 16);
 
@@ -593,7 +593,10 @@ TEST_F(WavTest, UnreadableFilesLogOnceAndGiveAShortSilentClip) {
         {"eight_bit.wav", withSpec([](WavSpec& s) { s.bits = 8; })},
         {"three_channels.wav", withSpec([](WavSpec& s) { s.channels = 3; })},
         {"float.wav", withSpec([](WavSpec& s) { s.tag = 3; })},
-        {"ext_float.wav", withSpec([](WavSpec& s) { s.tag = 0xFFFE; s.extensibleSubFormat = 3; })},
+        {"ext_float.wav", withSpec([](WavSpec& s) {
+             s.tag = 0xFFFE;
+             s.extensibleSubFormat = 3;
+         })},
         {"rate_zero.wav", withSpec([](WavSpec& s) { s.rate = 0; })},
         {"bad_align.wav", withSpec([](WavSpec& s) { s.blockAlign = 3; })},
     };

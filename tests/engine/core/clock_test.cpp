@@ -18,8 +18,8 @@ DateTime At(std::string_view text) {
 }  // namespace
 
 TEST(DateTime, TextRoundTrip) {
-    for (const char* text : {"2026-12-22 18:05:09", "0000-01-01 00:00:00", "9999-12-31 23:59:59",
-                             "2024-02-29 12:00:00", "1969-12-31 23:59:59", "0400-02-29 07:08:09"}) {
+    for (const char* text : {"2026-12-22 18:05:09", "0000-01-01 00:00:00", "9999-12-31 23:59:59", "2024-02-29 12:00:00",
+                             "1969-12-31 23:59:59", "0400-02-29 07:08:09"}) {
         auto t = DateTime::Parse(text);
         ASSERT_TRUE(t.has_value()) << text;
         EXPECT_EQ(t->ToText(), text);
@@ -46,17 +46,17 @@ TEST(DateTime, ParseRejectsAnythingButTheOneForm) {
              "2026-12-22 18:05:09 ",
              " 2026-12-22 18:05:09",
              "2026-12-22 18:05:09.5",
-             "2026-13-01 00:00:00",   // month 13
-             "2026-00-10 00:00:00",   // month 0
-             "2026-12-00 00:00:00",   // day 0
-             "2026-02-30 00:00:00",   // Feb 30
-             "2026-02-29 00:00:00",   // not a leap year
-             "1900-02-29 00:00:00",   // century, not leap
-             "2026-04-31 00:00:00",   // April has 30
-             "2026-12-22 24:00:00",   // hour 24
+             "2026-13-01 00:00:00",  // month 13
+             "2026-00-10 00:00:00",  // month 0
+             "2026-12-00 00:00:00",  // day 0
+             "2026-02-30 00:00:00",  // Feb 30
+             "2026-02-29 00:00:00",  // not a leap year
+             "1900-02-29 00:00:00",  // century, not leap
+             "2026-04-31 00:00:00",  // April has 30
+             "2026-12-22 24:00:00",  // hour 24
              "2026-12-22 18:60:00",
-             "2026-12-22 18:05:60",   // no leap seconds
-             "+026-12-22 18:05:09",   // sign
+             "2026-12-22 18:05:60",  // no leap seconds
+             "+026-12-22 18:05:09",  // sign
              "2026-+2-22 18:05:09",
              "2026-1a-22 18:05:09",
              "\xd9\xa2\xd9\xa0\xd9\xa2\xd9\xa6-12-22 18:05:09",  // Arabic-Indic digits
@@ -197,7 +197,10 @@ TEST(LocalClock, SystemTimeIsLocalTimeOfTheZone) {
     setenv("TZ", "UTC-05:30", 1);  // POSIX sign: 5:30 east of Greenwich
     tzset();
     const DateTime east = LocalClock::SystemNow();
-    if (oldTz) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    if (oldTz)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
     const double diff = DateTime::SecondsBetween(utc, east);
     EXPECT_NEAR(diff, 5.5 * 3600, 5);

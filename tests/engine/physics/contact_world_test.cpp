@@ -1,5 +1,3 @@
-#include "engine/physics/ContactWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/physics/ContactWorld.h"
 
 namespace engine {
 
@@ -129,8 +129,8 @@ TEST(ContactWorld, EventsOfAStepAreExitsThenEntersThenStaysEachByPair) {
     Id pad2 = world.Add(Circle(1), At(1, 10));
     Id tool = world.Add(Circle(0.2f), At(0, 0));
     Id pad3 = world.Add(Circle(1), At(-1.5f, 10));
-    EXPECT_EQ(StepEvents(world), (Events{Ev(zone1, tool, Phase::Enter), Ev(pad1, pad2, Phase::Enter),
-                                         Ev(pad1, pad3, Phase::Enter)}));
+    EXPECT_EQ(StepEvents(world),
+              (Events{Ev(zone1, tool, Phase::Enter), Ev(pad1, pad2, Phase::Enter), Ev(pad1, pad3, Phase::Enter)}));
     // The tool moves from one zone into the other; the pads stay put.
     world.SetPose(tool, At(4, 0));
     EXPECT_EQ(StepEvents(world), (Events{Ev(zone1, tool, Phase::Exit), Ev(zone2, tool, Phase::Enter),
@@ -223,9 +223,9 @@ TEST(ContactWorld, QueryPointIsExactInclusiveAndSorted) {
     using Ids = std::vector<Id>;
     EXPECT_EQ(world.QueryPoint({0, 0}), (Ids{turned, circle}));
     EXPECT_EQ(world.QueryPoint({0, 0}, true), (Ids{turned, circle, off}));
-    EXPECT_EQ(world.QueryPoint({-0.9f, 0.9f}), Ids{});      // inside the turned box's bounds only
+    EXPECT_EQ(world.QueryPoint({-0.9f, 0.9f}), Ids{});  // inside the turned box's bounds only
     EXPECT_EQ(world.QueryPoint({1.35f, 0}), (Ids{turned, circle}));
-    EXPECT_EQ(world.QueryPoint({2, 0}), (Ids{circle}));      // on the circle's edge
+    EXPECT_EQ(world.QueryPoint({2, 0}), (Ids{circle}));                           // on the circle's edge
     EXPECT_EQ(world.QueryPoint({0.5f, 0.5f}, true), (Ids{turned, circle, off}));  // box corner
     // A pose set since the last Step is already seen.
     world.SetPose(circle, At(10, 0));
@@ -244,7 +244,8 @@ std::vector<Events> RunRandomScene(uint32_t seed) {
     auto chance = [&](float p) { return uniform(0, 1) < p; };
     auto randomShape = [&] {
         Vec2 offset = chance(0.3f) ? Vec2{uniform(-0.5f, 0.5f), uniform(-0.5f, 0.5f)} : Vec2{};
-        return chance(0.5f) ? Box(uniform(0.1f, 1.2f), uniform(0.1f, 1.2f), offset) : Circle(uniform(0.05f, 0.6f), offset);
+        return chance(0.5f) ? Box(uniform(0.1f, 1.2f), uniform(0.1f, 1.2f), offset)
+                            : Circle(uniform(0.05f, 0.6f), offset);
     };
     auto randomPose = [&] {
         Vec2 scale = chance(0.3f) ? Vec2{uniform(-1.5f, 1.5f), uniform(0.5f, 1.5f)} : Vec2{1, 1};
@@ -318,9 +319,7 @@ TEST(ContactWorld, RandomSceneMatchesBruteForceEveryStep) {
     }
 }
 
-TEST(ContactWorld, SameScriptGivesTheSameEvents) {
-    EXPECT_EQ(RunRandomScene(7), RunRandomScene(7));
-}
+TEST(ContactWorld, SameScriptGivesTheSameEvents) { EXPECT_EQ(RunRandomScene(7), RunRandomScene(7)); }
 
 }  // namespace
 }  // namespace engine

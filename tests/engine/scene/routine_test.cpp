@@ -84,8 +84,8 @@ TEST_F(RoutineTest, GameTimeWaitsFollowTheTimeScaleAndRealTimeWaitsDoNot) {
 TEST_F(RoutineTest, NestedAndStartedRoutinesAreAwaited) {
     w->StartCoroutine(w->Parent());
     h.Advance(0.5);
-    EXPECT_EQ(w->events, (std::vector<std::string>{"child", "child done", "parent after child", "child",
-                                                   "child done", "parent after started child"}));
+    EXPECT_EQ(w->events, (std::vector<std::string>{"child", "child done", "parent after child", "child", "child done",
+                                                   "parent after started child"}));
 }
 
 TEST_F(RoutineTest, StoppedByNameByStopAllAndByDeactivation) {

@@ -15,8 +15,10 @@ struct SceneLoadTest : ::testing::Test {
     std::vector<SceneInfo> loaded;
     void SetUp() override {
         SceneManager::Register("First", [](Scene&) { GameObject::Create("first"); });
-        SceneManager::Register("MainScene", [](Scene&) { GameObject::Create("menu"); }, 2);
-        SceneManager::Register("LoadingScene", [](Scene&) { GameObject::Create("loading"); }, 5);
+        SceneManager::Register(
+            "MainScene", [](Scene&) { GameObject::Create("menu"); }, 2);
+        SceneManager::Register(
+            "LoadingScene", [](Scene&) { GameObject::Create("loading"); }, 5);
         SceneManager::AddSceneLoaded([this](const SceneInfo& s) { loaded.push_back(s); });
     }
 };

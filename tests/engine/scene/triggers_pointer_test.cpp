@@ -21,7 +21,8 @@ public:
     std::vector<std::string> events;
     void OnTriggerEnter2D(Collider2D* o) override { events.push_back("enter " + o->gameObject()->name); }
     void OnTriggerStay2D(Collider2D* o) override {
-        if (events.empty() || events.back() != "stay " + o->gameObject()->name) events.push_back("stay " + o->gameObject()->name);
+        if (events.empty() || events.back() != "stay " + o->gameObject()->name)
+            events.push_back("stay " + o->gameObject()->name);
     }
     void OnTriggerExit2D(Collider2D* o) override { events.push_back("exit " + o->gameObject()->name); }
 };

@@ -377,21 +377,37 @@ struct GridCase {
     GridLayoutGroup::Axis startAxis;
     GridLayoutGroup::Corner corner;
     std::vector<std::pair<int, int>> cells;  // column, row of each child
-    Vec2 fitted;                              // size with fitContent
+    Vec2 fitted;                             // size with fitContent
 };
 
 TEST(GridLayout, PlacesChildrenInCellsWithSpacingAndPadding) {
     using G = GridLayoutGroup;
     // Cells 100x50, spacing 10x20, padding left 5, top 7, right 3, bottom 2; five children.
     const GridCase cases[] = {
-        {"two columns", G::Constraint::FixedColumnCount, G::Axis::Horizontal, G::Corner::UpperLeft,
-         {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}}, {5 + 210 + 3, 7 + 190 + 2}},
-        {"two rows, column by column", G::Constraint::FixedRowCount, G::Axis::Vertical, G::Corner::UpperLeft,
-         {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}, {5 + 320 + 3, 7 + 120 + 2}},
-        {"two columns from the upper right", G::Constraint::FixedColumnCount, G::Axis::Horizontal,
-         G::Corner::UpperRight, {{1, 0}, {0, 0}, {1, 1}, {0, 1}, {1, 2}}, {5 + 210 + 3, 7 + 190 + 2}},
-        {"flexible: 500 wide takes four columns", G::Constraint::Flexible, G::Axis::Horizontal,
-         G::Corner::UpperLeft, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}}, {5 + 430 + 3, 7 + 120 + 2}},
+        {"two columns",
+         G::Constraint::FixedColumnCount,
+         G::Axis::Horizontal,
+         G::Corner::UpperLeft,
+         {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}},
+         {5 + 210 + 3, 7 + 190 + 2}},
+        {"two rows, column by column",
+         G::Constraint::FixedRowCount,
+         G::Axis::Vertical,
+         G::Corner::UpperLeft,
+         {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}},
+         {5 + 320 + 3, 7 + 120 + 2}},
+        {"two columns from the upper right",
+         G::Constraint::FixedColumnCount,
+         G::Axis::Horizontal,
+         G::Corner::UpperRight,
+         {{1, 0}, {0, 0}, {1, 1}, {0, 1}, {1, 2}},
+         {5 + 210 + 3, 7 + 190 + 2}},
+        {"flexible: 500 wide takes four columns",
+         G::Constraint::Flexible,
+         G::Axis::Horizontal,
+         G::Corner::UpperLeft,
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}},
+         {5 + 430 + 3, 7 + 120 + 2}},
     };
     for (const GridCase& c : cases) {
         Harness h;

@@ -1,8 +1,8 @@
 // MusicManager: the master volume switch under the key "music".
-#include "game/GameTest.h"
 #include "engine/audiosrc/AudioSource.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Scene.h"
+#include "game/GameTest.h"
 #include "game/audio/MusicManager.h"
 
 using namespace engine;

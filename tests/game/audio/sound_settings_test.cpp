@@ -1,6 +1,6 @@
 // SoundSettings: the saved switches applied on a settings screen, and the two buttons.
-#include "game/SoundFixture.h"
 #include "engine/graphics/UIGraphics.h"
+#include "game/SoundFixture.h"
 #include "game/audio/SoundSettings.h"
 
 using namespace engine;

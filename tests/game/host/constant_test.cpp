@@ -1,10 +1,10 @@
 // Constant and the desktop host: test answers, host answers, logs, videos and tips.
 #include "game/host/Constant.h"
 
-#include "game/GameTest.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Scene.h"
+#include "game/GameTest.h"
 #include "game/host/DesktopHost.h"
 #include "game/host/HostOverlay.h"
 #include "game/host/ParentGate.h"

@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/GameHarness.h"
-#include "game/GameTest.h"
-#include "game/MenuFixture.h"
-#include "game/SoundFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Canvas.h"
@@ -23,6 +19,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/GameHarness.h"
+#include "game/GameTest.h"
+#include "game/MenuFixture.h"
+#include "game/SoundFixture.h"
 #include "game/audio/ButtonEvents.h"
 #include "game/progress/HospitalSelectManager.h"
 #include "game/progress/ScrollRectSnapController.h"

@@ -1,6 +1,6 @@
 // DialogBackPressResult: the two flags reach the picture-saving dialog when it is there.
-#include "game/GameTest.h"
 #include "engine/scene/Scene.h"
+#include "game/GameTest.h"
 #include "game/state/DialogBackPressResult.h"
 #include "game/state/ScreenHooks.h"
 

@@ -1,11 +1,11 @@
 // GlobalVariables: first-run keys, a second creation, the hospital unlock check.
 #include <climits>
 
-#include "game/GameTest.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Scene.h"
+#include "game/GameTest.h"
 #include "game/state/GlobalVariables.h"
 
 using namespace engine;

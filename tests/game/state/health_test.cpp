@@ -1,9 +1,9 @@
 // Health: the start-up hook and the notice per channel.
 #include "game/state/Health.h"
 
-#include "game/GameTest.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Scene.h"
+#include "game/GameTest.h"
 #include "game/host/Constant.h"
 
 using namespace engine;

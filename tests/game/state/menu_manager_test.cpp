@@ -1,7 +1,7 @@
 // MenuManager and Menu: menus, pop-ups, the back key, scene loads, the star videos.
+#include "engine/core/Time.h"
 #include "game/MenuFixture.h"
 #include "game/SoundFixture.h"
-#include "engine/core/Time.h"
 #include "game/host/Constant.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/MenuManager.h"

@@ -1,8 +1,8 @@
 // NavigationButtons, LoadingScript and PlayMiniGame: the way between the scenes.
-#include "game/GameTest.h"
-#include "game/MenuFixture.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "game/GameTest.h"
+#include "game/MenuFixture.h"
 #include "game/host/Constant.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/LoadingScript.h"

@@ -1,9 +1,9 @@
 // The saved-key table and the "KEY=VALUE" settings that prepare a save.
 #include <gtest/gtest.h>
 
-#include "game/GameHarness.h"
 #include "engine/platform/Services.h"
 #include "engine/store/SettingsStore.h"
+#include "game/GameHarness.h"
 #include "game/state/SavedKeys.h"
 
 using game::ParseSavedSetting;

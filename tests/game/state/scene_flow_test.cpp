@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
-#include "game/GameHarness.h"
 #include "engine/anim/Animator.h"
 #include "engine/audiosrc/AudioSource.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/SettingsStore.h"
+#include "game/GameHarness.h"
 #include "game/audio/SoundManager.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/MenuManager.h"

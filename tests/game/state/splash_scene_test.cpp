@@ -1,10 +1,10 @@
 // SplashScene: the start count and twenty bar steps before the main menu.
 #include <climits>
 
-#include "game/GameTest.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Scene.h"
+#include "game/GameTest.h"
 #include "game/state/SplashScene.h"
 
 using namespace engine;

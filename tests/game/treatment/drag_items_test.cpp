@@ -1,11 +1,11 @@
 // Dragging items: the press, the lit target, gliding home, and the drop items that
 // snap onto their place, play their effect and report back to the level.
-#include "game/LevelFixture.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/Physics2D.h"
+#include "game/LevelFixture.h"
 #include "game/treatment/DragItemToAppropriatePlace.h"
 #include "game/treatment/HoldingItemOverItem.h"
 #include "game/treatment/ItemDragScritp.h"

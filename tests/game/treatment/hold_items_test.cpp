@@ -2,12 +2,12 @@
 // pupils that follow the pointer.
 #include <cmath>
 
-#include "game/LevelFixture.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/Physics2D.h"
 #include "engine/scene/Scene.h"
+#include "game/LevelFixture.h"
 #include "game/treatment/EyesFollow.h"
 #include "game/treatment/HoldingItemOverItem.h"
 #include "game/treatment/ItemDragScritp.h"

@@ -3,11 +3,11 @@
 // and leaving the level in the middle of a treatment.
 #include <climits>
 
-#include "game/LevelFixture.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/LevelFixture.h"
 #include "game/host/Constant.h"
 #include "game/state/GlobalVariables.h"
 #include "game/treatment/Patient.h"

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/GameHarness.h"
-#include "game/TreatmentPlay.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"
@@ -20,6 +18,8 @@
 #include "engine/scene/Physics2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/GameHarness.h"
+#include "game/TreatmentPlay.h"
 #include "game/minigames/MiniGamePlay.h"
 #include "game/minigames/NeedleControls.h"
 #include "game/minigames/SeekAndDestroyBacteriaGameManager.h"

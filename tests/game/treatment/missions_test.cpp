@@ -2,8 +2,8 @@
 #include <functional>
 #include <set>
 
-#include "game/LevelFixture.h"
 #include "engine/core/Random.h"
+#include "game/LevelFixture.h"
 #include "game/state/GlobalVariables.h"
 #include "game/treatment/Ailments.h"
 

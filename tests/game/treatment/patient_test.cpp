@@ -1,6 +1,6 @@
 // The patient's walks, its moods and the swap of patients after a high five.
-#include "game/LevelFixture.h"
 #include "engine/ui/Button.h"
+#include "game/LevelFixture.h"
 #include "game/state/GlobalVariables.h"
 #include "game/treatment/SwapPatientsControl.h"
 

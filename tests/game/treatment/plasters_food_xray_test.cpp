@@ -1,8 +1,6 @@
 // Plasters stuck on shaved wounds, food fed to the patient and the X-ray plate that finds
 // the fracture: first in the small fixture level, which gets the content's own trays,
 // pieces and plate; then in the real level scene.
-#include "game/LevelFixture.h"
-#include "game/TreatmentPlay.h"
 #include "content/prefabs/PlastersFood.h"
 #include "content/prefabs/Rendgen.h"
 #include "engine/anim/Animator.h"
@@ -10,6 +8,8 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/Physics2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/LevelFixture.h"
+#include "game/TreatmentPlay.h"
 #include "game/treatment/Plaster.h"
 #include "game/treatment/Rendgen.h"
 

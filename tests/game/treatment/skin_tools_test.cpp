@@ -3,14 +3,14 @@
 // patient gets the content's own tools and pieces; then in the real level scene.
 #include <cmath>
 
-#include "game/LevelFixture.h"
-#include "game/TreatmentPlay.h"
 #include "content/prefabs/SkinTools.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Physics2D.h"
+#include "game/LevelFixture.h"
+#include "game/TreatmentPlay.h"
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/PincetteItem.h"
 #include "game/treatment/ShawingWound.h"
