@@ -7,7 +7,7 @@ packages=(
   libbox2d-dev libsqlite3-dev libvorbis-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji python3 fonttools
-  xvfb xauth
+  xvfb xauth clang-format
   desktop-file-utils appstream
 )
 missing=()
