@@ -25,6 +25,7 @@ vet_web_library(PkgConfig::SDL2_TTF libSDL2_ttf.a libfreetype.a libpng16.a libz.
 vet_web_library(PkgConfig::SDL2_MIXER libSDL2_mixer.a)
 vet_web_library(PkgConfig::SQLITE3 libsqlite3.a)
 vet_web_library(box2d::box2d libbox2d.a)
+vet_web_library(PkgConfig::VORBIS libvorbisfile.a libvorbisenc.a libvorbis.a libogg.a)
 
 # Exceptions are off by default in emscripten; routines hand over to one another by tail
 # calls (every current browser has them); the coroutine header of its standard library
