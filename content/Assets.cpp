@@ -8,7 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllers.h"
 #include "engine/core/Log.h"
-#include "engine/platform/DataFiles.h"
+#include "engine/data/DataFiles.h"
 #include "engine/render/Sprite.h"
 
 namespace content {

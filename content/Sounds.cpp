@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/platform/DataFiles.h"
+#include "engine/data/DataFiles.h"
 
 namespace content {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "engine/platform/DataFiles.h"
+#include "engine/data/DataFiles.h"
 
 #if defined(VET_HAVE_VORBIS)
 #include <vorbis/vorbisfile.h>

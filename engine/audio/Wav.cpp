@@ -10,7 +10,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "engine/platform/DataFiles.h"
+#include "engine/data/DataFiles.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/platform/DataFiles.h"
+#include "engine/data/DataFiles.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Sprite.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/platform/DataFiles.h"
+#include "engine/data/DataFiles.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/platform/DataFiles.h"
+#include "engine/data/DataFiles.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "engine/platform/DataFiles.h"
+#include "engine/data/DataFiles.h"
 
 namespace {
 

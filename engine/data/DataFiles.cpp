@@ -1,4 +1,4 @@
-#include "engine/platform/DataFiles.h"
+#include "engine/data/DataFiles.h"
 
 #include <SDL2/SDL.h>
 

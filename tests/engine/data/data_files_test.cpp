@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/platform/DataFiles.h"
+#include "engine/data/DataFiles.h"
 
 namespace fs = std::filesystem;
 using engine::DataFiles;
