@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/DrawList.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "graphics/DrawList.h"
+#include "render/RenderTarget.h"
 
 namespace {
 

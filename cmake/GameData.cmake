@@ -5,7 +5,7 @@
 # icons/ (the application icon). The build tree has one beside the program
 # (build/<preset>/data, art linked to the sources); an install puts the same layout in
 # share/vetclinic. The program finds it relative to
-# itself (engine/data/DataFiles.h), so no build path is compiled in.
+# itself (engine/include/engine/data/DataFiles.h), so no build path is compiled in.
 
 include(GNUInstallDirs)
 
@@ -16,7 +16,7 @@ set(VET_ICON_SIZES 48 64 128 256 512)
 # Where the installed data lies as seen from the installed program.
 file(RELATIVE_PATH VET_DATA_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/vetclinic)
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/engine/data/DataFiles.cpp APPEND PROPERTY
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/engine/src/data/DataFiles.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS VET_DATA_FROM_BINDIR="${VET_DATA_FROM_BINDIR}")
 
 # ---- the build tree's data folder ----------------------------------------------------------

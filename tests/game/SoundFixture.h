@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GameTest.h"
-#include "engine/audio/NullAudioBackend.h"
+#include "audio/NullAudioBackend.h"
 #include "engine/audiosrc/AudioSource.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"

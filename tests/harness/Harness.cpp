@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/audio/AudioBackend.h"
+#include "audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"

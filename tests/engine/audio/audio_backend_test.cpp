@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioBackend.h"
+#include "audio/AudioBackend.h"
+#include "audio/MixerAudioBackend.h"
+#include "audio/NullAudioBackend.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/MixerAudioBackend.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;

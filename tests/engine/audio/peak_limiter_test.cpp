@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/audio/PeakLimiter.h"
+#include "audio/PeakLimiter.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Canvas.h"
-#include "engine/graphics/DrawList.h"
 #include "engine/graphics/RectMask.h"
 #include "engine/graphics/UIGraphics.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "graphics/DrawList.h"
 #include "harness/Harness.h"
+#include "render/RenderTarget.h"
 
 using namespace engine;
 using engine::testing::Harness;

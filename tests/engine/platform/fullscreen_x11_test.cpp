@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "XWindowGeometry.h"
-#include "engine/render/RenderTarget.h"
+#include "render/RenderTarget.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/audio/AudioBackend.h"
+#include "audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Platform.h"
 #include "engine/platform/Services.h"

@@ -10,10 +10,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Canvas2D.h"
-#include "engine/render/Fonts.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextLayout.h"
+#include "render/Fonts.h"
+#include "render/RenderTarget.h"
+#include "render/TextLayout.h"
 
 namespace engine {
 namespace {

@@ -11,7 +11,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/DrawList.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +31,7 @@
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/Patient.h"
+#include "graphics/DrawList.h"
 
 namespace {
 

@@ -1,0 +1,268 @@
+#include "audio/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+#if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
+#define VET_HAS_MASTER_VOLUME 1
+#else
+#define VET_HAS_MASTER_VOLUME 0
+#endif
+
+namespace engine {
+namespace {
+
+// SDL_mixer keeps one device per process; only one backend may own it.
+bool deviceTaken = false;
+
+float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+int ToMixVolume(float gain) { return static_cast<int>(std::lround(Clamp01(gain) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+MixerAudioBackend::MixerAudioBackend() {
+    if (deviceTaken) {
+        Log::Write("Audio: the sound device is already in use by another backend; playing silently");
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Error(std::string("Audio: cannot start SDL audio (") + SDL_GetError() + "); playing silently");
+        return;
+    }
+    // The mix is made in floating point, so a sum over full scale survives until the
+    // limiter brings it back under the ceiling (16-bit mixing would clip it first).
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
+        Log::Error(std::string("Audio: cannot open the sound device (") + Mix_GetError() + "); playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    // The device may have been given another rate or channel count; clips are converted to it.
+    Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+    if (deviceFormat_ == AUDIO_F32SYS) {
+        limiter_ = PeakLimiter(deviceRate_);
+        Mix_SetPostMix(&MixerAudioBackend::LimitMix, this);
+    } else {
+        Log::Error("Audio: the mixer works in another format than asked; the mix is not limited");
+    }
+    channelCount_ = Mix_AllocateChannels(-1);
+    for (int ch = channelCount_ - 1; ch >= 0; --ch) freeChannels_.push_back(ch);
+    open_ = true;
+    deviceTaken = true;
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    if (!open_) return;
+    // Halt first so no channel is reading a chunk when the chunks are freed.
+    Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
+    for (auto& entry : chunks_) Mix_FreeChunk(entry.second.chunk);
+    Mix_CloseAudio();
+    // The device has stopped, so the limiter is no longer touched on the audio thread.
+    // How loud the mix got before the limiter: the figure to look at when sounds are remixed.
+    if (deviceFormat_ == AUDIO_F32SYS && limiter_.LoudestInput() > 0) {
+        char line[96];
+        std::snprintf(line, sizeof line, "Audio: the loudest mix was %.1f dBFS before the limiter (ceiling %.1f dBFS)",
+                      20.0 * std::log10(double(limiter_.LoudestInput())),
+                      20.0 * std::log10(double(limiter_.Ceiling())));
+        Log::Write(line);
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceTaken = false;
+}
+
+void MixerAudioBackend::LimitMix(void* self, Uint8* stream, int bytes) {
+    // On the audio thread; the limiter is touched nowhere else once the device is open.
+    auto* backend = static_cast<MixerAudioBackend*>(self);
+    const int frameBytes = int(sizeof(float)) * std::max(1, backend->deviceChannels_);
+    backend->limiter_.Process(reinterpret_cast<float*>(stream), bytes / frameBytes, backend->deviceChannels_);
+}
+
+MixerAudioBackend::Voice* MixerAudioBackend::Find(int voice) {
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? nullptr : &it->second;
+}
+const MixerAudioBackend::Voice* MixerAudioBackend::Find(int voice) const {
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? nullptr : &it->second;
+}
+
+int MixerAudioBackend::ChannelOf(int voice) const {
+    const Voice* v = open_ ? Find(voice) : nullptr;
+    return v ? v->channel : -1;
+}
+
+int MixerAudioBackend::CreateVoice() {
+    if (!open_) return fallback_.CreateVoice();
+    if (freeChannels_.empty()) {
+        // Double the channels; existing channels keep playing.
+        const int wanted = std::max(8, channelCount_ * 2);
+        const int got = Mix_AllocateChannels(wanted);
+        for (int ch = got - 1; ch >= channelCount_; --ch) freeChannels_.push_back(ch);
+        channelCount_ = got;
+    }
+    Voice v;
+    v.channel = freeChannels_.back();
+    freeChannels_.pop_back();
+    ApplyVolume(v);
+    const int id = nextId_++;
+    voices_.emplace(id, std::move(v));
+    return id;
+}
+
+void MixerAudioBackend::DestroyVoice(int voice) {
+    if (!open_) return fallback_.DestroyVoice(voice);
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    Mix_HaltChannel(it->second.channel);
+    freeChannels_.push_back(it->second.channel);
+    voices_.erase(it);
+}
+
+void MixerAudioBackend::ForgetDeadClips() {
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        if (it->second.clip.expired()) {
+            Mix_FreeChunk(it->second.chunk);
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClipRef& clip) {
+    // Keyed by address; the weak pointer tells a live entry from one whose clip has gone and
+    // whose address a new clip now has. A clip that has gone is on no channel: voices hold theirs.
+    ForgetDeadClips();
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+
+    // SDL_AudioCVT converts the whole clip in one pass. SDL_AudioStream is not used: in SDL 2.26
+    // its flush drops the last 1024 frames of a resampled clip.
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, deviceFormat_,
+                                        static_cast<Uint8>(deviceChannels_), deviceRate_);
+    if (built < 0) {
+        Log::Error("Audio: cannot convert clip '" + clip->name + "' (" + SDL_GetError() + ")");
+        return nullptr;
+    }
+    Converted converted;
+    converted.clip = clip;
+    const size_t inBytes = clip->samples.size() * sizeof(int16_t);
+    if (inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)) > static_cast<size_t>(INT_MAX)) {
+        Log::Write("Audio: clip '" + clip->name + "' is too long to play");
+        return nullptr;
+    }
+    converted.data.resize(inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(converted.data.data(), clip->samples.data(), inBytes);
+    size_t outBytes = inBytes;
+    if (built > 0) {
+        cvt.buf = converted.data.data();
+        cvt.len = static_cast<int>(inBytes);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            Log::Error("Audio: cannot convert clip '" + clip->name + "' (" + SDL_GetError() + ")");
+            return nullptr;
+        }
+        outBytes = static_cast<size_t>(cvt.len_cvt);
+    }
+    // The mixer refuses chunks that end inside a frame.
+    const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(deviceFormat_) / 8 * deviceChannels_);
+    converted.data.resize(outBytes - outBytes % frameBytes);
+    if (converted.data.empty()) return nullptr;  // shorter than one device frame
+    converted.data.shrink_to_fit();
+    converted.chunk = Mix_QuickLoad_RAW(converted.data.data(), static_cast<Uint32>(converted.data.size()));
+    if (!converted.chunk) {
+        Log::Error("Audio: cannot load clip '" + clip->name + "' (" + Mix_GetError() + ")");
+        return nullptr;
+    }
+    // Moving the vector keeps its buffer, so the chunk's pointer stays valid.
+    return chunks_.emplace(clip.get(), std::move(converted)).first->second.chunk;
+}
+
+void MixerAudioBackend::Play(int voice, AudioClipRef clip, bool loop) {
+    if (!open_) return fallback_.Play(voice, std::move(clip), loop);
+    Voice* v = Find(voice);
+    if (!v) return;
+    Mix_HaltChannel(v->channel);
+    v->clip = nullptr;
+    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    if (Mix_PlayChannel(v->channel, chunk, loop ? -1 : 0) < 0) {
+        Log::Error("Audio: cannot play clip '" + clip->name + "' (" + Mix_GetError() + ")");
+        return;
+    }
+    if (paused_) Mix_Pause(v->channel);
+    v->clip = std::move(clip);
+}
+
+void MixerAudioBackend::Stop(int voice) {
+    if (!open_) return fallback_.Stop(voice);
+    if (Voice* v = Find(voice)) {
+        Mix_HaltChannel(v->channel);
+        v->clip = nullptr;
+    }
+}
+
+bool MixerAudioBackend::IsPlaying(int voice) const {
+    if (!open_) return fallback_.IsPlaying(voice);
+    const Voice* v = Find(voice);
+    return v && Mix_Playing(v->channel) != 0;
+}
+
+void MixerAudioBackend::ApplyVolume(const Voice& v) {
+    float gain = v.muted ? 0.0f : v.volume;
+#if !VET_HAS_MASTER_VOLUME
+    gain *= listenerVolume_;
+#endif
+    Mix_Volume(v.channel, ToMixVolume(gain));
+}
+
+void MixerAudioBackend::SetVolume(int voice, float volume) {
+    if (!open_) return fallback_.SetVolume(voice, volume);
+    if (Voice* v = Find(voice)) {
+        v->volume = Clamp01(volume);
+        ApplyVolume(*v);
+    }
+}
+
+void MixerAudioBackend::SetMute(int voice, bool mute) {
+    if (!open_) return fallback_.SetMute(voice, mute);
+    if (Voice* v = Find(voice)) {
+        v->muted = mute;
+        ApplyVolume(*v);
+    }
+}
+
+void MixerAudioBackend::SetListenerVolume(float volume) {
+    if (!open_) return fallback_.SetListenerVolume(volume);
+    listenerVolume_ = Clamp01(volume);
+#if VET_HAS_MASTER_VOLUME
+    Mix_MasterVolume(ToMixVolume(listenerVolume_));
+#else
+    for (const auto& entry : voices_) ApplyVolume(entry.second);
+#endif
+}
+
+float MixerAudioBackend::ListenerVolume() const { return open_ ? listenerVolume_ : fallback_.ListenerVolume(); }
+
+void MixerAudioBackend::Update(double dtSeconds) {
+    if (!open_) fallback_.Update(dtSeconds);
+}
+
+void MixerAudioBackend::PauseAll(bool paused) {
+    if (!open_) return fallback_.PauseAll(paused);
+    paused_ = paused;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+}  // namespace engine

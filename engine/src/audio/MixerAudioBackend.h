@@ -1,0 +1,87 @@
+// Sound through SDL_mixer: one mixer channel per voice, each clip converted once to the
+// device's format and kept as a Mix_Chunk for as long as the clip lives.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "audio/NullAudioBackend.h"
+#include "audio/PeakLimiter.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// Opens the audio subsystem and the device at 44100 Hz, 32-bit float, stereo, 1024-frame
+// buffers. The channels are mixed in floating point and the mix passes a PeakLimiter, so
+// no combination of sounds reaches full scale.
+// When the device cannot be opened (or another MixerAudioBackend already holds it: SDL_mixer
+// has one device per process) one line is logged and this backend behaves as the null backend.
+// The listener volume is SDL_mixer's master volume where the library has one, otherwise it is
+// folded into every channel's volume. Update has nothing to do here: the device keeps time.
+class MixerAudioBackend final : public AudioBackend {
+public:
+    MixerAudioBackend();
+    ~MixerAudioBackend() override;
+    MixerAudioBackend(const MixerAudioBackend&) = delete;
+    MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
+
+    // False when the device could not be opened and the backend is silent.
+    bool DeviceOpen() const { return open_; }
+    // The mixer channel a voice plays on, or -1 (unknown voice, or no device).
+    int ChannelOf(int voice) const;
+
+    int CreateVoice() override;
+    void DestroyVoice(int voice) override;
+
+    void Play(int voice, AudioClipRef clip, bool loop) override;
+    void Stop(int voice) override;
+    bool IsPlaying(int voice) const override;
+    void SetVolume(int voice, float volume) override;
+    void SetMute(int voice, bool mute) override;
+
+    void SetListenerVolume(float volume) override;
+    float ListenerVolume() const override;
+
+    void Update(double dtSeconds) override;
+    void PauseAll(bool paused) override;
+
+private:
+    struct Voice {
+        int channel = -1;
+        AudioClipRef clip;  // held while the channel may be playing its chunk
+        float volume = 1.0f;
+        bool muted = false;
+    };
+    // A clip converted to the device format. The chunk points into `data`, which it does not own.
+    struct Converted {
+        std::weak_ptr<const AudioClip> clip;
+        std::vector<uint8_t> data;
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    Voice* Find(int voice);
+    const Voice* Find(int voice) const;
+    Mix_Chunk* ChunkFor(const AudioClipRef& clip);
+    void ForgetDeadClips();
+    void ApplyVolume(const Voice& v);
+    // SDL_mixer's post-mix hook: the limiter over the finished mix.
+    static void LimitMix(void* self, uint8_t* stream, int bytes);
+
+    bool open_ = false;
+    NullAudioBackend fallback_;  // stands in when there is no device
+    int deviceRate_ = 0;
+    uint16_t deviceFormat_ = 0;
+    int deviceChannels_ = 0;
+
+    std::map<int, Voice> voices_;
+    std::vector<int> freeChannels_;
+    int channelCount_ = 0;
+    PeakLimiter limiter_;
+    int nextId_ = 1;
+    std::map<const AudioClip*, Converted> chunks_;
+    float listenerVolume_ = 1.0f;
+    bool paused_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/loop/Frame.h"
+
+#include <algorithm>
+
+#include "audio/AudioBackend.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Platform.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/Runtime.h"
+
+namespace engine {
+
+FrameLoop::FrameLoop(Runtime& runtime, Platform* platform) : runtime_(runtime), platform_(platform) {}
+
+void FrameLoop::ScheduleScreenshot(double time, std::string file) {
+    auto at = std::upper_bound(shots_.begin() + long(nextShot_), shots_.end(), time,
+                               [](double t, const Shot& s) { return t < s.time; });
+    shots_.insert(at, Shot{time, std::move(file)});
+}
+
+void FrameLoop::Quit() {
+    if (ended_) return;
+    ended_ = true;
+    runtime_.ApplicationQuit();
+}
+
+bool FrameLoop::Run(float realDt) {
+    if (ended_) return false;
+
+    // 1. input
+    if (platform_ && !platform_->PumpEvents(runtime_)) {
+        Quit();
+        return false;
+    }
+    if (platform_ && platform_->Minimised()) {
+        // No frame while minimised, so the game's clock stands still.
+        platform_->WaitWhileMinimised();
+        return true;
+    }
+    if (feed_) feed_->BeforeFrame(Time::unscaledTime);
+    if ((feed_ && feed_->quitRequested()) || (endOnQuitRequest_ && runtime_.quitRequested)) {
+        Quit();
+        return false;
+    }
+
+    // 2. time
+    Time::BeginFrame(realDt);
+    LocalClock::Global().Advance(Time::unscaledDeltaTime);
+    runtime_.RunStarts();
+
+    // 3. fixed steps
+    for (int due = runtime_.TakeDueFixedSteps(Time::deltaTime); due > 0; --due) {
+        Time::BeginFixedStep();
+        runtime_.FixedStep();
+        Time::EndFixedStep();
+    }
+
+    // 4. pointer and keys
+    Input::Of(runtime_).ProcessFrame();
+
+    // 5. update
+    runtime_.RunStarts();
+    runtime_.Update();
+
+    // 6. routines
+    runtime_.Routines().ResumeDue();
+
+    // 7. animators
+    AnimationSystem::Of(runtime_).Advance();
+
+    // 8. late update
+    runtime_.LateUpdate();
+
+    // 9. audio
+    Services::Audio().Update(Time::unscaledDeltaTime);
+
+    // 10. destroys
+    runtime_.RunDestroys();
+
+    // 11. scene swap
+    runtime_.SwapScene();
+
+    // 12. draw and present
+    if (platform_) {
+        platform_->DrawFrame();
+        platform_->PresentFrame();
+    }
+
+    // 13. screenshots
+    while (platform_ && nextShot_ < shots_.size() && shots_[nextShot_].time <= Time::unscaledTime + 1e-9)
+        platform_->SaveScreenshot(shots_[nextShot_++].file);
+    return true;
+}
+
+void PauseApplication(Runtime& runtime, bool paused) {
+    if (InputObserver* observer = Input::Of(runtime).Observer()) observer->ApplicationPaused(paused);
+    Services::Audio().PauseAll(paused);
+    runtime.ApplicationPause(paused);
+}
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "engine/loop/Platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "audio/AudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Frame.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/Runtime.h"
+#include "graphics/DrawList.h"
+#include "render/RenderTarget.h"
+
+namespace engine {
+
+Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
+    if (config_.headless) {
+        Services::SetAudio(CreateAudioBackend(true));
+        return;
+    }
+    // Only what the game uses: no game controllers or haptics, whose start-up is slow.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!config_.windowSettingsPath.empty()) {
+        settings_ = std::make_unique<WindowSettings>(config_.windowSettingsPath);
+        windowed_ = settings_->Load();
+        settings_->CheckWritable();
+    }
+    window_ = WindowTarget::Create(config_.title, windowed_.width, windowed_.height);
+    if (!window_) {
+        ok_ = false;
+        return;
+    }
+    SDL_SetWindowMinimumSize(window_->Window(), WindowState::kMinWidth, WindowState::kMinHeight);
+    FitOnDisplay();
+    if (!config_.icon.empty()) window_->SetIcon(config_.icon);
+    if (windowed_.fullscreen) window_->SetFullscreen(true);
+    Application::screenDpi = window_->Dpi();
+    Services::SetAudio(CreateAudioBackend(false));
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+Platform::~Platform() {
+    if (window_ && settings_) settings_->Save(CurrentWindowState());
+    shot_.reset();
+    window_.reset();
+}
+
+static Key KeyOf(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+            return Key::Return;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return Key::Other;
+    }
+}
+
+bool Platform::PumpEvents(Runtime& runtime) {
+    if (!window_) return true;
+    Input& input = Input::Of(runtime);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) input.FeedPointerDown({float(e.button.x), float(e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) input.FeedPointerUp({float(e.button.x), float(e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                input.FeedPointerMove({float(e.motion.x), float(e.motion.y)});
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) window_->SetFullscreen(!window_->IsFullscreen());
+                if (e.key.keysym.sym == SDLK_F3) showFrameCounter_ = !showFrameCounter_;
+                input.FeedKey(KeyOf(e.key.keysym.sym), true);
+                break;
+            case SDL_KEYUP:
+                input.FeedKey(KeyOf(e.key.keysym.sym), false);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                PauseApplication(runtime, true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                PauseApplication(runtime, false);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        PauseApplication(runtime, true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        if (runtime.paused && !minimised_) PauseApplication(runtime, false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        SetMinimised(runtime, true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        SetMinimised(runtime, false);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        if (!window_->IsFullscreen() &&
+                            !(SDL_GetWindowFlags(window_->Window()) & SDL_WINDOW_MAXIMIZED)) {
+                            windowed_.width = e.window.data1;
+                            windowed_.height = e.window.data2;
+                        }
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+void Platform::FitOnDisplay() {
+    // A size kept from a larger screen must not leave the window hanging off this one.
+    SDL_Window* w = window_->Window();
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &usable) != 0) return;
+    const int width = std::max(WindowState::kMinWidth, std::min(windowed_.width, usable.w));
+    const int height = std::max(WindowState::kMinHeight, std::min(windowed_.height, usable.h));
+    if (width == windowed_.width && height == windowed_.height) return;
+    windowed_.width = width;
+    windowed_.height = height;
+    SDL_SetWindowSize(w, width, height);
+    SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Platform::SetMinimised(Runtime& runtime, bool minimised) {
+    if (minimised == minimised_) return;
+    minimised_ = minimised;
+    if (minimised) {
+        if (!runtime.paused) PauseApplication(runtime, true);
+        return;
+    }
+    PauseApplication(runtime, false);
+    // The minimised span is not frame time: the clock goes on from where it stood.
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void Platform::WaitWhileMinimised(int timeoutMs) {
+#ifdef __EMSCRIPTEN__
+    (void)timeoutMs;  // a page never blocks; the browser stops calling frames while hidden
+#else
+    if (minimised_) SDL_WaitEventTimeout(nullptr, timeoutMs);
+#endif
+}
+
+void Platform::SetTitle(const std::string& title) {
+    if (!window_ || title == config_.title) return;
+    config_.title = title;
+    SDL_SetWindowTitle(window_->Window(), title.c_str());
+}
+
+WindowState Platform::CurrentWindowState() const {
+    WindowState s = windowed_;
+    s.fullscreen = window_ && window_->IsFullscreen();
+    return s.Clamped();
+}
+
+void Platform::DrawFrame() {
+    if (!window_) return;
+    RenderFrame(window_->Canvas());
+    if (showFrameCounter_) DrawFrameCounter(window_->Canvas());
+}
+
+void Platform::ShowFrameCounter(bool show, bool logEachSecond) {
+    showFrameCounter_ = show;
+    logFrameCounter_ = logEachSecond;
+}
+
+void Platform::CountFrame(double clockSeconds, double realSeconds) {
+    if (frameCounter_.AddFrame(clockSeconds, realSeconds) && logFrameCounter_)
+        Log::Write("fps: " + frameCounter_.Text());
+}
+
+// In the top left corner, above everything: light digits on a dark plate.
+void Platform::DrawFrameCounter(Canvas2D& canvas) {
+    const std::string text = frameCounter_.Text();
+    const float size = 22;
+    const Rect plate{8, 8, canvas.MeasureText(text, size).x + 24, 40};
+    canvas.FillQuad(Quad::FromRect(plate), Color{0.1f, 0.1f, 0.15f, 0.75f});
+    canvas.DrawText(text, size, Color::White(), plate, Align::Center, VAlign::Middle, false);
+}
+
+void Platform::PresentFrame() {
+    if (window_) SDL_RenderPresent(window_->Renderer());
+}
+
+bool Platform::SaveScreenshot(const std::string& path) {
+    if (!shot_) shot_ = SurfaceTarget::Create();
+    if (!shot_) return false;
+    RenderFrame(shot_->Canvas());
+    if (showFrameCounter_) DrawFrameCounter(shot_->Canvas());
+    bool saved = shot_->SavePng(path);
+    if (saved)
+        Log::Write("screenshot: " + path);
+    else
+        Log::Error("screenshot failed: " + path);
+    return saved;
+}
+
+float Platform::RealFrameSeconds() {
+    unsigned long long now = SDL_GetPerformanceCounter();
+    float dt = float(double(now - lastCounter_) / double(SDL_GetPerformanceFrequency()));
+    lastCounter_ = now;
+    return dt;
+}
+
+}  // namespace engine

@@ -1,0 +1,585 @@
+#include "engine/render/Canvas2D.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "render/Raster.h"
+#include "render/TextLayout.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kSvgStep = 1.25f;
+constexpr float kTolerance = 1e-4f;
+constexpr int kMinRasterSide = 4;
+
+// Epochs are unique across canvases, so a sprite slot filled by a canvas that is gone can
+// never look valid to a new canvas that happens to get the same address.
+uint64_t NextEpoch() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
+// The threads that rasterise a gathered frame's pictures. They are started once and live as
+// long as the process: starting threads for every batch would cost more than small pictures,
+// and what SDL keeps per thread (its error text) stays owned by a living thread.
+class RasterWorkers {
+public:
+    static RasterWorkers& Get() {
+        static RasterWorkers* workers = new RasterWorkers();  // never destroyed, see above
+        return *workers;
+    }
+
+    // Calls job(0) .. job(count - 1) spread over the workers; returns when all are done.
+    void Run(size_t count, std::function<void(size_t)> job) {
+        std::unique_lock lock(mutex_);
+        job_ = std::move(job);
+        count_ = count;
+        next_ = 0;
+        done_ = 0;
+        ++batch_;
+        wake_.notify_all();
+        finished_.wait(lock, [&] { return done_ == count_; });
+        job_ = nullptr;
+    }
+
+private:
+    RasterWorkers() {
+        const int n = std::clamp(SDL_GetCPUCount(), 1, 8);
+        for (int i = 0; i < n; ++i) std::thread([this] { Serve(); }).detach();
+    }
+
+    void Serve() {
+        uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return batch_ != seen && next_ < count_; });
+            seen = batch_;
+            while (next_ < count_) {
+                const size_t i = next_++;
+                lock.unlock();
+                job_(i);
+                lock.lock();
+                if (++done_ == count_) finished_.notify_all();
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    std::function<void(size_t)> job_;
+    size_t count_ = 0, next_ = 0, done_ = 0;
+    uint64_t batch_ = 0;
+};
+#endif
+
+Uint8 Channel(float v) { return Uint8(Clamp01(v) * 255.f + 0.5f); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+float Edge2(Vec2 a, Vec2 b) {
+    Vec2 d = b - a;
+    return d.x * d.x + d.y * d.y;
+}
+
+}  // namespace
+
+Canvas2D::Canvas2D(SDL_Renderer* renderer) : renderer_(renderer), epoch_(NextEpoch()) {
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        int side = std::min(info.max_texture_width > 0 ? info.max_texture_width : 4096,
+                            info.max_texture_height > 0 ? info.max_texture_height : 4096);
+        maxTextureSide_ = std::clamp(side, 64, 4096);
+    }
+}
+
+Canvas2D::~Canvas2D() { DestroyAll(); }
+
+// ---- buckets ------------------------------------------------------------------------------
+
+int Canvas2D::SvgBucketFor(float scale) {
+    if (!(scale > 0)) return std::numeric_limits<int>::min() / 2;
+    return int(std::ceil(std::log(scale) / std::log(kSvgStep) - kTolerance));
+}
+
+float Canvas2D::SvgBucketScale(int bucket) { return std::pow(kSvgStep, float(bucket)); }
+
+int Canvas2D::TextBucketPx(float px) {
+    int p = std::max(1, int(std::ceil(px - kTolerance)));
+    if (p <= 16) return p;
+    int step = 1 << (int(std::floor(std::log2(float(p)))) - 3);
+    return (p + step - 1) / step * step;
+}
+
+// ---- frame ----------------------------------------------------------------------------------
+
+void Canvas2D::Clear(Color color) {
+    if (gathering_) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+float Canvas2D::OutputScale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    float s = std::max(sx, sy);
+    return s > 0 ? s : 1.f;
+}
+
+void Canvas2D::SetClip(const Rect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    int x0 = int(std::floor(clip->x)), y0 = int(std::floor(clip->y));
+    int x1 = int(std::ceil(clip->x + clip->w)), y1 = int(std::ceil(clip->y + clip->h));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+// ---- geometry -------------------------------------------------------------------------------
+
+// A textured quad that is a rectangle (turned and perhaps mirrored) goes through
+// SDL_RenderCopyExF, which every renderer draws fastest; the software renderer used
+// for headless screenshots draws triangles several times slower.
+static bool EmitAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, SDL_Color color) {
+    Vec2 x = q.tr - q.tl, y = q.bl - q.tl;
+    Vec2 rest = q.br - q.tr - y;
+    float w2 = x.x * x.x + x.y * x.y, h2 = y.x * y.x + y.y * y.y;
+    if (w2 < 1e-6f || h2 < 1e-6f) return false;
+    float dot = x.x * y.x + x.y * y.y;
+    if (dot * dot > 1e-6f * w2 * h2 || rest.x * rest.x + rest.y * rest.y > 1e-4f) return false;
+    float cross = x.x * y.y - x.y * y.x;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    Vec2 axis = x;
+    if (cross < 0) {
+        flip = SDL_FLIP_HORIZONTAL;
+        axis = -x;
+    }
+    float w = std::sqrt(w2), h = std::sqrt(h2);
+    Vec2 c = (q.tl + q.br) * 0.5f;
+    SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    double angle = std::atan2(axis.y, axis.x) * 180.0 / 3.14159265358979323846;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, angle, nullptr, flip);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const Fill& fill) {
+    if (texture && (fill.method == Fill::None || fill.amount >= 1.f) && EmitAsCopy(renderer_, texture, q, color))
+        return;
+    SDL_Vertex v[kMaxFillPoints];
+    int n;
+    if (fill.method == Fill::None) {
+        // The common case, without the fill polygon.
+        v[0] = {{q.tl.x, q.tl.y}, color, {0, 0}};
+        v[1] = {{q.tr.x, q.tr.y}, color, {1, 0}};
+        v[2] = {{q.br.x, q.br.y}, color, {1, 1}};
+        v[3] = {{q.bl.x, q.bl.y}, color, {0, 1}};
+        n = 4;
+    } else {
+        Vec2 uv[kMaxFillPoints];
+        n = FillPolygon(fill, uv);
+        for (int i = 0; i < n; ++i) {
+            Vec2 p = q.At(uv[i].x, uv[i].y);
+            v[i] = {{p.x, p.y}, color, {uv[i].x, uv[i].y}};
+        }
+    }
+    if (n < 3) return;
+    static constexpr int kFan[3 * (kMaxFillPoints - 2)] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6};
+    SDL_RenderGeometry(renderer_, texture, v, n, kFan, 3 * (n - 2));
+}
+
+void Canvas2D::FillQuad(const Quad& quad, Color color) {
+    if (gathering_) return;
+    SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    Emit(nullptr, quad, c, Fill{});
+}
+
+void Canvas2D::DrawSprite(const Sprite& sprite, const Quad& q, Color tint, const Fill& fill) {
+    SDL_Color c = ToSdl(tint);
+    // A gathering pass also notes pictures drawn fully transparent: they are about to fade in.
+    if (c.a == 0 && !gathering_) return;
+    if (sprite.kind == Sprite::Kind::Solid) {
+        if (gathering_) return;
+        Emit(nullptr, q, c, fill);
+        return;
+    }
+    float scale = 1;
+    if (sprite.kind == Sprite::Kind::Svg) {
+        float w = std::sqrt(std::max(Edge2(q.tl, q.tr), Edge2(q.bl, q.br)));
+        float h = std::sqrt(std::max(Edge2(q.tl, q.bl), Edge2(q.tr, q.br)));
+        scale = DrawScale(sprite, w, h);
+    }
+    if (gathering_) {
+        if (sprite.kind == Sprite::Kind::Svg) Gather(sprite, scale);
+        return;
+    }
+    Entry* e = SpriteEntry(sprite, scale);
+    Emit(e->texture, q, c, fill);
+}
+
+float Canvas2D::DrawScale(const Sprite& sprite, float width, float height) const {
+    return std::max(width / std::max(sprite.size.x, 1e-3f), height / std::max(sprite.size.y, 1e-3f)) * OutputScale();
+}
+
+void Canvas2D::Prewarm(const Sprite& sprite, Vec2 size) {
+    if (sprite.kind == Sprite::Kind::Solid) return;
+    SpriteEntry(sprite, sprite.kind == Sprite::Kind::Svg ? DrawScale(sprite, size.x, size.y) : 1.f);
+}
+
+// ---- sprite textures ------------------------------------------------------------------------
+
+Canvas2D::Entry* Canvas2D::CachedEntry(const Sprite& sprite, float scale) {
+    const SpriteCacheSlot& slot = sprite.cache;
+    if (slot.owner == this && slot.epoch == epoch_) {
+        for (void* way : slot.ways) {
+            auto* e = static_cast<Entry*>(way);
+            if (e && scale > e->scaleLo * (1 + kTolerance) && scale <= e->scaleHi * (1 + kTolerance)) return e;
+        }
+    }
+    return nullptr;
+}
+
+Canvas2D::Bucket Canvas2D::BucketFor(const Sprite& sprite, float scale) const {
+    Bucket b;
+    b.scaleHi = std::numeric_limits<float>::infinity();
+    if (sprite.kind != Sprite::Kind::Svg) return b;
+    // Keep the raster between kMinRasterSide and the largest texture side; the end
+    // buckets serve every scale beyond them.
+    float longSide = std::max({sprite.size.x, sprite.size.y, 1e-3f});
+    int lo = int(std::ceil(std::log(float(kMinRasterSide) / longSide) / std::log(kSvgStep)));
+    int hi = std::max(lo, int(std::floor(std::log(float(maxTextureSide_) / longSide) / std::log(kSvgStep))));
+    b.index = std::clamp(SvgBucketFor(scale), lo, hi);
+    b.scaleLo = b.index == lo ? 0.f : SvgBucketScale(b.index - 1);
+    if (b.index != hi) b.scaleHi = SvgBucketScale(b.index);
+    return b;
+}
+
+Canvas2D::Entry* Canvas2D::SpriteEntry(const Sprite& sprite, float scale) {
+    if (Entry* e = CachedEntry(sprite, scale)) {
+        e->lastUse = ++clock_;
+        return e;
+    }
+    const Bucket bucket = BucketFor(sprite, scale);
+    if (auto it = sprites_.find(SpriteKey{sprite.cache.Id(), bucket.index}); it != sprites_.end())
+        return Insert(sprite, bucket, it->second);
+    return Insert(sprite, bucket, MakeSpriteEntry(sprite, bucket.index));
+}
+
+// Puts `made` in the cache under the sprite and bucket (an entry already there is kept) and
+// in the sprite's slot.
+Canvas2D::Entry* Canvas2D::Insert(const Sprite& sprite, const Bucket& bucket, Entry made) {
+    const SpriteCacheSlot& slot = sprite.cache;
+    SpriteKey key{slot.Id(), bucket.index};
+    Entry* e;
+    if (auto it = sprites_.find(key); it != sprites_.end()) {
+        e = &it->second;
+    } else {
+        made.scaleLo = bucket.scaleLo;
+        made.scaleHi = bucket.scaleHi;
+        MakeRoom(made.bytes);
+        e = &sprites_.emplace(key, made).first->second;
+    }
+    if (slot.owner != this || slot.epoch != epoch_) {
+        slot.owner = this;
+        slot.epoch = epoch_;
+        for (void*& way : slot.ways) way = nullptr;
+        slot.nextWay = 0;
+    }
+    slot.ways[slot.nextWay] = e;
+    slot.nextWay = (slot.nextWay + 1) % SpriteCacheSlot::kWays;
+    e->lastUse = ++clock_;
+    return e;
+}
+
+// ---- rasterising ahead of drawing -------------------------------------------------------------
+
+void Canvas2D::BeginGather() { gathering_ = true; }
+
+void Canvas2D::Gather(const Sprite& sprite, float scale) {
+    if (CachedEntry(sprite, scale)) return;
+    const Bucket bucket = BucketFor(sprite, scale);
+    if (sprites_.count(SpriteKey{sprite.cache.Id(), bucket.index})) return;
+    for (const Pending& p : pending_)
+        if (p.sprite->cache.Id() == sprite.cache.Id() && p.bucket.index == bucket.index) return;
+    pending_.push_back(Pending{&sprite, bucket});
+}
+
+void Canvas2D::EndGather() {
+    gathering_ = false;
+    if (pending_.empty()) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // No threads in this browser build: one after the other, as a first draw would.
+    for (Pending& p : pending_) {
+        p.surface = SvgSurface(*p.sprite, p.bucket.index);
+        if (!p.surface) p.error = SDL_GetError();
+    }
+#else
+    RasterWorkers::Get().Run(pending_.size(), [this](size_t i) {
+        Pending& p = pending_[i];
+        p.surface = SvgSurface(*p.sprite, p.bucket.index);
+        if (!p.surface) p.error = SDL_GetError();  // the error is the worker thread's own
+    });
+#endif
+    // Textures are made on this thread: the renderer belongs to it.
+    for (Pending& p : pending_)
+        Insert(*p.sprite, p.bucket, EntryFromPicture(*p.sprite, p.surface, "rasterise SVG", p.error));
+    pending_.clear();
+}
+
+bool Canvas2D::DrawListChanged(uint64_t signature) {
+    const bool changed = signature != drawListSignature_;
+    drawListSignature_ = signature;
+    return changed;
+}
+
+Canvas2D::Entry Canvas2D::FromSurface(SDL_Surface* surface) {
+    Entry e;
+    if (!surface) return e;
+    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (e.texture) {
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+        e.w = surface->w;
+        e.h = surface->h;
+        e.bytes = size_t(e.w) * size_t(e.h) * 4;
+    }
+    SDL_FreeSurface(surface);
+    return e;
+}
+
+SDL_Surface* Canvas2D::SvgSurface(const Sprite& sprite, int bucket) {
+    float s = SvgBucketScale(bucket);
+    int w = std::max(1, int(std::ceil(sprite.size.x * s - kTolerance)));
+    int h = std::max(1, int(std::ceil(sprite.size.y * s - kTolerance)));
+    return RasteriseSvg(sprite, w, h);
+}
+
+Canvas2D::Entry Canvas2D::MakeSpriteEntry(const Sprite& sprite, int bucket) {
+    SDL_Surface* surface = nullptr;
+    const char* what = "";
+    switch (sprite.kind) {
+        case Sprite::Kind::Svg:
+            surface = SvgSurface(sprite, bucket);
+            what = "rasterise SVG";
+            break;
+        case Sprite::Kind::Png:
+            surface = LoadPng(sprite.source);
+            what = "load PNG";
+            break;
+        case Sprite::Kind::Emoji:
+            surface = RenderEmoji(sprite.source);
+            what = "render emoji";
+            break;
+        case Sprite::Kind::Solid:
+            break;
+    }
+    return EntryFromPicture(sprite, surface, what, surface ? std::string() : std::string(SDL_GetError()));
+}
+
+Canvas2D::Entry Canvas2D::EntryFromPicture(const Sprite& sprite, SDL_Surface* surface, const char* what,
+                                           const std::string& error) {
+    if (surface) {
+        ++stats_.spriteRasterisations;
+        stats_.lastRasterWidth = surface->w;
+        stats_.lastRasterHeight = surface->h;
+    }
+    Entry e = FromSurface(surface);
+    if (!e.texture) {
+        if (reportedFailures_.insert(sprite.cache.Id()).second) {
+            std::string source = sprite.IsInlineSvg() ? std::string("inline SVG") : "'" + sprite.source + "'";
+            Log::Error("render: cannot " + std::string(what) + " for sprite '" + sprite.name + "' (" + source +
+                       "): " + (surface ? std::string(SDL_GetError()) : error) + "; drawing a checker");
+        }
+        e.texture = Checker();
+        e.ownsTexture = false;
+        e.bytes = 0;
+    }
+    return e;
+}
+
+SDL_Texture* Canvas2D::Checker() {
+    if (!checker_) {
+        SDL_Surface* s = MakeChecker();
+        checker_ = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+        SDL_FreeSurface(s);
+        if (checker_) SDL_SetTextureScaleMode(checker_, SDL_ScaleModeNearest);
+    }
+    return checker_;
+}
+
+// ---- cache budget ---------------------------------------------------------------------------
+
+void Canvas2D::MakeRoom(size_t incoming) {
+    if (stats_.textureBytes + incoming <= budget_) {
+        stats_.textureBytes += incoming;
+        stats_.textures += incoming ? 1 : 0;
+        return;
+    }
+    struct Candidate {
+        uint64_t lastUse;
+        decltype(sprites_)::iterator sprite;
+        decltype(texts_)::iterator text;
+        bool isText;
+    };
+    std::vector<Candidate> all;
+    all.reserve(sprites_.size() + texts_.size());
+    for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
+        if (it->second.bytes) all.push_back({it->second.lastUse, it, texts_.end(), false});
+    for (auto it = texts_.begin(); it != texts_.end(); ++it)
+        if (it->second.bytes) all.push_back({it->second.lastUse, sprites_.end(), it, true});
+    std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.lastUse < b.lastUse; });
+    for (const Candidate& c : all) {
+        if (stats_.textureBytes + incoming <= budget_) break;
+        Entry& e = c.isText ? c.text->second : c.sprite->second;
+        stats_.textureBytes -= e.bytes;
+        stats_.textures -= 1;
+        if (e.ownsTexture && e.texture) SDL_DestroyTexture(e.texture);
+        if (c.isText)
+            texts_.erase(c.text);
+        else
+            sprites_.erase(c.sprite);
+    }
+    // Sprite slots may point at erased entries: invalidate them all.
+    epoch_ = NextEpoch();
+    stats_.textureBytes += incoming;
+    stats_.textures += incoming ? 1 : 0;
+}
+
+void Canvas2D::SetTextureBudget(size_t bytes) {
+    budget_ = bytes;
+    MakeRoom(0);
+}
+
+void Canvas2D::DestroyAll() {
+    for (auto& [key, e] : sprites_)
+        if (e.ownsTexture && e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : texts_)
+        if (e.ownsTexture && e.texture) SDL_DestroyTexture(e.texture);
+    sprites_.clear();
+    texts_.clear();
+    if (checker_) SDL_DestroyTexture(checker_);
+    checker_ = nullptr;
+    stats_.textureBytes = 0;
+    stats_.textures = 0;
+}
+
+void Canvas2D::ClearCache() {
+    DestroyAll();
+    epoch_ = NextEpoch();
+}
+
+// ---- text -----------------------------------------------------------------------------------
+
+size_t Canvas2D::TextKeyHash::operator()(const TextKeyView& k) const {
+    size_t h = std::hash<std::string_view>()(k.text);
+    for (uint64_t part : {uint64_t(k.px), uint64_t(k.rgb), uint64_t(uint32_t(k.boxWidth)), uint64_t(k.align)})
+        h = h * 0x100000001B3ull ^ std::hash<uint64_t>()(part);
+    return h;
+}
+
+Canvas2D::Entry* Canvas2D::TextEntry(std::string_view utf8, int px, uint32_t rgb, int boxWidth, Align h) {
+    TextKeyView view{utf8, px, rgb, boxWidth, int(h)};
+    if (auto it = texts_.find(view); it != texts_.end()) {
+        it->second.lastUse = ++clock_;
+        return &it->second;
+    }
+    TextLayout layout = LayoutText(utf8, px, boxWidth);
+    int textPx = px;
+    if (int side = std::max(layout.width, layout.height); side > maxTextureSide_) {
+        // Too big for one texture: render smaller and let the quad scale it up.
+        float shrink = float(maxTextureSide_) / float(side);
+        textPx = std::max(1, int(float(px) * shrink));
+        layout = LayoutText(utf8, textPx, boxWidth > 0 ? std::max(1, int(float(boxWidth) * shrink)) : 0);
+    }
+    float alignX = h == Align::Left ? 0.f : h == Align::Center ? 0.5f : 1.f;
+    Entry e;
+    if (layout.hasFont) {
+        e = FromSurface(RenderTextSurface(layout, utf8, rgb, alignX));
+        ++stats_.textRenders;
+        stats_.lastTextWidth = e.w;
+        stats_.lastTextHeight = e.h;
+    } else {
+        e.hasFont = false;
+    }
+    // Without a texture the entry still keeps the block's size, for the stand-in box.
+    e.w = layout.width;
+    e.h = layout.height;
+    e.textPx = textPx;
+    MakeRoom(e.bytes);
+    auto it = texts_.emplace(TextKey{std::string(utf8), px, rgb, boxWidth, int(h)}, e).first;
+    it->second.lastUse = ++clock_;
+    return &it->second;
+}
+
+void Canvas2D::DrawText(std::string_view utf8, float fontSizePx, Color color, Rect box, Align h, VAlign v, bool wrap,
+                        float rotationDeg, Vec2 pivot) {
+    if (gathering_ || utf8.empty() || !(fontSizePx > 0)) return;
+    SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    float outScale = OutputScale();
+    int px = TextBucketPx(fontSizePx * outScale);
+    float pixelsPerUnit = float(px) / fontSizePx;
+    int boxWidth = wrap ? std::max(1, int(std::floor(box.w * pixelsPerUnit + kTolerance))) : 0;
+    uint32_t rgb = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+    Entry* e = TextEntry(utf8, px, rgb, boxWidth, h);
+    if (e->w <= 0 || e->h <= 0) return;
+
+    float texelsPerUnit = pixelsPerUnit * float(e->textPx) / float(px);
+    float w = float(e->w) / texelsPerUnit, hgt = float(e->h) / texelsPerUnit;
+    float ax = h == Align::Left ? 0.f : h == Align::Center ? 0.5f : 1.f;
+    float ay = v == VAlign::Top ? 0.f : v == VAlign::Middle ? 0.5f : 1.f;
+    Rect block{box.x + (box.w - w) * ax, box.y + (box.h - hgt) * ay, w, hgt};
+    if (rotationDeg == 0) {
+        // Whole output pixels keep unrotated glyphs sharp.
+        block.x = std::round(block.x * outScale) / outScale;
+        block.y = std::round(block.y * outScale) / outScale;
+    }
+    // Turning about the box's pivot, expressed as a pivot of the block.
+    Vec2 p{box.x + box.w * pivot.x, box.y + box.h * pivot.y};
+    Vec2 blockPivot{(p.x - block.x) / block.w, (p.y - block.y) / block.h};
+    Quad q = Quad::Rotated(block, rotationDeg, blockPivot);
+
+    if (e->hasFont) {
+        if (e->texture) Emit(e->texture, q, SDL_Color{255, 255, 255, c.a}, Fill{});
+        return;
+    }
+    // No font at all: an outline where the text would be, so it is not silently missing.
+    float t = std::max(1.f, fontSizePx / 12.f);
+    auto band = [&](float u0, float v0, float u1, float v1) {
+        Emit(nullptr, {q.At(u0, v0), q.At(u1, v0), q.At(u1, v1), q.At(u0, v1)}, c, Fill{});
+    };
+    float tu = std::min(0.5f, t / w), tv = std::min(0.5f, t / hgt);
+    band(0, 0, 1, tv);
+    band(0, 1 - tv, 1, 1);
+    band(0, tv, tu, 1 - tv);
+    band(1 - tu, tv, 1, 1 - tv);
+}
+
+Vec2 Canvas2D::MeasureText(std::string_view utf8, float fontSizePx, float maxWidth) const {
+    if (utf8.empty() || !(fontSizePx > 0)) return {};
+    int px = TextBucketPx(fontSizePx * OutputScale());
+    float pixelsPerUnit = float(px) / fontSizePx;
+    int boxWidth = maxWidth > 0 ? std::max(1, int(std::floor(maxWidth * pixelsPerUnit + kTolerance))) : 0;
+    TextLayout layout = LayoutText(utf8, px, boxWidth);
+    return {float(layout.width) / pixelsPerUnit, float(layout.height) / pixelsPerUnit};
+}
+
+}  // namespace engine
