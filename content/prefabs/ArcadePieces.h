@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/Screen.h"
+#include "content/prefabs/Screen.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Sprite.h"
 

@@ -1,8 +1,8 @@
 // "health": the health notice on a calm background. The channels that show it keep it
 // for three seconds; the others skip it at once (Health decides).
+#include "content/prefabs/Screen.h"
 #include "content/prefabs/Ui.h"
 #include "content/scenes/Scenes.h"
-#include "content/scenes/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "game/state/Health.h"
 

@@ -3,9 +3,9 @@
 // opens the chosen screen a second later.
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/Motion.h"
+#include "content/prefabs/Screen.h"
 #include "content/prefabs/Ui.h"
 #include "content/scenes/Scenes.h"
-#include "content/scenes/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "game/state/LoadingScript.h"
 

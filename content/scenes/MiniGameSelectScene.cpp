@@ -3,9 +3,9 @@
 #include <array>
 
 #include "content/prefabs/PopUps.h"
+#include "content/prefabs/Screen.h"
 #include "content/prefabs/Ui.h"
 #include "content/scenes/Scenes.h"
-#include "content/scenes/Screen.h"
 #include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
 #include "game/state/MenuManager.h"

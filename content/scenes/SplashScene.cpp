@@ -2,9 +2,9 @@
 // the left in about a second before the main menu opens.
 #include "game/state/SplashScene.h"
 
+#include "content/prefabs/Screen.h"
 #include "content/prefabs/Ui.h"
 #include "content/scenes/Scenes.h"
-#include "content/scenes/Screen.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
 

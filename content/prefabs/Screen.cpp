@@ -1,4 +1,4 @@
-#include "content/scenes/Screen.h"
+#include "content/prefabs/Screen.h"
 
 #include "content/prefabs/Persistent.h"
 #include "content/prefabs/Ui.h"
