@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "artgen/PatientLayout.h"
 #include "content/prefabs/Items.h"
 #include "content/prefabs/Palette.h"
 #include "content/prefabs/SkinTools.h"
@@ -29,87 +30,47 @@ namespace {
 
 // ------------------------------------------------------------------ the species
 
-// A piece as layout.md gives it: centre, size and (for turning pieces) pivot, in
-// body-centred reference pixels with y down.
-struct Piece {
-    float x = 0, y = 0, w = 0, h = 0;
-    float px = 0, py = 0;
-    bool pivoted = false;
-};
-
 struct SpeciesArt {
     std::string prefix;  // "cat"
     std::string name;    // "Cat"
     float scale = 1;     // the whole figure, so that every species is about half the screen tall
-    bool tail = true;
-    bool earsInFront = false;  // the dog's ears hang in front of its head
-    Piece tailPiece, earLeft, earRight;
-    Piece earPlace;  // the "Ear" target: centre and size
+    const patientart::Layout* layout = nullptr;
 };
 
 SpeciesArt ArtOf(Species species) {
     switch (species) {
         case Species::Cat:
-            return {.prefix = "cat",
-                    .name = "Cat",
-                    .tailPiece = {122, 6, 136, 176, 84, 72, true},
-                    .earLeft = {-69, -252, 118, 136, -70, -220, true},
-                    .earRight = {69, -252, 118, 136, 70, -220, true},
-                    .earPlace = {-72, -258, 56, 70}};
+            return {.prefix = "cat", .name = "Cat", .layout = &patientart::kCat};
         case Species::Dog:
-            return {.prefix = "dog",
-                    .name = "Dog",
-                    .earsInFront = true,
-                    .tailPiece = {106, 12, 84, 112, 86, 48, true},
-                    .earLeft = {-102, -186, 108, 176, -66, -240, true},
-                    .earRight = {102, -186, 108, 176, 66, -240, true},
-                    .earPlace = {-112, -178, 60, 120}};
+            return {.prefix = "dog", .name = "Dog", .layout = &patientart::kDog};
         case Species::Bunny:
             // The tallest (its ears): a little smaller, so the ears stay clear of the top bar.
-            return {.prefix = "bunny",
-                    .name = "Bunny",
-                    .scale = 0.86f,
-                    .tailPiece = {108, 62, 70, 70, 98, 64, true},
-                    .earLeft = {-40, -310, 80, 170, -40, -246, true},
-                    .earRight = {40, -310, 80, 170, 40, -246, true},
-                    .earPlace = {-39, -304, 50, 120}};
+            return {.prefix = "bunny", .name = "Bunny", .scale = 0.86f, .layout = &patientart::kBunny};
         case Species::Bear:
-            return {.prefix = "bear",
-                    .name = "Bear",
-                    .tail = false,
-                    .earLeft = {-82, -237, 80, 80, -82, -222, true},
-                    .earRight = {82, -237, 80, 80, 82, -222, true},
-                    .earPlace = {-83, -239, 60, 60}};
+            return {.prefix = "bear", .name = "Bear", .layout = &patientart::kBear};
     }
     return {};
 }
-
-// The places every species shares (layout.md, "Body places").
-constexpr Piece kMouthPiece{0, -110, 160, 80};
-constexpr Vec2 kMouthPlace{0, -108};
-constexpr Vec2 kNosePlace{0, -141};
-constexpr Vec2 kNoseDrip{8, -104};
-constexpr Vec2 kLeftEye{-46, -180};
-constexpr Vec2 kRightEye{46, -180};
-constexpr Vec2 kStomack{0, 22};
-constexpr Vec2 kForehead{0, -238};
-constexpr Vec2 kBandagePlace{-66, -14};
-constexpr Vec2 kVakcinePlace{-80, -64};  // the upper left front leg
-constexpr Vec2 kHighFivePalm{180, -194};
 
 // Layout (y down, body-centred) to the anchored position of a child of Body (y up).
 Vec2 L(Vec2 p) { return {p.x, -p.y}; }
 Vec2 L(float x, float y) { return {x, -y}; }
 
-GameObject* PieceAt(const std::string& name, GameObject* body, const std::string& sprite, const Piece& piece) {
-    GameObject* obj = Picture(name, body, sprite, {piece.w, piece.h});
+// A layout box's centre (still y down) and size.
+Vec2 At(const patientart::Box& box) { return {box.x, box.y}; }
+Vec2 SizeOf(const patientart::Box& box) { return {box.w, box.h}; }
+
+GameObject* PieceAt(const std::string& name, GameObject* body, const std::string& sprite,
+                    const patientart::Piece& piece) {
+    const patientart::Box& box = piece.box;
+    GameObject* obj = Picture(name, body, sprite, SizeOf(box));
     if (piece.pivoted) {
         // Turned about its joint: the pivot inside the picture, y up from its bottom edge.
-        const float left = piece.x - piece.w * 0.5f, top = piece.y - piece.h * 0.5f;
-        obj->SetPivot({(piece.px - left) / piece.w, 1 - (piece.py - top) / piece.h});
-        obj->SetAnchoredPosition(L(piece.px, piece.py));
+        const float left = box.x - box.w * 0.5f, top = box.y - box.h * 0.5f;
+        obj->SetPivot({(piece.pivotX - left) / box.w, 1 - (piece.pivotY - top) / box.h});
+        obj->SetAnchoredPosition(L(piece.pivotX, piece.pivotY));
     } else {
-        obj->SetAnchoredPosition(L(piece.x, piece.y));
+        obj->SetAnchoredPosition(L(box.x, box.y));
     }
     return obj;
 }
@@ -156,8 +117,8 @@ void FigureAnimator(GameObject* patient, const SpeciesArt& art) {
         .AnchoredPosition("Body", {{0, feet}})
         .Rotation("Body", {{0, 0}})
         .LocalScale("Body", {{0, {s, s}, true}, {1.2f, {s * 1.012f, s * 1.03f}, true}, {2.4f, {s, s}}});
-    if (art.tail)
-        idle.Rotation("Body/Tail", {{0, 0, true}, {0.6f, 7, true}, {1.2f, 0, true}, {1.8f, -5, true}, {2.4f, 0}});
+    const bool tail = art.layout->pieces.tail.drawn;
+    if (tail) idle.Rotation("Body/Tail", {{0, 0, true}, {0.6f, 7, true}, {1.2f, 0, true}, {1.8f, -5, true}, {2.4f, 0}});
 
     ClipBuilder walk("CharacterWalking", 0.6f);
     walk.Loop()
@@ -168,7 +129,7 @@ void FigureAnimator(GameObject* patient, const SpeciesArt& art) {
                                    {0.45f, feet + Vec2{0, 14}, true},
                                    {0.6f, feet}})
         .Rotation("Body", {{0, -4, true}, {0.3f, 4, true}, {0.6f, -4}});
-    if (art.tail) walk.Rotation("Body/Tail", {{0, -12, true}, {0.3f, 12, true}, {0.6f, -12}});
+    if (tail) walk.Rotation("Body/Tail", {{0, -12, true}, {0.3f, 12, true}, {0.6f, -12}});
 
     auto* animator = patient->AddComponent<engine::Animator>();
     animator->AddState("IdleState", idle.Build());
@@ -218,14 +179,16 @@ void BandageAnimator(GameObject* wrap) {
 
 // ------------------------------------------------------------------ parts
 
-GameObject* Eye(const std::string& name, GameObject* body, const std::string& prefix, Vec2 at, GameObject*& glow) {
-    GameObject* eye = Picture(name, body, prefix + "_eye_white", {68, 78}, L(at));
-    Collide(eye, {64, 74});
-    GameObject* pupil = Picture("Pupil", eye, prefix + "_pupil", {40, 46});
+// An eye at its place: the white (touched over the place's area) and the pupil in it.
+GameObject* Eye(const std::string& name, GameObject* body, const std::string& prefix, const patientart::Pieces& pieces,
+                const patientart::Box& place, GameObject*& glow) {
+    GameObject* eye = Picture(name, body, prefix + "_eye_white", SizeOf(pieces.eyeWhite.box), L(At(place)));
+    Collide(eye, SizeOf(place));
+    GameObject* pupil = Picture("Pupil", eye, prefix + "_pupil", SizeOf(pieces.pupil.box));
     auto* follow = pupil->AddComponent<game::EyesFollow>();
     follow->reference = eye;
     follow->factor = 20;
-    follow->limit = 8;  // inside the eye: the pupil may move about 8 px
+    follow->limit = patientart::kPupilRangeX;  // the pupil stays inside the eye
     glow = TargetGlow("Glow", eye, {104, 104});
     return eye;
 }
@@ -243,6 +206,8 @@ GameObject* Wound(const std::string& name, GameObject* holder, const std::string
 GameObject* PatientTemplate(Species species) {
     const SpeciesArt art = ArtOf(species);
     const std::string& s = art.prefix;
+    const patientart::Pieces& pieces = art.layout->pieces;
+    const patientart::Places& places = art.layout->places;
 
     GameObject* patient = GameObject::CreateTemplate(art.name);
     patient->MakeRect().sizeDelta = kPatientSize;
@@ -250,84 +215,90 @@ GameObject* PatientTemplate(Species species) {
     auto* p = patient->AddComponent<game::Patient>();
     patient->AddComponent<game::SwapPatientsControl>();
 
-    // The figure: its pivot between the feet, its rectangle's centre the body's centre.
-    GameObject* body = GameObject::CreateUI("Body", patient, {264, 212});
+    // The figure: its pivot between the feet, its rectangle's centre the body's centre (so
+    // its height is twice the distance from the body's centre down to the feet).
+    GameObject* body = GameObject::CreateUI("Body", patient, {pieces.body.box.w, 2 * art.layout->bottom});
     body->SetPivot({0.5f, 0});
     body->SetAnchoredPosition({0, kFeetY});
     body->SetLocalScale({art.scale, art.scale, 1});
 
     // --- pieces, back to front ---
-    GameObject* happyGlow = Picture("HappyGlow", body, "happy_face_glow", {320, 320}, L(0, -168));
+    GameObject* happyGlow =
+        Picture("HappyGlow", body, "happy_face_glow", {320, 320}, L(patientart::kHappyGlowX, patientart::kHappyGlowY));
     happyGlow->SetActive(false);
-    if (art.tail) PieceAt("Tail", body, s + "_tail", art.tailPiece);
+    if (pieces.tail.drawn) PieceAt("Tail", body, s + "_tail", pieces.tail);
     auto ears = [&] {
-        PieceAt("EarLeft", body, s + "_ear_left", art.earLeft);
-        PieceAt("EarRight", body, s + "_ear_right", art.earRight);
+        PieceAt("EarLeft", body, s + "_ear_left", pieces.earLeft);
+        PieceAt("EarRight", body, s + "_ear_right", pieces.earRight);
     };
-    if (!art.earsInFront) ears();
-    PieceAt("Torso", body, s + "_body", {0, 0, 264, 220});
-    PieceAt("ArmLeft", body, s + "_arm_left", {-64, -27, 80, 168, -56, -80, true});
-    GameObject* armRight = PieceAt("ArmRight", body, s + "_arm_right", {64, -27, 80, 168, 56, -80, true});
+    // Most ears stand behind the head; the dog's hang in front of it.
+    const bool earsInFront = pieces.earLeft.order > pieces.head.order;
+    if (!earsInFront) ears();
+    PieceAt("Torso", body, s + "_body", pieces.body);
+    PieceAt("ArmLeft", body, s + "_arm_left", pieces.armLeft);
+    GameObject* armRight = PieceAt("ArmRight", body, s + "_arm_right", pieces.armRight);
 
     // The high five: child 0 the raised paw, its child 0 the button on the palm.
     GameObject* highFive = Holder("HighFiveHand", body);
-    GameObject* hand = PieceAt("Hand", highFive, s + "_hand_up", {124, -144, 196, 188, 60, -80, true});
+    GameObject* hand = PieceAt("Hand", highFive, s + "_hand_up", pieces.handUp);
     WaveAnimator(hand);
     // The palm, from the paw picture's centre (children hang from its centre).
     GameObject* palm = GameObject::CreateUI("HandButton", hand, {132, 132});
-    palm->SetAnchoredPosition({kHighFivePalm.x - 124, -(kHighFivePalm.y + 144)});
+    palm->SetAnchoredPosition(L(At(places.highFivePalm) - At(pieces.handUp.box)));
     auto* palmImage = palm->AddComponent<engine::Image>();
     palmImage->sprite = engine::SpriteLibrary::Global().Find("circle_soft");
     palmImage->color = {1, 1, 1, 0};  // the paw itself is what the child sees
     palm->AddComponent<engine::Button>();
 
-    PieceAt("Head", body, s + "_head", {0, -168, 264, 236});
-    if (art.earsInFront) ears();
+    PieceAt("Head", body, s + "_head", pieces.head);
+    if (earsInFront) ears();
     ItemTargets t;
-    Eye("LeftEye", body, s, kLeftEye, t.leftEyeGlow);
-    Eye("RightEye", body, s, kRightEye, t.rightEyeGlow);
-    PieceAt("NoseTip", body, s + "_nose", {0, -141, 52, 36});
-    GameObject* mouth = PieceAt("Mouth", body, s + "_mouth_closed", kMouthPiece);
+    Eye("LeftEye", body, s, pieces, places.leftEye, t.leftEyeGlow);
+    Eye("RightEye", body, s, pieces, places.rightEye, t.rightEyeGlow);
+    PieceAt("NoseTip", body, s + "_nose", pieces.nose);
+    GameObject* mouth = PieceAt("Mouth", body, s + "_mouth_closed", pieces.mouthClosed);
     Collide(mouth, {84, 60})->offset = {0, -2};
     MouthAnimator(mouth, s);
     t.mouthGlow = TargetGlow("Glow", mouth, {150, 110}, {0, -2});
     t.mouth = mouth;
-    GameObject* sadBrows = PieceAt("SadBrows", body, s + "_sad_brows", {0, -226, 150, 36});
-    GameObject* happyBrows = PieceAt("HappyBrows", body, s + "_happy_brows", {0, -226, 150, 36});
+    GameObject* sadBrows = PieceAt("SadBrows", body, s + "_sad_brows", pieces.sadBrows);
+    GameObject* happyBrows = PieceAt("HappyBrows", body, s + "_happy_brows", pieces.happyBrows);
     happyBrows->SetActive(false);
 
-    // --- body places ---
-    GameObject* nose = Place("Nose", body, kNosePlace, {64, 48});
+    // --- body places (the small ones take touches a finger's width around them) ---
+    GameObject* nose = Place("Nose", body, At(places.nose), SizeOf(places.nose) + Vec2{14, 12});
     // Child 0: the runny nose the drops dry up.
-    Picture("Drip", nose, "marker_runny_nose", {44, 64}, {kNoseDrip.x - kNosePlace.x, -(kNoseDrip.y - kNosePlace.y)});
+    Picture("Drip", nose, "marker_runny_nose", SizeOf(places.noseDrip), L(At(places.noseDrip) - At(places.nose)));
     t.noseGlow = TargetGlow("Glow", nose, {110, 90});
     t.nose = nose;
 
-    GameObject* ear = Place("Ear", body, {art.earPlace.x, art.earPlace.y}, {art.earPlace.w + 14, art.earPlace.h + 10});
-    TargetGlow("Glow", ear,
-               {art.earPlace.w * 2.2f, art.earPlace.h * 1.6f});  // child 0: lit for the cotton and the lamp
+    const Vec2 earAt = At(places.ear), earSize = SizeOf(places.ear);
+    GameObject* ear = Place("Ear", body, earAt, earSize + Vec2{14, 10});
+    TargetGlow("Glow", ear, {earSize.x * 2.2f, earSize.y * 1.6f});  // child 0: lit for the cotton and the lamp
     t.ear = ear;
 
     // The forehead: the fever, and the ice bag's place (its glow on child 0).
-    GameObject* forhead = MarkerPicture("Forhead", body, "marker_fever", {150, 84}, kForehead);
+    GameObject* forhead = MarkerPicture("Forhead", body, "marker_fever", {150, 84}, At(places.forehead));
     TargetGlow("Glow", forhead, {200, 130});
     Collide(forhead, {150, 84}, false);
     t.forhead = forhead;
 
-    GameObject* stomack = TargetGlow("StomackPlace", body, {170, 170}, L(kStomack));
-    Collide(stomack, {110, 120});
+    GameObject* stomack = TargetGlow("StomackPlace", body, {170, 170}, L(At(places.stomackPlace)));
+    Collide(stomack, SizeOf(places.stomackPlace));
 
-    GameObject* bandagePlace = TargetGlow("BandagePlace", body, {130, 130}, L(kBandagePlace));
-    Collide(bandagePlace, {84, 88}, false);
+    const Vec2 bandageAt = At(places.bandagePlace);
+    GameObject* bandagePlace = TargetGlow("BandagePlace", body, {130, 130}, L(bandageAt));
+    Collide(bandagePlace, SizeOf(places.bandagePlace) + Vec2{24, 24}, false);
     t.bandagePlace = bandagePlace;
-    GameObject* bandageImage = Picture("BandageImage", body, "item_bandage_wrap", {96, 96}, L(kBandagePlace));
+    GameObject* bandageImage = Picture("BandageImage", body, "item_bandage_wrap", {96, 96}, L(bandageAt));
     BandageAnimator(bandageImage);
 
-    GameObject* vakcinePlace = TargetGlow("VakcinePlace", body, {120, 120}, L(kVakcinePlace));
-    Collide(vakcinePlace, {80, 80}, false);
+    const Vec2 vakcineAt = At(places.vakcinePlace);
+    GameObject* vakcinePlace = TargetGlow("VakcinePlace", body, {120, 120}, L(vakcineAt));
+    Collide(vakcinePlace, SizeOf(places.vakcinePlace), false);
     t.vakcinePlace = vakcinePlace;
 
-    t.spoonPlace = Place("SpoonPlace", body, kMouthPlace, {70, 50}, false);
+    t.spoonPlace = Place("SpoonPlace", body, At(places.mouth), SizeOf(places.mouth), false);
 
     // --- ailment markers (all shown here) ---
     // Two wounds under dirty fur: the razor shaves the fur off (each "Wound" shows its
@@ -347,15 +318,16 @@ GameObject* PatientTemplate(Species species) {
     for (Vec2 at : {Vec2{-88, -40}, Vec2{-50, 24}, Vec2{72, -46}, Vec2{44, 72}})
         thornList.push_back(Thorn(thorns, L(at), 46));
     GameObject* eyeDrops = Holder("EyeDropsHolder", body);
-    MarkerPicture("RedEye", eyeDrops, "marker_red_eye", {92, 96}, kRightEye);
+    MarkerPicture("RedEye", eyeDrops, "marker_red_eye", {92, 96}, At(places.rightEye));
     GameObject* cotton = Holder("CottonHolder", body);
-    MarkerPicture("Germ", cotton, "marker_germ", {50, 50}, {art.earPlace.x + 26, art.earPlace.y + 34});
+    MarkerPicture("Germ", cotton, "marker_germ", {50, 50}, earAt + Vec2{26, 34});
     GameObject* thermometerMarker = Holder("ThermometerHolder", body);
-    MarkerPicture("TearLeft", thermometerMarker, "tear", {30, 44}, {-46, -140});
-    MarkerPicture("TearRight", thermometerMarker, "tear", {30, 44}, {46, -140});
+    MarkerPicture("TearLeft", thermometerMarker, "tear", {30, 44}, {-patientart::kTearX, patientart::kTearY});
+    MarkerPicture("TearRight", thermometerMarker, "tear", {30, 44}, {patientart::kTearX, patientart::kTearY});
     GameObject* noseDrops = Holder("NoseDropsHolder", body);
-    MarkerPicture("RedNose", noseDrops, "target_glow", {74, 54}, kNosePlace)->GetComponent<engine::Image>()->color =
-        palette::kCoral;
+    MarkerPicture("RedNose", noseDrops, "target_glow", {74, 54}, At(places.nose))
+        ->GetComponent<engine::Image>()
+        ->color = palette::kCoral;
     GameObject* sirup = Holder("SirupHolder", body);
     MarkerPicture("Cough", sirup, "marker_germ", {50, 50}, {96, -100});
     GameObject* ticks = Holder("TickRemoveHolder", body);
@@ -366,7 +338,7 @@ GameObject* PatientTemplate(Species species) {
     for (Vec2 at : {Vec2{-72, -22}, Vec2{74, -26}, Vec2{-48, 72}, Vec2{52, 74}})
         t.wounds.push_back(Wound("SmallWound", creme, "marker_scratch", {64, 58}, at));
     GameObject* earLamp = Holder("EarLampHolder", body);
-    MarkerPicture("EarAche", earLamp, "marker_ear_ache", {76, 76}, {art.earPlace.x, art.earPlace.y});
+    MarkerPicture("EarAche", earLamp, "marker_ear_ache", {76, 76}, earAt);
     GameObject* mouthSpray = Holder("MouthSprayHolder", body);
     MarkerPicture("BadTooth", mouthSpray, "marker_bad_tooth", {40, 48}, {46, -92});
     GameObject* creatures = Holder("RemoveCreaturesHolder", body);
@@ -374,17 +346,17 @@ GameObject* PatientTemplate(Species species) {
     for (Vec2 at : {Vec2{-80, -10}, Vec2{84, 20}, Vec2{-30, 74}, Vec2{40, -56}})
         creatureList.push_back(Creature(creatures, L(at), {76, 56}));
     GameObject* vakcine = Holder("VakcineHolder", body);
-    MarkerPicture("Germ", vakcine, "marker_germ", {48, 48}, kVakcinePlace + Vec2{-14, -10});
+    MarkerPicture("Germ", vakcine, "marker_germ", {48, 48}, vakcineAt + Vec2{-14, -10});
     GameObject* needle = Holder("NeedleHolder", body);
     MarkerPicture("Scratch", needle, "marker_scratch", {58, 52}, {6, 36});
     GameObject* alcohol = Holder("AlcoholCottonHolder", body);
     for (Vec2 at : {Vec2{-48, -20}, Vec2{84, 48}}) MarkerPicture("Germ", alcohol, "marker_germ", {36, 36}, at);
     GameObject* ultrasound = Holder("UltrasoundHolder", body);
-    MarkerPicture("TummyAche", ultrasound, "marker_tummy_ache", {120, 100}, kStomack);
+    MarkerPicture("TummyAche", ultrasound, "marker_tummy_ache", {120, 100}, At(places.stomackPlace));
     GameObject* cottonStick = Holder("CottonStickHolder", body);
     MarkerPicture("Bruise", cottonStick, "marker_bruise", {80, 80}, {0, 30});
     GameObject* bandage = Holder("BandageHolder", body);
-    MarkerPicture("BrokenBone", bandage, "marker_broken_bone", {76, 66}, kBandagePlace);
+    MarkerPicture("BrokenBone", bandage, "marker_broken_bone", {76, 66}, bandageAt);
 
     // The raised paw of a cured patient: the other paw's place, a happy face, and the signs
     // of being ill gone (what the treatment left on the body, wounds and thorns, stays).

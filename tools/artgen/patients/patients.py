@@ -18,6 +18,8 @@ BROW_Y = -226
 ARM_A, ARM_B, ARM_R = (-56, -80), (-72, 26), 23        # left arm: shoulder, paw end, radius
 HAND_A, HAND_W, PALM, PALM_R = (60, -80), (160, -166), (180, -194), 34
 PUPIL_RANGE = (8, 10)
+TEAR_C = (46, -140)                                     # below each eye (+-x)
+HAPPY_GLOW_C = (0, -168)                                # behind the head
 
 SPECIES = {
     "cat": dict(fur="orange", light="cream", dark="desert_dark", inner="pink", nose="pink",
@@ -364,6 +366,7 @@ def places(name):
             ("Forehead", 0, -238, 120, 44, "thermometer glow, fever marker"),
             ("BandagePlace", -66, -14, 60, 64, "middle of the left front leg (arm_left); the leg leans 8.6 deg "
              "(bottom outward), item_bandage_wrap is drawn with that lean"),
+            ("VakcinePlace", -80, -64, 80, 80, "upper left front leg, below the shoulder; the syringe's place"),
             ("HighFivePalm", PALM[0], PALM[1], 2 * PALM_R + 8, 2 * PALM_R + 8, "the open palm of hand_up: the high-five button"),
             ("CheekLeft", -74, -128, 36, 24, "blush spot; chewing puffs cover it"),
             ("CheekRight", 74, -128, 36, 24, "")]
@@ -418,13 +421,16 @@ the places at the end of each species section: `marker_fever` on Forehead,
 `marker_ear_ache` on Ear, `marker_tummy_ache` on StomackPlace, `marker_bad_tooth` and
 `marker_germ` on Mouth, `marker_broken_bone`, `marker_wound`, `marker_scratch`,
 `marker_bruise` and `marker_thorn` on BandagePlace, `marker_tick`, `marker_creature`,
-`marker_dirty_fur` anywhere on the body or belly; `tear` below an eye at (+-46, -140);
-`happy_face_glow` behind the head at (0, -168).
+`marker_dirty_fur` anywhere on the body or belly; `tear` below an eye at (+-%d, %d);
+`happy_face_glow` behind the head at (%d, %d).
+
+The build writes these tables as a C++ header too (layout_data.py), which the game's
+patient templates are built from.
 """
 
 
 def write_layout():
-    out = [LAYOUT_HEAD % (PUPIL_RANGE[0], PUPIL_RANGE[1], PUPIL_RANGE[0], PUPIL_RANGE[1])]
+    out = [LAYOUT_HEAD % (PUPIL_RANGE + PUPIL_RANGE + TEAR_C + HAPPY_GLOW_C)]
     for name in SPECIES:
         top, bottom = bounds(name)
         out.append("\n## %s\n\nWhole patient (with ears, without the raised paw): y from %d to %d "
