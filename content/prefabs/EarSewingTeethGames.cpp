@@ -1,6 +1,5 @@
 #include "content/prefabs/EarSewingTeethGames.h"
 
-#include <functional>
 #include <string>
 
 #include "content/prefabs/LevelPieces.h"
@@ -14,10 +13,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
+#include "game/guidance/PressFeedback.h"
 #include "game/minigames/EarBacteria.h"
 #include "game/minigames/HoleControls.h"
 #include "game/minigames/NeedleControls.h"
 #include "game/minigames/NeedleScript.h"
+#include "game/minigames/PressRelay.h"
 #include "game/minigames/SeekAndDestroyBacteriaGameManager.h"
 #include "game/minigames/TeethManager.h"
 #include "game/minigames/TeethTool.h"
@@ -55,19 +56,6 @@ GameObject* GamePanel(const std::string& name, GameObject* parent, int hospital)
     panel->AddComponent<game::Menu>();
     return panel;
 }
-
-// Passes the presses and releases that land on its object on (the hole's finger).
-class PressRelay : public engine::Behaviour<PressRelay> {
-public:
-    std::function<void()> down, up;
-    bool WantsPointer() const override { return true; }
-    void OnPointerDown(const engine::PointerEvent&) override {
-        if (down) down();
-    }
-    void OnPointerUp(const engine::PointerEvent&) override {
-        if (up) up();
-    }
-};
 
 // The plain white sprite the dark sheets and the touch areas are tinted from.
 std::string SolidWhite() {
@@ -192,7 +180,7 @@ GameObject* SeekAndDestroyPanel(GameObject* parent, int hospital) {
     GameObject* touch = TouchArea(GameObject::CreateUI("TouchArea", panel));
     touch->StretchToParent();
     touch->SetSiblingIndex(board->SiblingIndex());
-    auto* relay = touch->AddComponent<PressRelay>();
+    auto* relay = touch->AddComponent<game::PressRelay>();
     Handle<game::HoleControls> h = holeControls;
     relay->down = [h] {
         if (h) h->MouseDown();
@@ -333,6 +321,7 @@ GameObject* TeethToolAt(const std::string& name, GameObject* panel, const std::s
     image->sprite = SpriteOf(sprite);
     image->raycastTarget = true;
     auto* drag = tool->AddComponent<game::ItemDragScritp>();
+    tool->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kLift;
     drag->draggingSpeed = kToolDraggingSpeed;
     drag->returnToStartPosition = true;
     drag->offsetVector = {0, -kAboveFinger, 0};
@@ -372,7 +361,7 @@ GameObject* TeethPanel(GameObject* parent, int hospital) {
     GameObject* paste = GameObject::CreateUI("Paste", fix, {60, 44});
     paste->SetAnchoredPosition({-112, 0});
     auto* pasteAnimator = paste->AddComponent<engine::Animator>();
-    pasteAnimator->AddState("Idle", ClipBuilder("Idle", 0.1f).Build());
+    pasteAnimator->AddState(kIdleState, IdleClip());
     pasteAnimator->AddState(
         "TeethPasteIdle",
         ClipBuilder("TeethPasteIdle", 0.8f)

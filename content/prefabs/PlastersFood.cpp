@@ -12,6 +12,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/guidance/PressFeedback.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/Plaster.h"
 
@@ -89,6 +90,7 @@ Tray MakeTray(const std::string& plateName, const std::string& trayName, const s
     for (size_t i = 0; i < sprites.size(); ++i) {
         GameObject* piece = GameObject::CreateUI(pieceName + std::to_string(i + 1), content, pieceSize);
         PieceObject(piece, sprites[i], false);
+        piece->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kSquash;
         // The press has recorded the picture; now the level makes the piece that follows.
         piece->GetComponent<game::Plaster>()->onPressed.AddListener([create] {
             if (game::LevelManager* lm = game::LevelManager::levelManager.get()) (lm->*create)();

@@ -32,7 +32,7 @@ constexpr float kDepartSeconds = 0.5f;
 constexpr engine::Color kDayUnlit{0.62f, 0.62f, 0.66f, 0.55f};
 
 engine::Animator* CalendarAnimator(GameObject* panel) {
-    static const ClipRef idle = ClipBuilder("Idle", 0.1f)
+    static const ClipRef idle = ClipBuilder(kIdleState, 0.1f)
                                     .AnchoredPosition("AnimationHolder", {{0, {0, kPanelHiddenY}}})
                                     .Active("Dim", {{0, false}})
                                     .Build();
@@ -52,25 +52,24 @@ engine::Animator* CalendarAnimator(GameObject* panel) {
             .Build();
     auto* animator = panel->AddComponent<engine::Animator>();
     animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
-    animator->AddState("Idle", idle);
+    animator->AddState(kIdleState, idle);
     animator->AddState("DailyRewardArrival", arrival);
     animator->AddState("DailyRewardDeparting", departing);
-    animator->defaultState = "Idle";
+    animator->defaultState = kIdleState;
     return animator;
 }
 
 // The lit day's tile bounces gently and rocks, so the child sees which prize is today's.
 engine::Animator* DayTileAnimator(GameObject* tile) {
-    static const ClipRef idle = ClipBuilder("Idle", 0.1f).Build();
     static const ClipRef day = ClipBuilder("DailyRewardDay", 1.2f)
                                    .Loop()
                                    .Scale("", {{0, 1, true}, {0.3f, 1.14f, true}, {0.6f, 1.04f, true}, {1.2f, 1}})
                                    .Rotation("Image", {{0, 0, true}, {0.3f, -7, true}, {0.6f, 7, true}, {0.9f, 0}})
                                    .Build();
     auto* animator = tile->AddComponent<engine::Animator>();
-    animator->AddState("Idle", idle);
+    animator->AddState(kIdleState, IdleClip());
     animator->AddState("DailyRewardDay", day);
-    animator->defaultState = "Idle";
+    animator->defaultState = kIdleState;
     return animator;
 }
 

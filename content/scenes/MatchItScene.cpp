@@ -13,6 +13,7 @@
 #include "game/arcade/MatchItMissionItem.h"
 #include "game/arcade/MatchiItItem.h"
 #include "game/guidance/HintHand.h"
+#include "game/guidance/PressFeedback.h"
 
 namespace content {
 
@@ -71,6 +72,7 @@ GameObject* TrackPicture() {
     renderer->sortingOrder = kArcadeFieldOrder + 3;
     item->AddComponent<engine::BoxCollider2D>()->size = {kPictureSize * 0.85f, kPictureSize * 0.85f};
     item->AddComponent<game::MatchiItItem>();
+    item->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kLift;
     return item;
 }
 

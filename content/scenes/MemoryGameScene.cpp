@@ -14,6 +14,7 @@
 #include "game/arcade/CardScript.h"
 #include "game/arcade/MemoryGameManager.h"
 #include "game/guidance/HintHand.h"
+#include "game/guidance/PressFeedback.h"
 
 namespace content {
 
@@ -67,6 +68,7 @@ game::CardScript* Card(int i, GameObject* parent, const CardClips& clips) {
     animator->AddState("TurnBack", clips.turnBack);
     animator->AddState("DoneAnimation", clips.done);
     animator->defaultState = "CardIdle";
+    card->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kSquash;
     return card->AddComponent<game::CardScript>();
 }
 

@@ -12,6 +12,7 @@
 #include "game/arcade/SplitItGameManager.h"
 #include "game/arcade/Timer.h"
 #include "game/guidance/HintHand.h"
+#include "game/guidance/PressFeedback.h"
 
 namespace content {
 
@@ -49,6 +50,7 @@ GameObject* Loose(int i, GameObject* parent) {
     item->GetComponent<engine::SpriteRenderer>()->size = {kPictureSize, kPictureSize};
     item->AddComponent<engine::BoxCollider2D>()->size = {kPictureSize * 0.8f, kPictureSize * 0.8f};
     item->AddComponent<game::SplitItGameItem>();
+    item->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kLift;
     return item;
 }
 

@@ -17,6 +17,7 @@
 #include "game/arcade/MoleScript.h"
 #include "game/arcade/WhackAMoleManager.h"
 #include "game/guidance/HintHand.h"
+#include "game/guidance/PressFeedback.h"
 
 namespace content {
 
@@ -105,6 +106,7 @@ GameObject* Hole(int i, GameObject* parent, const HolePlace& place, const MoleCl
     creature->SetLocalScale({0, 0, 1});
     creature->AddComponent<engine::BoxCollider2D>()->size = {kCreatureSize * 0.9f, kCreatureSize * 0.9f};
     auto* mole = creature->AddComponent<game::MoleScript>();
+    creature->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kSquash;
     auto& sprites = engine::SpriteLibrary::Global();
     if (!sprites.Contains(place.pet)) sprites.AddEmoji(place.pet, place.glyph, {116, 116});
     mole->goodSprite = sprites.Find(place.pet);

@@ -9,6 +9,7 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
+#include "game/guidance/PressFeedback.h"
 #include "game/minigames/BonePartScript.h"
 #include "game/minigames/BonePuzzleManager.h"
 #include "game/treatment/ItemDragScritp.h"
@@ -66,6 +67,7 @@ GameObject* BonePuzzlePanel(GameObject* parent, int hospital) {
         box->size = b.size * 0.5f;
         box->SetEnabled(false);  // on only while held
         auto* drag = part->AddComponent<game::ItemDragScritp>();
+        part->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kLift;
         drag->draggingSpeed = kItemDraggingSpeed;
         drag->returnToStartPosition = false;  // the part goes back by itself
         auto* script = part->AddComponent<game::BonePartScript>();

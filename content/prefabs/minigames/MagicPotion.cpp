@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
+#include "game/guidance/PressFeedback.h"
 #include "game/minigames/MagicPotionManager.h"
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/LevelManager.h"
@@ -131,6 +132,7 @@ GameObject* Potion(GameObject* shelf, int kind, Vec2 at) {
     anim->AddState("PotionIdle", UprightClip());
     anim->defaultState = "Rest";
     auto* drag = potion->AddComponent<game::ItemDragScritp>();
+    potion->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kLift;
     drag->draggingSpeed = kItemDraggingSpeed;
     drag->returnToStartPosition = true;
     auto* script = potion->AddComponent<game::PotionScript>();
