@@ -11,7 +11,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
-#include "game/guidance/PressFeedback.h"
 #include "game/treatment/DragItemToAppropriatePlace.h"
 #include "game/treatment/HoldingItemOverItem.h"
 #include "game/treatment/ItemDragScritp.h"
@@ -139,7 +138,6 @@ GameObject* TreatmentItem(const std::string& name, GameObject* holder, const Ite
     for (const std::string& state : states) animator->AddState(state, ItemClip(state));
 
     auto* drag = item->AddComponent<game::ItemDragScritp>();
-    item->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kLift;
     drag->draggingSpeed = kItemDraggingSpeed;
     drag->returnToStartPosition = true;
     const Vec2 world = (kDoctorPatientOrigin + restTip) / kUnitsPerWorld;

@@ -5,7 +5,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
-#include "game/guidance/PressFeedback.h"
 #include "game/treatment/ClippedImage.h"
 #include "game/treatment/Rendgen.h"
 
@@ -62,7 +61,6 @@ GameObject* XRayPlate(GameObject* parent, Vec2 plateAt, Vec2 bonesAt) {
                                            .Build());
 
     auto* rendgen = plate->AddComponent<game::Rendgen>();
-    plate->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kLift;
     rendgen->bonesImage = bones;
     plate->SetActive(false);
     return plate;

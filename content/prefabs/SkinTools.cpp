@@ -12,7 +12,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
-#include "game/guidance/PressFeedback.h"
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/PincetteItem.h"
 #include "game/treatment/ShawingItem.h"
@@ -47,7 +46,6 @@ GameObject* ToolRoot(const std::string& name, GameObject* holder, Vec2 size, Too
     const Vec2 restWork = rest.centre + work;
     tool->SetAnchoredPosition(restWork);
     auto* drag = tool->AddComponent<game::ItemDragScritp>();
-    tool->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kLift;
     drag->draggingSpeed = kToolDraggingSpeed;
     drag->returnToStartPosition = true;
     const Vec2 world = (rest.holderOnScreen + restWork) / kUnitsPerWorld;

@@ -2,7 +2,7 @@
 // target squashes, a thing to carry lifts, and the press still reaches the object's own
 // component. Checked on the real screens, on whichever such object the child can touch.
 // (A germ of the mouth or the ear answers by itself: it is squashed, with its sound, on the
-// press.)
+// press; the tools of the doctor room lean, see below.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -123,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(EveryArcadeGame, ArcadePressTest,
 
 struct LevelCase {
     const char* name;
-    // The mission that brings the pressable up (the pressable is it or one of its pieces);
-    // none: the first patient's own first mission.
+    // The mission that brings the pressable up (the pressable is it or one of its pieces).
     engine::Handle<GameObject> game::LevelManager::*mission;
     bool lift;
 };
@@ -134,32 +133,45 @@ class LevelPressTest : public gametest::RealLevelTest, public ::testing::WithPar
 TEST_P(LevelPressTest, ThePressableOfTheMissionAnswersInItsFrame) {
     const LevelCase& c = GetParam();
     OpenLevel();
-    GameObject* mission = c.mission ? (Level()->*c.mission).get() : nullptr;
-    if (mission) GiveMissions({mission});
+    GameObject* mission = (Level()->*c.mission).get();
+    GiveMissions({mission});
     OpenPatient();
-    GameObject* room = Level()->doctorMenu.get();
-    const Touchable t = FindTouchable(h, [&](GameObject* o) {
-        if (mission) return o == mission || o->IsChildOf(mission);
-        return o->IsChildOf(room);
-    });
+    const Touchable t = FindTouchable(h, [&](GameObject* o) { return o == mission || o->IsChildOf(mission); });
     ASSERT_NE(t.obj, nullptr) << c.name;
     EXPECT_EQ(t.pressedScale > 1, c.lift) << t.obj->name;
     ExpectAnswered(h, t, c.lift);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, LevelPressTest,
-                         ::testing::Values(LevelCase{"SkinTool", nullptr, true},  // the first patient's tweezers
-                                           LevelCase{"PlasterTray", &game::LevelManager::plastersScrollRect, false},
-                                           LevelCase{"XRayPlate", &game::LevelManager::rendgenItem, true},
+                         ::testing::Values(LevelCase{"PlasterTray", &game::LevelManager::plastersScrollRect, false},
                                            LevelCase{"Bone", &game::LevelManager::bonesPuzzleGame, true},
                                            LevelCase{"Potion", &game::LevelManager::magicPotionGame, true},
                                            LevelCase{"TeethTool", &game::LevelManager::teethGame, true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// The patient at the reception is a button as big as the patient: it shrinks on the press.
-class ReceptionPressTest : public gametest::RealLevelTest {};
+// The tools of the doctor room answer with their own held look: in the press frame the
+// tool leans and the place it belongs to glows. (Scaling them would move what they carry
+// and where they touch.)
+class LevelTouchTest : public gametest::RealLevelTest {};
 
-TEST_F(ReceptionPressTest, ThePatientAtTheReceptionAnswersThePress) {
+TEST_F(LevelTouchTest, ADoctorRoomToolLeansInThePressFrame) {
+    OpenLevel();
+    OpenPatient();  // the first patient's tweezers
+    const int i = Level()->currentMissionItemIndex;
+    ASSERT_LT(size_t(i), Level()->missionItems.size());
+    GameObject* tool = Level()->missionItems[size_t(i)].get();
+    ASSERT_NE(tool, nullptr);
+    h.Advance(0.3);
+    const float before = tool->localRotation();
+    h.Down(game::HintHand::BoxOf(*tool).centre);
+    h.Frame();
+    EXPECT_EQ(engine::Input::pressedObject(), tool);
+    EXPECT_GT(std::fabs(tool->localRotation() - before), 0.5f) << tool->name;
+    h.Up();
+}
+
+// The patient at the reception is a button as big as the patient: it shrinks on the press.
+TEST_F(LevelTouchTest, ThePatientAtTheReceptionAnswersThePress) {
     OpenLevel();
     h.Advance(1.5);  // the patient has walked in
     GameObject* slot = h.Find("Canvas/PatientsMenu/PatientsHolder/PatientSlot");
