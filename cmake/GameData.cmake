@@ -1,13 +1,14 @@
 # The game's data folder, its install rules and its Debian package.
 #
 # The data folder holds manifest.txt (every data file, one relative path a line), art/ (the
-# SVG drawings), sounds/ (the generated sounds, Ogg Vorbis or in the browser WAV), fonts/ (cut fonts, see Fonts.cmake) and
+# SVG drawings, stored gzip-compressed: a fifth of their size, inflated when read), sounds/ (the generated sounds, Ogg Vorbis or in the browser WAV), fonts/ (cut fonts, see Fonts.cmake) and
 # icons/ (the application icon). The build tree has one beside the program
-# (build/<preset>/data, art linked to the sources); an install puts the same layout in
+# (build/<preset>/data); an install puts the same layout in
 # share/vetclinic. The program finds it relative to
 # itself (engine/include/engine/data/DataFiles.h), so no build path is compiled in.
 
 include(GNUInstallDirs)
+find_program(VET_PYTHON NAMES python3 REQUIRED)
 
 set(VET_APP_ID com.pawpatchstudio.VetClinic)
 set(VET_DATA_BUILD_DIR ${CMAKE_BINARY_DIR}/data)
@@ -24,14 +25,27 @@ file(MAKE_DIRECTORY ${VET_DATA_BUILD_DIR})
 file(GLOB_RECURSE VET_ART_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/content/art
      ${CMAKE_SOURCE_DIR}/content/art/*.svg)
 list(SORT VET_ART_FILES)
-if(NOT EXISTS ${VET_DATA_BUILD_DIR}/art)
-  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/art ${VET_DATA_BUILD_DIR}/art SYMBOLIC)
+# Older build trees linked art/ to the sources; the packed pictures must not land there.
+if(IS_SYMLINK ${VET_DATA_BUILD_DIR}/art)
+  file(REMOVE ${VET_DATA_BUILD_DIR}/art)
 endif()
+set(VET_ART_SOURCES "")
+set(VET_ART_PACKED "")
+foreach(f IN LISTS VET_ART_FILES)
+  list(APPEND VET_ART_SOURCES ${CMAKE_SOURCE_DIR}/content/art/${f})
+  list(APPEND VET_ART_PACKED ${VET_DATA_BUILD_DIR}/art/${f}.gz)
+endforeach()
+add_custom_command(OUTPUT ${VET_ART_PACKED}
+  COMMAND ${VET_PYTHON} ${CMAKE_SOURCE_DIR}/tools/datapack/gzip_files.py ${CMAKE_SOURCE_DIR}/content/art
+          ${VET_DATA_BUILD_DIR}/art ${VET_ART_FILES}
+  DEPENDS ${VET_ART_SOURCES} ${CMAKE_SOURCE_DIR}/tools/datapack/gzip_files.py
+  COMMENT "Packing the art (gzip)" VERBATIM)
+add_custom_target(vet_art ALL DEPENDS ${VET_ART_PACKED})
 configure_file(${CMAKE_SOURCE_DIR}/content/icon/vetclinic.svg ${VET_DATA_BUILD_DIR}/icons/vetclinic.svg COPYONLY)
 
 set(VET_MANIFEST "# The game's data files, written by the build. One path a line, relative to this folder.\n")
 foreach(f IN LISTS VET_ART_FILES)
-  string(APPEND VET_MANIFEST "art/${f}\n")
+  string(APPEND VET_MANIFEST "art/${f}.gz\n")
 endforeach()
 foreach(name IN LISTS VET_SOUND_NAMES)
   string(APPEND VET_MANIFEST "sounds/${name}.${VET_SOUND_EXT}\n")
@@ -61,12 +75,17 @@ endforeach()
 add_custom_target(vet_icons ALL DEPENDS ${VET_ICON_PNGS})
 
 # ---- install ---------------------------------------------------------------------------------
+# An optimised build installs its program stripped, as `cmake --install --strip` and the
+# package do, also when the install is not asked to: the symbols are a sixth of its size.
+# The build tree's own program keeps them for profiling.
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  install(CODE "if(NOT DEFINED CMAKE_INSTALL_DO_STRIP)\n  set(CMAKE_INSTALL_DO_STRIP 1)\nendif()")
+endif()
 install(TARGETS vetclinic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(VET_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/vetclinic)
 install(FILES ${VET_DATA_BUILD_DIR}/manifest.txt DESTINATION ${VET_DATA_INSTALL_DIR})
 install(FILES ${VET_FONT_FILES} DESTINATION ${VET_DATA_INSTALL_DIR}/fonts)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/art/ DESTINATION ${VET_DATA_INSTALL_DIR}/art
-        FILES_MATCHING PATTERN "*.svg")
+install(DIRECTORY ${VET_DATA_BUILD_DIR}/art/ DESTINATION ${VET_DATA_INSTALL_DIR}/art FILES_MATCHING PATTERN "*.gz")
 set(VET_SOUND_INSTALL_FILES "")
 foreach(name IN LISTS VET_SOUND_NAMES)
   list(APPEND VET_SOUND_INSTALL_FILES ${VET_SOUNDS_DIR}/${name}.${VET_SOUND_EXT})

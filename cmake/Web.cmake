@@ -17,11 +17,11 @@ target_link_options(vetclinic PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json
   "SHELL:--preload-file ${VET_DATA_BUILD_DIR}/manifest.txt@/data/manifest.txt"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/art@/data/art"
+  "SHELL:--preload-file ${VET_DATA_BUILD_DIR}/art@/data/art"
   "SHELL:--preload-file ${VET_SOUNDS_DIR}@/data/sounds"
   "SHELL:--preload-file ${VET_DATA_BUILD_DIR}/fonts@/data/fonts"
   "SHELL:--exclude-file *.md")
-add_dependencies(vetclinic vet_sounds vet_fonts)
+add_dependencies(vetclinic vet_sounds vet_fonts vet_art)
 configure_file(${CMAKE_SOURCE_DIR}/app/web/index.html ${VET_WEB_OUT}/index.html COPYONLY)
 configure_file(${CMAKE_SOURCE_DIR}/content/icon/vetclinic.svg ${VET_WEB_OUT}/icon.svg COPYONLY)
 # The example scripts, so that a page can replay one (index.html?script=examples/NAME.txt).

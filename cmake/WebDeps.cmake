@@ -24,6 +24,7 @@ vet_web_library(PkgConfig::SDL2_IMAGE libSDL2_image.a)
 vet_web_library(PkgConfig::SDL2_TTF libSDL2_ttf.a libfreetype.a libpng16.a libz.a)
 vet_web_library(PkgConfig::SDL2_MIXER libSDL2_mixer.a)
 vet_web_library(PkgConfig::SQLITE3 libsqlite3.a)
+vet_web_library(ZLIB::ZLIB libz.a)
 vet_web_library(box2d::box2d libbox2d.a)
 vet_web_library(PkgConfig::VORBIS libvorbisfile.a libvorbisenc.a libvorbis.a libogg.a)
 

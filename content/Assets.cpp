@@ -27,6 +27,9 @@ bool MountData(std::string& error) {
         return false;
     }
     engine::Log::Debug("data: " + engine::DataFiles::Root());
+    // Every picture is read at registration; reading and inflating them on worker threads
+    // while the store opens and the window comes up keeps that off the start.
+    engine::DataFiles::Prefetch(engine::DataFiles::EntriesUnder("art/", ".svg"));
     return true;
 }
 

@@ -25,7 +25,7 @@ done
 
 dpkg-deb -c "$deb" | awk '{print $6}' >"$scratch/files.txt"
 for path in ./usr/bin/vetclinic ./usr/share/vetclinic/manifest.txt ./usr/share/vetclinic/sounds/menuMusic.ogg \
-            ./usr/share/vetclinic/art/backgrounds/menu_bg.svg \
+            ./usr/share/vetclinic/art/backgrounds/menu_bg.svg.gz \
             ./usr/share/applications/com.pawpatchstudio.VetClinic.desktop \
             ./usr/share/metainfo/com.pawpatchstudio.VetClinic.metainfo.xml \
             ./usr/share/icons/hicolor/48x48/apps/com.pawpatchstudio.VetClinic.png \

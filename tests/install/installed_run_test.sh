@@ -58,7 +58,7 @@ grep -q "cannot read $data/sounds/bell.ogg" "$scratch/sound.log" || { cat "$scra
 mv "$scratch/bell.ogg" "$data/sounds/bell.ogg"
 
 # A picture missing (the main menu's background): reported once, the game runs on.
-mv "$data/art/backgrounds/menu_bg.svg" "$scratch/menu_bg.svg" || fail "no menu_bg.svg to take away"
+mv "$data/art/backgrounds/menu_bg.svg.gz" "$scratch/menu_bg.svg.gz" || fail "no menu_bg.svg.gz to take away"
 (cd "$scratch/elsewhere" && "$installed" "${args[@]}" --store "$scratch/e.db" --screenshot "2:$scratch/missing.png") \
   >"$scratch/picture.log" 2>&1 || { cat "$scratch/picture.log"; fail "a picture missing: the game stopped"; }
 [ "$(grep -c "menu_bg.svg" "$scratch/picture.log")" -eq 1 ] || { cat "$scratch/picture.log"; fail "a picture missing: not reported once"; }

@@ -1,10 +1,18 @@
 #include "engine/data/DataFiles.h"
 
 #include <SDL2/SDL.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -15,11 +23,112 @@
 namespace engine {
 namespace {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
+std::optional<std::vector<uint8_t>> ReadAll(SDL_RWops* rw);
+std::optional<std::vector<uint8_t>> Inflate(const std::vector<uint8_t>& packed);
+
+// Files read ahead on worker threads. The workers touch nothing but this object, and are
+// joined before it goes (a new mount, Unmount, or the end of the process).
+class Prefetcher {
+public:
+    struct Job {
+        std::string name;  // the data name, the key
+        std::string path;  // the stored file
+        bool packed = false;
+    };
+
+    ~Prefetcher() { Stop(); }
+
+    void Start(std::vector<Job> jobs) {
+        Stop();
+        std::lock_guard lock(mutex_);
+        stopping_ = false;
+        for (Job& j : jobs) {
+            queued_.insert(j.name);
+            todo_.push_back(std::move(j));
+        }
+        const size_t n = std::min<size_t>(std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 4), todo_.size());
+        for (size_t i = 0; i < n; ++i) workers_.emplace_back([this] { Serve(); });
+    }
+
+    // Waits for the workers and forgets everything they read or were to read.
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            todo_.clear();
+            queued_.clear();
+        }
+        for (std::thread& t : workers_) t.join();
+        workers_.clear();
+        std::lock_guard lock(mutex_);
+        ready_.clear();
+    }
+
+    // What a worker read for this name (taking it), or nothing when the name was not
+    // prefetched or is already taken; a name still queued is taken from the queue and read by
+    // the caller instead of waiting.
+    std::optional<std::optional<std::vector<uint8_t>>> Take(const std::string& name) {
+        std::unique_lock lock(mutex_);
+        if (queued_.erase(name)) return std::nullopt;  // not started: the caller reads it
+        for (;;) {
+            if (auto it = ready_.find(name); it != ready_.end()) {
+                auto bytes = std::move(it->second);
+                ready_.erase(it);
+                return bytes;
+            }
+            if (!reading_.count(name)) return std::nullopt;
+            done_.wait(lock);
+        }
+    }
+
+private:
+    void Serve() {
+        std::unique_lock lock(mutex_);
+        while (!stopping_ && !todo_.empty()) {
+            Job job = std::move(todo_.front());
+            todo_.pop_front();
+            if (!queued_.erase(job.name)) continue;  // a caller took it meanwhile
+            reading_.insert(job.name);
+            lock.unlock();
+            // A file that is not plainly there is left to the caller, whose read then says why
+            // on its own thread: SDL's error text would outlive this thread as a leak, and on
+            // a phone the data is not in the file system at all.
+            std::error_code ec;
+            std::optional<std::optional<std::vector<uint8_t>>> result;
+            if (std::filesystem::is_regular_file(job.path, ec)) {
+                result.emplace(ReadAll(SDL_RWFromFile(job.path.c_str(), "rb")));
+                if (*result && job.packed) *result = Inflate(**result);
+            }
+            lock.lock();
+            reading_.erase(job.name);
+            if (result) ready_[job.name] = std::move(*result);
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::deque<Job> todo_;
+    std::unordered_set<std::string> queued_;   // in todo_ and not yet taken
+    std::unordered_set<std::string> reading_;  // on a worker now
+    std::unordered_map<std::string, std::optional<std::vector<uint8_t>>> ready_;
+    std::vector<std::thread> workers_;
+    bool stopping_ = false;
+};
+
 struct Mounted {
     std::mutex mutex;
-    std::string root;  // with a trailing '/'
-    std::vector<std::string> entries;
+    std::string root;                        // with a trailing '/'
+    std::vector<std::string> entries;        // data names
+    std::unordered_set<std::string> packed;  // the data names stored as NAME.gz
     bool triedAutomatically = false;
+    Prefetcher prefetcher;  // last, so it stops first
 };
 
 Mounted& State() {
@@ -36,6 +145,85 @@ std::string WithSlash(const std::string& folder) {
 }
 
 bool IsAbsolute(std::string_view name) { return !name.empty() && name.front() == '/'; }
+
+constexpr std::string_view kPackedSuffix = ".gz";
+
+bool IsPacked(std::string_view name) {
+    if (IsAbsolute(name)) return false;
+    Mounted& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.packed.count(std::string(name)) != 0;
+}
+
+// Inflates one whole gzip stream; nullopt when it is damaged, cut short or followed by more.
+std::optional<std::vector<uint8_t>> Inflate(const std::vector<uint8_t>& packed) {
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 16) != Z_OK) return std::nullopt;  // 16: a gzip header and trailer
+    std::vector<uint8_t> out;
+    // The trailer's last four bytes are the inflated size (modulo 2^32): a first guess.
+    if (packed.size() >= 18) {
+        const size_t n = packed.size();
+        const uint32_t hint = uint32_t(packed[n - 4]) | uint32_t(packed[n - 3]) << 8 | uint32_t(packed[n - 2]) << 16 |
+                              uint32_t(packed[n - 1]) << 24;
+        out.reserve(std::min<size_t>(hint, size_t(64) << 20));
+    }
+    z.next_in = const_cast<Bytef*>(packed.data());
+    z.avail_in = uInt(packed.size());
+    int status = Z_OK;
+    uint8_t chunk[65536];
+    while (status == Z_OK) {
+        z.next_out = chunk;
+        z.avail_out = sizeof chunk;
+        status = inflate(&z, Z_NO_FLUSH);
+        out.insert(out.end(), chunk, chunk + (sizeof chunk - z.avail_out));
+        if (status == Z_BUF_ERROR && z.avail_in == 0) break;  // the input ended inside the stream
+    }
+    const bool whole = status == Z_STREAM_END && z.avail_in == 0;
+    inflateEnd(&z);
+    if (!whole) return std::nullopt;
+    return out;
+}
+
+// An SDL_RWops over bytes it owns and frees when closed.
+SDL_RWops* OwnedMemoryRW(std::vector<uint8_t> bytes) {
+    struct Memory {
+        std::vector<uint8_t> bytes;
+        size_t at = 0;
+    };
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = new Memory{std::move(bytes)};
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return Sint64(static_cast<Memory*>(self->hidden.unknown.data1)->bytes.size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        auto* m = static_cast<Memory*>(self->hidden.unknown.data1);
+        const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(m->at) : Sint64(m->bytes.size());
+        const Sint64 to = base + offset;
+        if (to < 0 || to > Sint64(m->bytes.size())) return SDL_SetError("seek outside the file");
+        m->at = size_t(to);
+        return to;
+    };
+    rw->read = [](SDL_RWops* self, void* into, size_t size, size_t count) -> size_t {
+        auto* m = static_cast<Memory*>(self->hidden.unknown.data1);
+        if (size == 0) return 0;
+        const size_t n = std::min(count, (m->bytes.size() - m->at) / size);
+        std::memcpy(into, m->bytes.data() + m->at, n * size);
+        m->at += n * size;
+        return n;
+    };
+    rw->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t {
+        SDL_SetError("a data file is read-only");
+        return 0;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        delete static_cast<Memory*>(self->hidden.unknown.data1);
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
 
 std::optional<std::vector<uint8_t>> ReadAll(SDL_RWops* rw) {
     if (!rw) return std::nullopt;
@@ -110,9 +298,18 @@ bool DataFiles::MountFolder(const std::string& folder, std::string& error) {
         return false;
     }
     Mounted& s = State();
+    s.prefetcher.Stop();
     std::lock_guard lock(s.mutex);
     s.root = root;
-    s.entries = std::move(*entries);
+    s.entries.clear();
+    s.packed.clear();
+    for (std::string& e : *entries) {
+        if (e.size() > kPackedSuffix.size() && e.ends_with(kPackedSuffix)) {
+            e.resize(e.size() - kPackedSuffix.size());
+            s.packed.insert(e);
+        }
+        s.entries.push_back(std::move(e));
+    }
     return true;
 }
 
@@ -149,9 +346,11 @@ bool DataFiles::EnsureMounted() {
 
 void DataFiles::Unmount() {
     Mounted& s = State();
+    s.prefetcher.Stop();
     std::lock_guard lock(s.mutex);
     s.root.clear();
     s.entries.clear();
+    s.packed.clear();
     s.triedAutomatically = false;
 }
 
@@ -179,7 +378,8 @@ std::vector<std::string> DataFiles::EntriesUnder(std::string_view prefix, std::s
 std::vector<std::string> DataFiles::Unreadable(std::string_view prefix) {
     std::vector<std::string> out;
     for (std::string& e : EntriesUnder(prefix, "")) {
-        if (SDL_RWops* rw = Open(e)) {
+        // The stored file is opened, not inflated: this asks only whether it is there.
+        if (SDL_RWops* rw = SDL_RWFromFile(PathOf(e).c_str(), "rb")) {
             SDL_RWclose(rw);
         } else {
             out.push_back(std::move(e));
@@ -190,20 +390,49 @@ std::vector<std::string> DataFiles::Unreadable(std::string_view prefix) {
 
 std::string DataFiles::PathOf(std::string_view name) {
     if (IsAbsolute(name)) return std::string(name);
-    return Root() + std::string(name);
+    return Root() + std::string(name) + (IsPacked(name) ? std::string(kPackedSuffix) : "");
 }
 
 SDL_RWops* DataFiles::Open(std::string_view name) {
-    const std::string path = PathOf(name);
-    return SDL_RWFromFile(path.c_str(), "rb");
+    if (!IsPacked(name)) return SDL_RWFromFile(PathOf(name).c_str(), "rb");
+    auto bytes = Read(name);
+    if (!bytes) return nullptr;
+    return OwnedMemoryRW(std::move(*bytes));
 }
 
-std::optional<std::vector<uint8_t>> DataFiles::Read(std::string_view name) { return ReadAll(Open(name)); }
+std::optional<std::vector<uint8_t>> DataFiles::Read(std::string_view name) {
+    if (kThreads && !IsAbsolute(name)) {
+        if (auto ahead = State().prefetcher.Take(std::string(name))) {
+            if (!*ahead) SDL_SetError("cannot read %s whole, or it does not inflate", PathOf(name).c_str());
+            return std::move(*ahead);
+        }
+    }
+    auto stored = ReadAll(SDL_RWFromFile(PathOf(name).c_str(), "rb"));
+    if (!stored || !IsPacked(name)) return stored;
+    auto inflated = Inflate(*stored);
+    if (!inflated) SDL_SetError("%s is damaged (it does not inflate)", PathOf(name).c_str());
+    return inflated;
+}
 
 std::optional<std::string> DataFiles::ReadText(std::string_view name) {
     auto bytes = Read(name);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
+}
+
+void DataFiles::Prefetch(std::vector<std::string> names) {
+    if (!kThreads || names.empty() || !EnsureMounted()) return;
+    std::vector<Prefetcher::Job> jobs;
+    jobs.reserve(names.size());
+    for (std::string& n : names) {
+        if (IsAbsolute(n)) continue;
+        Prefetcher::Job job;
+        job.path = PathOf(n);
+        job.packed = IsPacked(n);
+        job.name = std::move(n);
+        jobs.push_back(std::move(job));
+    }
+    State().prefetcher.Start(std::move(jobs));
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +32,33 @@ protected:
         fs::create_directories((dir / name).parent_path());
         std::ofstream(dir / name, std::ios::binary) << text;
     }
+    void Mount() {
+        std::string error;
+        ASSERT_TRUE(DataFiles::MountFolder(dir.string(), error)) << error;
+    }
 };
+
+// The text as a gzip file holds it, as the build packs the art.
+std::string Gzip(const std::string& text) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&z, uLong(text.size())) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = uInt(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+// A picture long enough to take several of the inflater's rounds.
+std::string LongSvg() {
+    std::string svg = "<svg width=\"10\" height=\"20\">";
+    for (int i = 0; i < 20000; ++i) svg += "<rect x=\"" + std::to_string(i) + "\"/>";
+    return svg + "</svg>";
+}
 
 TEST_F(DataFilesTest, SearchesNextToTheProgramThenTheInstallThenTheBuildTree) {
     const auto c = DataFiles::Candidates("/opt/game/bin/");
@@ -74,6 +102,101 @@ TEST_F(DataFilesTest, RefusesAFolderWhoseManifestIsMissingEmptyOrPointsOutside) 
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_NE(error.find((dir / "manifest.txt").string()), std::string::npos) << error;
     }
+}
+
+TEST_F(DataFilesTest, APackedFileIsKnownAndReadByItsPlainName) {
+    const std::string svg = LongSvg();
+    Write("manifest.txt", "art/big.svg.gz\nart/plain.svg\nsounds/a.wav\n");
+    Write("art/big.svg.gz", Gzip(svg));
+    Write("art/plain.svg", "<svg/>");
+    Write("sounds/a.wav", "AAAA");
+    Mount();
+    EXPECT_EQ(DataFiles::EntriesUnder("art/", ".svg"), (std::vector<std::string>{"art/big.svg", "art/plain.svg"}));
+    EXPECT_TRUE(DataFiles::Unreadable().empty());
+    EXPECT_EQ(DataFiles::PathOf("art/big.svg"), (dir / "art/big.svg.gz").string());
+    EXPECT_EQ(DataFiles::PathOf("art/plain.svg"), (dir / "art/plain.svg").string());
+    EXPECT_EQ(DataFiles::ReadText("art/big.svg"), svg);
+    EXPECT_EQ(DataFiles::ReadText("art/plain.svg"), "<svg/>");
+
+    // Opened, it reads as the plain file would: its size, a seek, a read to the end.
+    SDL_RWops* rw = DataFiles::Open("art/big.svg");
+    ASSERT_NE(rw, nullptr);
+    EXPECT_EQ(SDL_RWsize(rw), Sint64(svg.size()));
+    EXPECT_EQ(SDL_RWseek(rw, -6, RW_SEEK_END), Sint64(svg.size() - 6));
+    char tail[16] = {};
+    EXPECT_EQ(SDL_RWread(rw, tail, 1, sizeof tail), 6u);
+    EXPECT_STREQ(tail, "</svg>");
+    EXPECT_EQ(SDL_RWseek(rw, 1, RW_SEEK_END), -1) << "no seek past the end";
+    EXPECT_EQ(SDL_RWwrite(rw, "x", 1, 1), 0u) << "data files are read-only";
+    SDL_RWclose(rw);
+}
+
+TEST_F(DataFilesTest, APackedFileThatIsDamagedReadsAsUnreadable) {
+    const std::string packed = Gzip(LongSvg());
+    const std::string cases[] = {
+        packed.substr(0, packed.size() / 2),  // cut short
+        packed + "trailing bytes",            // something after the stream
+        "<svg/> not packed at all",
+        "",
+    };
+    for (const std::string& bytes : cases) {
+        Write("manifest.txt", "art/x.svg.gz\n");
+        Write("art/x.svg.gz", bytes);
+        Mount();
+        EXPECT_FALSE(DataFiles::Read("art/x.svg")) << bytes.size() << " bytes";
+        EXPECT_EQ(DataFiles::Open("art/x.svg"), nullptr);
+        DataFiles::Unmount();
+    }
+}
+
+TEST_F(DataFilesTest, PrefetchedFilesReadTheSameAndAreHandedOutOnce) {
+    std::string manifest;
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "art/p" + std::to_string(i) + ".svg";
+        const std::string text = "<svg id=\"" + std::to_string(i) + "\"/>";
+        if (i % 2) {
+            Write(name + ".gz", Gzip(text));
+            manifest += name + ".gz\n";
+        } else {
+            Write(name, text);
+            manifest += name + "\n";
+        }
+        names.push_back(name);
+    }
+    manifest += "art/missing.svg\nart/broken.svg.gz\n";
+    Write("art/broken.svg.gz", "not a gzip file");
+    Write("manifest.txt", manifest);
+    Mount();
+    names.push_back("art/missing.svg");
+    names.push_back("art/broken.svg");
+    DataFiles::Prefetch(names);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(DataFiles::ReadText(names[size_t(i)]), "<svg id=\"" + std::to_string(i) + "\"/>") << i;
+    EXPECT_FALSE(DataFiles::Read("art/missing.svg"));
+    EXPECT_FALSE(DataFiles::Read("art/broken.svg"));
+    // Taken once: a changed file is read anew.
+    Write("art/p0.svg", "<svg id=\"changed\"/>");
+    EXPECT_EQ(DataFiles::ReadText("art/p0.svg"), "<svg id=\"changed\"/>");
+}
+
+TEST_F(DataFilesTest, UnmountingWhilePrefetchingWaitsAndForgets) {
+    std::string manifest;
+    std::vector<std::string> names;
+    const std::string packed = Gzip(LongSvg());
+    for (int i = 0; i < 200; ++i) {
+        names.push_back("art/p" + std::to_string(i) + ".svg");
+        manifest += names.back() + ".gz\n";
+        Write(names.back() + ".gz", packed);
+    }
+    Write("manifest.txt", manifest);
+    Mount();
+    DataFiles::Prefetch(names);
+    DataFiles::Unmount();
+    // Mounted again, nothing read before is handed out: the files say what they say now.
+    Write("art/p199.svg.gz", Gzip("<svg/>"));
+    Mount();
+    EXPECT_EQ(DataFiles::ReadText("art/p199.svg"), "<svg/>");
 }
 
 }  // namespace

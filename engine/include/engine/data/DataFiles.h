@@ -3,6 +3,8 @@
 // folder is found relative to the program, so a build tree, an installed tree and a package
 // all run from wherever they are put; nothing is located by listing folders at run time.
 // A data name ("art/items/x.svg") is a stable key for caches of what is made from the file.
+// A manifest line ending in ".gz" is a file stored gzip-compressed: it is known and read by
+// its name without ".gz", and reads give the inflated bytes, so callers never see the packing.
 // Reading is safe from any thread (decoding off the main thread reads through here too).
 #pragma once
 
@@ -42,21 +44,30 @@ public:
 
     // The mounted folder with a trailing '/', or "" when none is mounted.
     static std::string Root();
-    // Every manifest entry, in manifest order.
+    // Every data name, in manifest order (a compressed file under its name without ".gz").
     static std::vector<std::string> Entries();
     // The entries that start with `prefix` and end with `extension` ("sounds/", ".wav").
     static std::vector<std::string> EntriesUnder(std::string_view prefix, std::string_view extension);
     // The entries that cannot be opened for reading (missing, unreadable) right now.
     static std::vector<std::string> Unreadable(std::string_view prefix = {});
 
-    // Where a name is read from: an absolute path stays itself, a data name is put under
-    // the mounted folder. For log lines and for libraries that want a path.
+    // The file a name is read from: an absolute path stays itself, a data name is put under
+    // the mounted folder (with ".gz" for a compressed one). For log lines.
     static std::string PathOf(std::string_view name);
-    // Opens a data name (or an absolute path) for reading; null with SDL's error set.
+    // Opens a data name (or an absolute path) for reading; null with SDL's error set. A
+    // compressed file is inflated whole into memory first.
     static SDL_RWops* Open(std::string_view name);
-    // The whole file; nullopt when it cannot be opened or read to its end.
+    // The whole file (inflated); nullopt when it cannot be opened or read to its end, or a
+    // compressed file is damaged.
     static std::optional<std::vector<uint8_t>> Read(std::string_view name);
     static std::optional<std::string> ReadText(std::string_view name);
+
+    // Starts reading (and inflating) these data names on worker threads, so that a later
+    // Read of one of them finds it ready, or waits for it only as long as it is still being
+    // read. Each prefetched file is handed out once; a second Read reads the disk again.
+    // Without threads (a browser build without them) this does nothing. Mounting another
+    // folder or Unmount waits for the workers and drops what they read.
+    static void Prefetch(std::vector<std::string> names);
 };
 
 }  // namespace engine
