@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -87,9 +88,10 @@ struct ContactWorld::Impl {
     b2DynamicTree tree;
     std::vector<uint32_t> pending;   // slots changed since the last Step
     std::vector<uint64_t> touching;  // sorted pairs that overlapped at the last Step
-    std::vector<uint64_t> next;
+    std::vector<uint64_t> next, merged;
     std::vector<uint64_t> enters, stays;
     std::vector<ContactEvent> events;
+    Work work;
 
     Slot* Find(ColliderId id) {
         const uint32_t low = id & kIndexMask;
@@ -123,6 +125,7 @@ struct ContactWorld::Impl {
             if (!s.alive || !s.geometryStale) continue;
             const b2Vec2 oldCentre = s.geometry.aabb.GetCenter();
             s.geometry.Build(s.shape, s.pose);
+            ++work.placements;
             tree.MoveProxy(s.proxy, s.geometry.aabb, s.geometry.aabb.GetCenter() - oldCentre);
             s.geometryStale = false;
         }
@@ -141,6 +144,7 @@ struct ContactWorld::Impl {
                 return true;
             }
         } query{this, index};
+        ++work.searches;
         tree.Query(&query, slots[index].geometry.aabb);
     }
 
@@ -148,13 +152,15 @@ struct ContactWorld::Impl {
         events.clear();
         FlushGeometry();
 
-        // Pairs of unchanged, enabled colliders keep their state; the rest are found again below.
+        // Pairs of unchanged, enabled colliders keep their state (and stay sorted); the pairs of
+        // changed colliders are found again below, after them.
         next.clear();
         for (uint64_t key : touching) {
             const Slot* a = Find(KeyA(key));
             const Slot* b = Find(KeyB(key));
             if (a && b && a->enabled && b->enabled && !a->contactsStale && !b->contactsStale) next.push_back(key);
         }
+        const auto kept = std::ptrdiff_t(next.size());
         for (uint32_t index : pending) {
             Slot& s = slots[index];
             s.queued = false;
@@ -162,9 +168,15 @@ struct ContactWorld::Impl {
             s.contactsStale = false;
         }
         pending.clear();
-        // A pair of two changed colliders is found from both sides.
-        std::sort(next.begin(), next.end());
-        next.erase(std::unique(next.begin(), next.end()), next.end());
+        // Only the found pairs need sorting; a pair of two changed colliders is found from both
+        // sides. No found pair is among the kept ones, which have no changed side.
+        if (next.size() > size_t(kept)) {
+            std::sort(next.begin() + kept, next.end());
+            next.erase(std::unique(next.begin() + kept, next.end()), next.end());
+            merged.clear();
+            std::merge(next.begin(), next.begin() + kept, next.begin() + kept, next.end(), std::back_inserter(merged));
+            next.swap(merged);
+        }
 
         enters.clear();
         stays.clear();
@@ -211,6 +223,7 @@ ContactWorld::ColliderId ContactWorld::Add(ColliderShape shape, ColliderPose pos
     s.enabled = enabled;
     s.alive = true;
     s.geometry.Build(shape, pose);
+    ++w.work.placements;
     s.proxy = w.tree.CreateProxy(s.geometry.aabb, reinterpret_cast<void*>(uintptr_t(index)));
     s.geometryStale = false;
     s.contactsStale = true;
@@ -261,6 +274,8 @@ bool ContactWorld::IsEnabled(ColliderId id) const {
 }
 
 size_t ContactWorld::Count() const { return impl_->count; }
+
+ContactWorld::Work ContactWorld::WorkDone() const { return impl_->work; }
 
 void ContactWorld::Step() { impl_->Step(); }
 

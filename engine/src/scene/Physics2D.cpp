@@ -43,12 +43,14 @@ bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
 
 void Physics2D::Register(Collider2D* c) {
     colliders_[c->Id()] = Handle<Collider2D>(c);
-    order_.push_back(c->Id());
+    order_.push_back({c->Id(), Handle<Collider2D>(c)});
 }
 
 void Physics2D::Unregister(Collider2D* c) {
-    colliders_.erase(c->Id());
-    order_.erase(std::remove(order_.begin(), order_.end(), c->Id()), order_.end());
+    const ContactWorld::ColliderId id = c->Id();
+    colliders_.erase(id);
+    order_.erase(std::remove_if(order_.begin(), order_.end(), [id](const Registered& r) { return r.id == id; }),
+                 order_.end());
 }
 
 Collider2D* Physics2D::Find(ContactWorld::ColliderId id) const {
@@ -56,53 +58,61 @@ Collider2D* Physics2D::Find(ContactWorld::ColliderId id) const {
     return it == colliders_.end() ? nullptr : it->second.get();
 }
 
-void Physics2D::Step() {
-    for (ContactWorld::ColliderId id : order_) {
-        Collider2D* c = Find(id);
+void Physics2D::SyncPoses() {
+    for (const Registered& r : order_) {
+        Collider2D* c = r.collider.get();
         if (!c || !c->gameObject()) continue;
         // Shapes may be edited by game code at any time; poses follow the objects.
-        world_.SetShape(id, c->Shape());
-        world_.SetPose(id, c->Pose());
+        world_.SetShape(r.id, c->Shape());
+        world_.SetPose(r.id, c->Pose());
     }
+}
+
+void Physics2D::Step() {
+    SyncPoses();
     world_.Step();
-    const auto events = world_.Events();  // a copy: callbacks may add or remove colliders
-    for (const auto& e : events) {
+    // Callbacks may add, remove or switch colliders, which only the next Step looks at; the
+    // events are still copied, into a buffer of our own, in case a callback steps the world.
+    // A nested Step finds the buffers taken and makes its own.
+    std::vector<ContactEvent> events = std::move(delivering_);
+    events.assign(world_.Events().begin(), world_.Events().end());
+    std::vector<Handle<Component>> receivers = std::move(receivers_);
+    for (const ContactEvent& e : events) {
         Handle<Collider2D> a(Find(e.a)), b(Find(e.b));
         if (!a || !b) continue;
-        auto deliver = [&](Collider2D* self, Collider2D* other) {
-            GameObject* o = self->gameObject();
-            if (!o || o->IsDestroyQueued()) return;
-            auto comps = o->GetComponents<Component>();
-            std::vector<Handle<Component>> handles(comps.begin(), comps.end());
-            for (auto& h : handles) {
-                Component* c = h.get();
-                if (!c) continue;
-                switch (e.phase) {
-                    case ContactEvent::Enter:
-                        c->OnTriggerEnter2D(other);
-                        break;
-                    case ContactEvent::Stay:
-                        c->OnTriggerStay2D(other);
-                        break;
-                    case ContactEvent::Exit:
-                        c->OnTriggerExit2D(other);
-                        break;
-                }
-            }
-        };
-        deliver(a.get(), b.get());
-        if (a && b) deliver(b.get(), a.get());
+        Deliver(e.phase, a.get(), b.get(), receivers);
+        if (a && b) Deliver(e.phase, b.get(), a.get(), receivers);
+    }
+    delivering_ = std::move(events);
+    receivers_ = std::move(receivers);
+}
+
+void Physics2D::Deliver(ContactEvent::Phase phase, Collider2D* self, Collider2D* other,
+                        std::vector<Handle<Component>>& receivers) {
+    GameObject* o = self->gameObject();
+    if (!o || o->IsDestroyQueued()) return;
+    o->GetComponents(components_);
+    receivers.clear();
+    for (Component* c : components_) receivers.emplace_back(c);
+    for (const Handle<Component>& h : receivers) {
+        Component* c = h.get();
+        if (!c) continue;
+        switch (phase) {
+            case ContactEvent::Enter:
+                c->OnTriggerEnter2D(other);
+                break;
+            case ContactEvent::Stay:
+                c->OnTriggerStay2D(other);
+                break;
+            case ContactEvent::Exit:
+                c->OnTriggerExit2D(other);
+                break;
+        }
     }
 }
 
 std::vector<Collider2D*> Physics2D::CollidersAt(Vec2 worldPoint) {
-    for (ContactWorld::ColliderId id : order_) {
-        Collider2D* c = Find(id);
-        if (c && c->gameObject()) {
-            world_.SetShape(id, c->Shape());
-            world_.SetPose(id, c->Pose());
-        }
-    }
+    SyncPoses();
     std::vector<Collider2D*> out;
     for (auto id : world_.QueryPoint(worldPoint, true))
         if (Collider2D* c = Find(id); c && c->gameObject() && c->gameObject()->activeInHierarchy()) out.push_back(c);

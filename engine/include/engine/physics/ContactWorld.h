@@ -100,6 +100,13 @@ public:
     // included only on request (an object may take presses while its trigger is off).
     std::vector<ColliderId> QueryPoint(Vec2 worldPoint, bool includeDisabled = false);
 
+    // What the world has done since it was made, for tests and benchmarks of a step's cost.
+    struct Work {
+        uint64_t placements = 0;  // colliders given a new Box2D shape and place (added or changed)
+        uint64_t searches = 0;    // colliders whose overlaps were searched in the tree
+    };
+    Work WorkDone() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

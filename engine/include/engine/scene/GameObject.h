@@ -99,6 +99,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // The same into `out` (cleared first), for callers that ask every frame and keep the buffer.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -197,9 +200,15 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
+    GetComponents(out);
+    return out;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
+    out.clear();
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
-    return out;
 }
 
 template <class T>

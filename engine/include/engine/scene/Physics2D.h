@@ -51,7 +51,8 @@ public:
 class Physics2D {
 public:
     ContactWorld& World() { return world_; }
-    // One fixed step: poses synced, contacts computed and delivered.
+    // One fixed step: poses synced, contacts computed and delivered. Once its buffers have
+    // grown to the scene's size, a step allocates nothing.
     void Step();
     void Register(Collider2D* c);
     void Unregister(Collider2D* c);
@@ -59,9 +60,23 @@ public:
     std::vector<Collider2D*> CollidersAt(Vec2 worldPoint);
 
 private:
+    struct Registered {
+        ContactWorld::ColliderId id;
+        Handle<Collider2D> collider;
+    };
+    // Feeds every collider's shape and pose to the world, which keeps what it was fed last and
+    // re-places only the colliders whose values differ.
+    void SyncPoses();
+    void Deliver(ContactEvent::Phase phase, Collider2D* self, Collider2D* other,
+                 std::vector<Handle<Component>>& receivers);
+
     ContactWorld world_;
     std::unordered_map<ContactWorld::ColliderId, Handle<Collider2D>> colliders_;
-    std::vector<ContactWorld::ColliderId> order_;
+    std::vector<Registered> order_;  // in registration order, walked each step without lookups
+    // Kept from step to step so that delivering contacts reuses their memory.
+    std::vector<ContactEvent> delivering_;
+    std::vector<Handle<Component>> receivers_;
+    std::vector<Component*> components_;
 };
 
 }  // namespace engine
