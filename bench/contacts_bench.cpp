@@ -1,14 +1,51 @@
 // Cost of one contact step: 200 trigger colliders spread over the camera's view (18 x 10 units),
-// boxes and circles of 0.2 to 1 unit, of which 20 move each step at dragging speed.
+// boxes and circles of 0.2 to 1 unit, of which 20 move each step at dragging speed. Every
+// allocation of the program goes through the counting malloc below, so each step also reports
+// the allocations it made ("allocations", per step; a warm step makes none).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "engine/physics/ContactWorld.h"
 
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void __libc_free(void*);
+}
+
 namespace {
+std::atomic<long> allocations{0};
+}
+
+// The C library's allocator, counted (operator new and Box2D's allocations come through here).
+extern "C" {
+void* malloc(size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(n);
+}
+void* calloc(size_t count, size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, n);
+}
+void* realloc(void* p, size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, n);
+}
+void free(void* p) { __libc_free(p); }
+}
+
+namespace {
+
+// Reports the allocations made since `before`, per iteration.
+void CountAllocations(benchmark::State& state, long before) {
+    state.counters["allocations"] =
+        benchmark::Counter(double(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
 
 using engine::ColliderPose;
 using engine::ColliderShape;
@@ -53,13 +90,19 @@ struct Scene {
 
 void BM_StepTwentyMoving(benchmark::State& state) {
     Scene scene;
-    size_t events = 0;
-    for (auto _ : state) {
+    auto step = [&] {
         scene.MoveMovers();
         for (int i = 0; i < kMoving; ++i) scene.world.SetPose(scene.ids[i], scene.poses[i]);
         scene.world.Step();
+    };
+    for (int i = 0; i < 300; ++i) step();  // a whole turn of the movers: buffers grown to the scene's size
+    size_t events = 0;
+    const long before = allocations.load();
+    for (auto _ : state) {
+        step();
         events += scene.world.Events().size();
     }
+    CountAllocations(state, before);
     state.counters["contacts"] = benchmark::Counter(double(events), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StepTwentyMoving);
