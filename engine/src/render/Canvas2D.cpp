@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "render/DrawRecording.h"
 #include "render/Raster.h"
 #include "render/TextLayout.h"
 
@@ -129,6 +130,7 @@ void Canvas2D::Clear(Color color) {
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
+    if (recording_) recording_->draws.push_back({.kind = RecordedDraw::Clear, .color = c});
 }
 
 float Canvas2D::OutputScale() const {
@@ -141,12 +143,14 @@ float Canvas2D::OutputScale() const {
 void Canvas2D::SetClip(const Rect* clip) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (recording_) recording_->draws.push_back({.kind = RecordedDraw::Clip, .clipped = false});
         return;
     }
     int x0 = int(std::floor(clip->x)), y0 = int(std::floor(clip->y));
     int x1 = int(std::ceil(clip->x + clip->w)), y1 = int(std::ceil(clip->y + clip->h));
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     SDL_RenderSetClipRect(renderer_, &r);
+    if (recording_) recording_->draws.push_back({.kind = RecordedDraw::Clip, .clipped = true, .clip = r});
 }
 
 // ---- geometry -------------------------------------------------------------------------------
@@ -154,7 +158,8 @@ void Canvas2D::SetClip(const Rect* clip) {
 // A textured quad that is a rectangle (turned and perhaps mirrored) goes through
 // SDL_RenderCopyExF, which every renderer draws fastest; the software renderer used
 // for headless screenshots draws triangles several times slower.
-static bool EmitAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, SDL_Color color) {
+static bool EmitAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, SDL_Color color,
+                       DrawRecording* recording) {
     Vec2 x = q.tr - q.tl, y = q.bl - q.tl;
     Vec2 rest = q.br - q.tr - y;
     float w2 = x.x * x.x + x.y * x.y, h2 = y.x * y.x + y.y * y.y;
@@ -177,11 +182,15 @@ static bool EmitAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Quad&
     SDL_RenderCopyExF(renderer, texture, nullptr, &dst, angle, nullptr, flip);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    if (recording)
+        recording->draws.push_back(
+            {.kind = RecordedDraw::Copy, .color = color, .texture = texture, .dst = dst, .angle = angle, .flip = flip});
     return true;
 }
 
 void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const Fill& fill) {
-    if (texture && (fill.method == Fill::None || fill.amount >= 1.f) && EmitAsCopy(renderer_, texture, q, color))
+    if (texture && (fill.method == Fill::None || fill.amount >= 1.f) &&
+        EmitAsCopy(renderer_, texture, q, color, recording_))
         return;
     SDL_Vertex v[kMaxFillPoints];
     int n;
@@ -203,6 +212,11 @@ void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const 
     if (n < 3) return;
     static constexpr int kFan[3 * (kMaxFillPoints - 2)] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6};
     SDL_RenderGeometry(renderer_, texture, v, n, kFan, 3 * (n - 2));
+    if (recording_) {
+        RecordedDraw d{.kind = RecordedDraw::Geometry, .texture = texture, .vertexCount = n};
+        std::copy(v, v + n, d.vertices);
+        recording_->draws.push_back(d);
+    }
 }
 
 void Canvas2D::FillQuad(const Quad& quad, Color color) {

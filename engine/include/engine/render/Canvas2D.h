@@ -35,6 +35,8 @@ struct SDL_Surface;
 
 namespace engine {
 
+struct DrawRecording;
+
 enum class Align { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
@@ -99,6 +101,10 @@ public:
     void SetTextureBudget(size_t bytes);
     // Drops every cached texture (after Fonts::SetFiles, or to free memory).
     void ClearCache();
+
+    // While set, every SDL drawing call the canvas makes is also written down there
+    // (render/DrawRecording.h); null stops it.
+    void SetRecording(DrawRecording* recording) { recording_ = recording; }
 
     // The size step an SVG drawn at `scale` × its natural size is rasterised at, and that
     // step's scale (1.25^bucket).
@@ -200,6 +206,7 @@ private:
     std::unordered_set<uint64_t> reportedFailures_;
     CacheStats stats_;
     bool gathering_ = false;
+    DrawRecording* recording_ = nullptr;
     std::vector<Pending> pending_;
     uint64_t drawListSignature_ = 0;
 };

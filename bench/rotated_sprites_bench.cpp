@@ -1,8 +1,9 @@
-// Drawing 1,000 sprites through the engine (scene objects, draw list, Canvas2D)
-// against drawing the same textures with bare SDL_RenderCopyEx calls, both onto
-// the same target: the 1280x720 software-rendered surface that headless
-// screenshots use, or with VET_BENCH_WINDOW=1 a real window (run it under a
-// display, e.g. xvfb-run -a), whose renderer is accelerated when it can be.
+// Many small turned sprites: 1,000 copies of ten 48 px pictures, each at its own angle, drawn
+// through the engine (scene objects, draw list, Canvas2D) against bare SDL_RenderCopyEx calls
+// with the same textures, both onto the same target: the 1280x720 software-rendered surface
+// that headless screenshots use, or with VET_BENCH_WINDOW=1 a real window (run it under a
+// display, e.g. xvfb-run -a). Mostly SDL's rotated-copy path and the engine's cost per sprite
+// at a count no scene reaches; scene_draw_bench measures the real scenes.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -37,7 +38,7 @@ std::string SvgOf(int k) {
 std::unique_ptr<engine::RenderTarget> MakeTarget() {
     const char* w = std::getenv("VET_BENCH_WINDOW");
     if (w && std::string(w) == "1") {
-        if (auto win = engine::WindowTarget::Create("render bench")) {
+        if (auto win = engine::WindowTarget::Create("rotated sprites bench")) {
             SDL_RenderSetVSync(win->Renderer(), 0);
             return win;
         }
