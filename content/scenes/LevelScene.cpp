@@ -39,6 +39,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/audio/SoundManager.h"
 #include "game/guidance/HintHand.h"
+#include "game/guidance/ToolTarget.h"
 #include "game/minigames/BonePartScript.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/Menu.h"
@@ -46,6 +47,7 @@
 #include "game/state/NavigationButtons.h"
 #include "game/treatment/DragItemToAppropriatePlace.h"
 #include "game/treatment/LevelManager.h"
+#include "game/treatment/MissionGame.h"
 #include "game/treatment/Patient.h"
 
 namespace content {
@@ -258,9 +260,23 @@ void LevelHints(GameObject* canvas, game::MenuManager* menus, game::LevelManager
         auto* animator = lm->starAnimationHolder->GetComponent<engine::Animator>();
         return animator && animator->IsInState("StarAquired") && animator->GetNormalizedTime() < 1.f;
     });
+    // A mini-game's completion: its success sparkles, then the wipe back to the room.
+    hint->AddQuiet([lm] {
+        if (!lm) return false;
+        for (const Handle<GameObject>* panel :
+             {&lm->craneGame, &lm->mouthBacteriaGame, &lm->bonesPuzzleGame, &lm->magicPotionGame,
+              &lm->seekAndDestroyBacteriasGame, &lm->sewingWoundGame, &lm->teethGame})
+            if (*panel && (*panel)->activeInHierarchy())
+                for (const game::MissionGame* g : (*panel)->GetComponentsInChildren<game::MissionGame>())
+                    if (g->Completing()) return true;
+        return false;
+    });
     MiniGameHints(hint, level);
     hint->AddRule("highfive", [lm]() -> std::optional<game::HintTarget> {
         if (!lm || !lm->highFiveHand) return std::nullopt;
+        // The raised paw itself, the button the child gives the high five on; the hand's
+        // holder spans the whole patient.
+        if (GameObject* paw = FindActiveNamed(lm->highFiveHand.get(), {"HandButton"})) return game::HintTarget{paw, {}};
         return game::HintTarget{lm->highFiveHand, {}};
     });
     hint->AddRule("reception", [lm]() -> std::optional<game::HintTarget> {
@@ -282,14 +298,18 @@ void LevelHints(GameObject* canvas, game::MenuManager* menus, game::LevelManager
             for (const auto& place : drag->placesToDragItem)
                 if (place && place->activeInHierarchy()) return game::HintTarget{item, place};
         }
-        // A tray: its first piece onto the patient.
+        // Where the tool or the tray's piece does its work; the patient's middle when its
+        // rule names no place.
+        Handle<GameObject> end = patient;
+        if (GameObject* spot = game::WhereToolWorks(item, patient.get())) end = spot;
+        // A tray: its first piece.
         if (auto* scroll = item->GetComponent<engine::ScrollRect>(); scroll && scroll->content) {
             GameObject* content = scroll->content.get();
             for (int c = 0; c < content->ChildCount(); ++c)
-                if (content->Child(c)->activeInHierarchy()) return game::HintTarget{content->Child(c), patient};
+                if (content->Child(c)->activeInHierarchy()) return game::HintTarget{content->Child(c), end};
             return std::nullopt;
         }
-        return game::HintTarget{item, patient};
+        return game::HintTarget{item, end};
     });
 }
 

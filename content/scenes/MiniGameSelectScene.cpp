@@ -1,13 +1,18 @@
 // "MiniGameSelect": the four arcade games as four big picture buttons in the playroom,
-// and the way back to the main menu.
+// and the way back to the main menu. The hint hand points at the first game that can be
+// played.
 #include <array>
+#include <optional>
 
+#include "content/prefabs/Hints.h"
 #include "content/prefabs/PopUps.h"
 #include "content/prefabs/Screen.h"
 #include "content/prefabs/Ui.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/guidance/HintHand.h"
 #include "game/state/MenuManager.h"
 #include "game/state/PlayMiniGame.h"
 #include "game/state/SceneFlow.h"
@@ -61,6 +66,17 @@ void BuildMiniGameSelect(engine::Scene&) {
 
     GameObject* popUps = PopUpsHolder(s.canvas);
     s.menus->disabledObjects = {MessagePopUp(popUps, s.menus)};
+
+    game::HintHand* hint = HintHandOverlay(s.canvas, s.menus);
+    Handle<GameObject> list = games;
+    hint->AddRule("arcade", [list]() -> std::optional<game::HintTarget> {
+        for (int i = 0; list && i < list->ChildCount(); ++i) {
+            GameObject* entry = list->Child(i);
+            const auto* button = entry->GetComponent<engine::Button>();
+            if (entry->activeInHierarchy() && button && button->interactable) return game::HintTarget{entry, {}};
+        }
+        return std::nullopt;
+    });
 }
 
 }  // namespace content

@@ -26,8 +26,13 @@ constexpr Vec2 kTipToCentre{51, 56};
 constexpr float kHandReach = 84;  // half the hand's extent, whatever its turn
 constexpr float kPressTravel = 16;
 constexpr float kBigReach = 130;
+// How far from the middle towards a corner the fingertip rests on what it points at: well
+// inside, where the picture is, not at the edge of its box.
+constexpr float kCornerShare = 0.55f;
+// How far from the middle towards its pointing corner the finger holds a dragged item.
+constexpr float kGrabShare = 0.3f;
 constexpr float kFadeSeconds = 0.25f;
-constexpr Vec2 kDotSize{26, 26};
+constexpr Vec2 kDotSize{30, 30};
 constexpr Vec2 kRippleSize{90, 90};
 
 // Turns a screen vector (y down) counter-clockwise as seen on screen.
@@ -75,7 +80,7 @@ void HintHand::Awake() {
         canvas->sortingOrder = 1000;  // over every menu and pop-up of the screen
     }
     for (int i = 0; i < kPathDots; ++i)
-        dots_.emplace_back(Overlay("PathDot" + std::to_string(i), self, "circle_soft", kDotSize));
+        dots_.emplace_back(Overlay("PathDot" + std::to_string(i), self, "hint_dot", kDotSize));
     hand_ = Overlay("Hand", self, "hint_hand", kHandSize);
     ripple_ = Overlay("TouchRipple", self, "circle_soft", kRippleSize);
 }
@@ -166,19 +171,23 @@ ScreenBox HintHand::BoxOf(const GameObject& obj, Vec2 fallbackSize) {
     return {view.ToScreen(obj.position().xy()), fallbackSize};
 }
 
-HintHand::Pose HintHand::PoseFor(const ScreenBox& box) {
-    // The fingertip rests just inside a corner of the box, the hand outside it. Down and to
-    // the right first; the other corners when the hand would leave the screen there.
-    static constexpr std::array<float, 4> kTurns{0, 270, 90, 180};
+Vec2 HintHand::TipFor(const ScreenBox& box, float rotation) {
+    // The fingertip rests just inside the corner of the box that the hand's body lies
+    // beyond; on a big target (a whole patient) it stays near the middle, on its body.
+    const Vec2 out = TurnOnScreen(kTipToCentre, rotation);  // towards the hand's body
+    const Vec2 corner{out.x > 0 ? 1.f : -1.f, out.y > 0 ? 1.f : -1.f};
     const Vec2 half = box.size * 0.5f;
+    const Vec2 reach{std::min(half.x * kCornerShare, kBigReach), std::min(half.y * kCornerShare, kBigReach)};
+    return {box.centre.x + corner.x * reach.x, box.centre.y + corner.y * reach.y};
+}
+
+HintHand::Pose HintHand::PoseFor(const ScreenBox& box) {
+    // Down and to the right first; the other corners when the hand would leave the screen there.
+    static constexpr std::array<float, 4> kTurns{0, 270, 90, 180};
     Pose fallback;
     for (size_t i = 0; i < kTurns.size(); ++i) {
-        const Vec2 out = TurnOnScreen(kTipToCentre, kTurns[i]);  // towards the hand's body
-        const Vec2 corner{out.x > 0 ? 1.f : -1.f, out.y > 0 ? 1.f : -1.f};
-        // On a big target (a whole patient) the tip stays near its middle, on its body.
-        const Vec2 reach{std::min(half.x * 0.8f, kBigReach), std::min(half.y * 0.8f, kBigReach)};
-        const Vec2 tip{box.centre.x + corner.x * reach.x, box.centre.y + corner.y * reach.y};
-        const Vec2 body = tip + out;
+        const Vec2 tip = TipFor(box, kTurns[i]);
+        const Vec2 body = tip + TurnOnScreen(kTipToCentre, kTurns[i]);
         const bool fits = body.x - kHandReach >= 0 && body.x + kHandReach <= engine::kReferenceWidth &&
                           body.y - kHandReach >= 0 && body.y + kHandReach <= engine::kReferenceHeight;
         if (i == 0) fallback = {tip, kTurns[i]};
@@ -235,7 +244,11 @@ void HintHand::Place(double t) {
         along = 1;
         depth = 0;
     }
-    SetHandAt(start.tip + delta * along, start.rotation, depth);
+    // The finger takes the item near its middle, where a child would, and lets it go near
+    // the middle of the place, the hand turned the same way all along.
+    const Vec2 startTip = from.centre + (start.tip - from.centre) * kGrabShare;
+    const Vec2 endTip = to.centre + (TipFor(to, start.rotation) - to.centre) * kGrabShare;
+    SetHandAt(startTip + (endTip - startTip) * along, start.rotation, depth);
     SetAlpha(hand_.get(), phase < 0.8f ? fade : fade * (1 - (phase - 0.8f) / 0.2f));
     for (size_t i = 0; i < dots_.size(); ++i) {
         GameObject* dot = dots_[i].get();
@@ -243,7 +256,7 @@ void HintHand::Place(double t) {
         const float s = (float(i) + 1) / (float(dots_.size()) + 1);
         dot->SetAnchoredPosition(ScreenToCanvas(from.centre + delta * s));
         dot->SetActive(true);
-        SetAlpha(dot, 0.85f * fade);
+        SetAlpha(dot, 0.95f * fade);
     }
 }
 

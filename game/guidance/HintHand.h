@@ -77,6 +77,8 @@ public:
         float rotation = 0;
     };
     static Pose PoseFor(const ScreenBox& box);
+    // Where the fingertip rests on `box` with the hand at that turn.
+    static engine::Vec2 TipFor(const ScreenBox& box, float rotation);
 
 private:
     struct NamedRule {

@@ -90,17 +90,21 @@ public:
     void GameCompleted() {
         if (completionStarted_) return;
         completionStarted_ = true;
+        completing_ = true;
         this->StartCoroutine(GameCompletedCoroutine());
     }
 
     // The completion sequence has started in this game (and the level is, or will be, told).
     bool CompletionStarted() const { return completionStarted_; }
+    // From the start of the completion sequence until the level has been told.
+    bool Completing() const override { return completing_; }
 
 protected:
     // A new game: its completion may run again, and the level's items bar makes way. Call
     // it from StartGame.
     void BeginGame() {
         completionStarted_ = false;
+        completing_ = false;
         detail::HideLevelItemsBar();
     }
 
@@ -143,10 +147,12 @@ private:
         detail::PlayTransition();
         co_await engine::Seconds(0.45);
         co_await CompletionCleanup();
+        completing_ = false;
         TellLevel();
     }
 
     bool completionStarted_ = false;
+    bool completing_ = false;
 };
 
 }  // namespace game::minigames

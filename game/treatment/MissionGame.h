@@ -28,6 +28,8 @@ public:
     virtual void StartGame() = 0;
     // Called by the level right after StartGame; the magic potion clears its firstTimeStarted.
     virtual void ClearFirstTimeStarted() {}
+    // True while the game's completion sequence runs (the child watches its success).
+    virtual bool Completing() const { return false; }
 };
 
 // The magic potion game: whether a potion is being poured (potions cannot be picked

@@ -291,6 +291,14 @@ def circle_soft():
     return 64, 64, [circle(32, 32, 32, grad, 0)]
 
 
+def hint_dot():
+    """A dot of the hint hand's drag path: white with a dark outline and a soft dark ring
+    round it, so that it reads on the cream walls as well as on a dark panel."""
+    return 48, 48, [circle(24, 24, 23, "outline", 0, op=0.22),
+                    circle(24, 24, 14, "white", O),
+                    circle(24, 24, 6, "sky", 0)]
+
+
 def logo():
     """The clinic cross with a paw and a heart, a cat and a puppy peeking over it."""
     cx, cy = 350, 180
@@ -582,7 +590,7 @@ ALL = {
     "icon_lock_open": icon_lock_open, "star": star_full, "star_empty": star_empty,
     "heart": heart_sprite, "paw": paw_sprite, "sparkle": sparkle, "circle_soft": circle_soft,
     "progress_frame": progress_frame, "progress_fill": progress_fill, "toast_panel": toast_panel,
-    "health_panel": health_panel, "logo": logo, "hint_hand": hint_hand,
+    "health_panel": health_panel, "logo": logo, "hint_hand": hint_hand, "hint_dot": hint_dot,
     "panel_daily": panel_daily, "day_tile": day_tile, "icon_coin": icon_coin, "icon_coins": icon_coins,
     "icon_chest": icon_chest, "bonus_badge": bonus_badge, "time_label": time_label,
     "age_3": age_3, "age_8": age_8, "age_12": age_12, "age_16": age_16, "age_18": age_18, "age_plate": age_plate,
