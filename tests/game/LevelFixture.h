@@ -1,18 +1,17 @@
-// A small treatment level built the way the level scene is meant to be built: a
-// start-up scene with the sound manager, the global state and the host bridge, and a
-// "LevelScene" with the menus, bars, buttons, mini-game panels and one patient
-// template carrying every item, place, marker and wound the treatment components use.
-// Mission components that live in other folders are stood in for by FakeMissionGame.
+// The treatment level as it ships, for the treatment tests: a fresh game booted to the main
+// menu, then "LevelScene" of a hospital built by the game's own scene builder, with an
+// audio backend that records what is played. The fixture only adds handles (the level, the
+// two patients) and the steps a test takes often (open the patient, cure it).
 //
-// Layout: in the doctor menu the patient stands at the centre of the screen, so a point
-// of the patient at local (x, y) canvas units is on screen at (640 + x, 360 - y).
+// Where a test counts how often the level starts a mission, StandInFor() swaps that one
+// mission object's game for a counting stand-in; the object itself (its name, its menu,
+// its place in the scene) stays the real one.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "GameTest.h"
+#include "GameHarness.h"
 #include "SoundFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -22,7 +21,7 @@
 
 namespace treattest {
 
-// Stands in for a mini-game panel or a tool: counts its starts.
+// Stands in for a mission's game: counts its starts.
 class FakeMissionGame : public engine::Behaviour<FakeMissionGame>, public game::MissionGame {
 public:
     int starts = 0;
@@ -38,55 +37,42 @@ public:
     bool PouringSequenceStarted() const override { return pouring; }
 };
 
-struct LevelOptions {
-    int creamWounds = 4;  // wounds given to the creme and the cotton stick (4 or 5)
-    // Run on each patient template once it is built, and on the level controller at the
-    // end of the level's builder: tests add or replace pieces there.
-    std::function<void(engine::GameObject* templ, game::Patient& patient)> decoratePatient;
-    std::function<void(game::LevelManager& level)> decorateLevel;
-};
-
-// Where things stand on the patient (local canvas units).
-inline constexpr engine::Vec2 kItemRest{-400, -250};
-inline constexpr engine::Vec2 kMouthAt{0, -60};
-inline constexpr engine::Vec2 kLeftEyeAt{-60, 60};
-inline constexpr engine::Vec2 kRightEyeAt{60, 60};
-inline constexpr engine::Vec2 kShawingWoundAt{-350, 20};
-inline constexpr engine::Vec2 kEmptySkinAt{300, -150};  // a spot where nothing belongs
-inline constexpr float kWoundRowY = 300;                // wounds at x = -400, -200, 0, 200, 400
-
-inline engine::Vec2 ScreenOfLocal(engine::Vec2 local) { return {640 + local.x, 360 - local.y}; }
-
-struct RegisterTreatmentReset {
-    RegisterTreatmentReset();
-};
-
 class LevelTest : public ::testing::Test {
 protected:
-    gametest::RegisterGameReset gameReset;  // both before the harness, which runs the resets
-    RegisterTreatmentReset treatmentReset;
-    engine::testing::Harness h;
+    gametest::GameHarness h{1};
     gametest::RecordingAudio* audio = nullptr;
-    LevelOptions options;
 
     void SetUp() override;
 
-    // Boots the start-up scene, then loads the level in `hospital`.
+    // Boots a fresh game and opens the level of `hospital`; the curtain has lifted.
     void BootLevel(int hospital = 1);
     game::LevelManager* level() const { return game::LevelManager::levelManager.get(); }
     game::Patient* CurrentPatient() const;
     game::Patient* NextPatient() const;
-    // The current patient's missions become these objects.
+    // The current patient's missions become these objects, and every marker of the patient
+    // (thorns, wounds, ticks ...) is shown, so the items have all their targets.
     void SetMissions(const std::vector<engine::GameObject*>& missions);
     // Opens the current patient and waits until its first mission has started.
     void StartTreatment();
-    // Treats the current patient with one tool mission and ends it: the high-five hand is up.
+    // Treats the current patient with one stood-in tool mission and ends it: the high-five
+    // hand is up.
     void CureCurrentPatient();
     // Runs frames until the high five has put the patient back at the reception.
     bool WaitForReception(double maxSeconds = 20);
+    // The mission object's own game is replaced by a counting stand-in (after a frame, when
+    // the real one is gone); returns the stand-in.
+    FakeMissionGame* StandInFor(engine::GameObject* mission);
 
-    // Presses on an item and drags it to a point of the patient, then holds still.
-    void GrabAndMove(engine::GameObject* item, engine::Vec2 toLocal, double seconds = 0.2);
+    // Puts a finger on an item's picture (the item is then held).
+    void Grab(engine::GameObject* item);
+    // Takes an item by its picture and brings its working point (its tip, where it touches)
+    // onto a screen point, then holds still.
+    void GrabAndMove(engine::GameObject* item, engine::Vec2 to, double seconds = 0.2);
+    // With the item still held: its working point glides onto another screen point (and the
+    // finger stays there until the item has caught up).
+    void MoveHeldTo(engine::Vec2 to, double seconds = 0.1);
+    // Where an object is on the screen.
+    engine::Vec2 ScreenOf(const engine::GameObject* obj) const { return h.ScreenPointOf(obj); }
 
     int Plays(const std::string& clip) const;
     int Stops(const std::string& clip) const;
@@ -94,9 +80,13 @@ protected:
     static std::string StateOf(const engine::GameObject* animated);
     static FakeMissionGame* Game(const engine::GameObject* obj);
     static engine::GameObject* HandButton(const game::Patient* p);
-    // The number of the injury picture a patient shows ("Injury<n>"), -1 when none.
+    // The number of the injury picture a patient shows ("injury_<n>"), -1 when none.
     static int InjuryOf(const game::Patient* p);
     float ItemsFill() const;
+
+private:
+    engine::Vec2 heldTip_;  // from the finger to the held item's working point, in screen pixels
+    engine::Handle<engine::GameObject> held_;
 };
 
 }  // namespace treattest

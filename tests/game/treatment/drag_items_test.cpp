@@ -6,6 +6,7 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/Physics2D.h"
 #include "game/LevelFixture.h"
+#include "game/TreatmentPlay.h"
 #include "game/treatment/DragItemToAppropriatePlace.h"
 #include "game/treatment/HoldingItemOverItem.h"
 #include "game/treatment/ItemDragScritp.h"
@@ -35,14 +36,13 @@ struct DragTest : LevelTest {
         StartTreatment();
         h.Advance(0.7);  // the places are on, the settings button is free
     }
-    // Presses the item and moves the finger toward a point of the patient in small
-    // steps until the item is on a place; returns the game time of the drop.
-    double DragUntilDropped(Vec2 toLocal) {
+    // Presses the item and moves the finger in small steps until the item's tip, heading
+    // for a screen point, is on a place; returns the game time of the drop.
+    double DragUntilDropped(Vec2 to) {
         auto* drop = item->GetComponent<game::DragItemToAppropriatePlace>();
         h.Down(h.ScreenPointOf(item));
-        const Vec2 from = h.pointer();
-        for (int i = 1; i <= 30 && !drop->Dropped(); ++i)
-            h.Move(Vec2::Lerp(from, ScreenOfLocal(toLocal), float(i) / 30.f));
+        const Vec2 from = h.pointer(), finger = to - Drag(item)->offsetVector.xy();
+        for (int i = 1; i <= 30 && !drop->Dropped(); ++i) h.Move(Vec2::Lerp(from, finger, float(i) / 30.f));
         EXPECT_TRUE(drop->Dropped());
         return engine::Time::time;
     }
@@ -65,9 +65,9 @@ TEST_F(DragTest, APressWhileAPopUpIsOpenPicksNothingUpAndLightsNothing) {
     StartWith(PickVakcine);
     level()->menuManager->ShowPopUpMenu(level()->menuManager->disabledObjects[2].get());
     const Vec3 before = item->position();
-    GrabAndMove(item, {0, 100});
+    GrabAndMove(item, ScreenOf(CurrentPatient()->gameObject()));
     EXPECT_FALSE(Drag(item)->isHoldingItem);
-    EXPECT_FALSE(ImageOn(CurrentPatient()->gameObject()->FindChild("VakcinePlace")));
+    EXPECT_FALSE(ImageOn(CurrentPatient()->gameObject()->FindChild("Body/VakcinePlace")));
     EXPECT_LT(Distance2D(item->position(), before), 1e-3f);
 }
 
@@ -100,11 +100,11 @@ TEST_P(TargetLight, PressLightsTheTargetAndReleaseOrPauseSwitchesItOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, TargetLight,
-                         ::testing::Values(LightCase{"Vakcine", PickVakcine, "VakcinePlace"},
-                                           LightCase{"IceBag", PickIceBag, "IcePlace/IceGlow"},
-                                           LightCase{"CottonPiece", PickCotton, "Ear/EarLight"},
-                                           LightCase{"BandageItem", PickBandage, "BandagePlace"},
-                                           LightCase{"UltraSound", PickUltraSound, "StomackPlace"}),
+                         ::testing::Values(LightCase{"Vakcine", PickVakcine, "Body/VakcinePlace"},
+                                           LightCase{"IceBag", PickIceBag, "Body/Forhead/Glow"},
+                                           LightCase{"CottonPiece", PickCotton, "Body/Ear/Glow"},
+                                           LightCase{"BandageItem", PickBandage, "Body/BandagePlace"},
+                                           LightCase{"UltraSound", PickUltraSound, "Body/StomackPlace"}),
                          [](const auto& param) { return std::string(param.param.what); });
 
 std::vector<bool> Overlays(const game::HoldingItemOverItem* hold) {
@@ -125,9 +125,12 @@ TEST_F(DragTest, CremeLightsEveryWoundNotYetFixed) {
 }
 
 TEST_F(DragTest, CottonStickLightsAtMostTheFirstFourWoundsNotDone) {
-    options.creamWounds = 5;
     StartWith(PickCottonStick);
     auto* hold = item->GetComponent<game::HoldingItemOverItem>();
+    ASSERT_EQ(hold->wounds.size(), 4u);
+    // A fifth wound, as a patient with one more scratch would have.
+    GameObject* last = hold->wounds.back().get();
+    hold->wounds.emplace_back(GameObject::Instantiate(last, last->Parent()));
     ASSERT_EQ(hold->wounds.size(), 5u);
     hold->item3Done = true;
     h.Down(h.ScreenPointOf(item));
@@ -138,7 +141,8 @@ TEST_F(DragTest, CottonStickLightsAtMostTheFirstFourWoundsNotDone) {
 
 TEST_F(DragTest, AnItemFollowsTheFingerAndLetGoElsewhereGlidesHome) {
     StartWith(PickVakcine);
-    GrabAndMove(item, {-100, -300});
+    GrabAndMove(item, {540, 660});  // low on the screen, away from every place
+    gametest::Tremble(h, 10);       // the item catches up with the finger
     const Vec3 finger = Vec3{-100 / 72.f, -300 / 72.f, 0};
     EXPECT_LT(Distance2D(item->position(), finger), 0.02f);
     EXPECT_FALSE(item->GetComponent<game::DragItemToAppropriatePlace>()->Dropped());
@@ -180,7 +184,6 @@ TEST(PotionDrag, APotionTakesItsPlaceAsRestAndCannotBePickedUpWhilePouring) {
 struct DropCase {
     const char* what;
     GameObject* (*pick)(game::Patient&);
-    Vec2 place;            // where the place is on the patient
     double reportSeconds;  // from the drop to the report to the level
     const char* sound;     // played at the drop
     const char* animated;  // path of the object whose animator starts a state at the drop ("" the item)
@@ -197,7 +200,11 @@ TEST_P(DropItem, GlidesOntoItsPlacePlaysItsEffectAndReportsOnTime) {
     GameObject* settings = level()->settingsButton.get();
     ASSERT_TRUE(Interactable(settings));
 
-    const double dropped = DragUntilDropped(c.place);
+    const double dropped = DragUntilDropped(ScreenOf(place));
+    // The item glides to where the place was when it touched it (the patient breathes on, so
+    // the place is a fraction of a pixel from there a frame later).
+    const Vec3 placeAtDrop = place->position();
+    constexpr float kPixel = 1 / 72.f;
     if (c.sound[0]) {
         EXPECT_EQ(Plays(c.sound), 1);
     }
@@ -209,12 +216,12 @@ TEST_P(DropItem, GlidesOntoItsPlacePlaysItsEffectAndReportsOnTime) {
     EXPECT_FALSE(place->GetComponent<engine::BoxCollider2D>()->enabled()) << "a place is used once";
 
     // The finger goes away and lets go: the item still glides onto its place.
-    h.MoveTo(ScreenOfLocal({-300, 0}), 0.1);
+    h.MoveTo(Vec2{340, 360}, 0.1);
     h.Up();
     auto* sparkle = level()->sparcleParticle->GetComponent<engine::ParticleSystem>();
     ASSERT_TRUE(h.RunUntil([&] { return sparkle->isPlaying(); }, 0.6));
-    EXPECT_LT(Vec3::Distance(item->position(), place->position()), 1e-4f);
-    EXPECT_LT(Distance2D(level()->sparcleParticle->position(), place->position()), 1e-4f);
+    EXPECT_LT(Vec3::Distance(item->position(), placeAtDrop), kPixel);
+    EXPECT_LT(Distance2D(level()->sparcleParticle->position(), placeAtDrop), kPixel);
     ASSERT_TRUE(h.RunUntil([&] { return !Interactable(settings); }, 4));
     EXPECT_NEAR(engine::Time::time - dropped, c.reportSeconds, 0.05);
 
@@ -226,26 +233,25 @@ TEST_P(DropItem, GlidesOntoItsPlacePlaysItsEffectAndReportsOnTime) {
     EXPECT_EQ(level()->currentMissionItemIndex, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, DropItem,
-    ::testing::Values(DropCase{"Vakcine", PickVakcine, {250, -50}, 2.1, "vakcine", "", "VakcineShot"},
-                      DropCase{"IceBag", PickIceBag, {300, 150}, 0.7, "icebag", "", ""},
-                      DropCase{
-                          "BandageItem", PickBandage, {200, -250}, 0.7, "bandage", "BandageImage", "BandageImageShow"},
-                      DropCase{"CottonPiece", PickCotton, {-200, 150}, 0.7, "", "", ""},
-                      DropCase{"Spoon", PickSpoon, {150, -100}, 0.7, "syrup", "Mouth", "MouthSwallow"}),
-    [](const auto& param) { return std::string(param.param.what); });
+INSTANTIATE_TEST_SUITE_P(Items, DropItem,
+                         ::testing::Values(DropCase{"Vakcine", PickVakcine, 2.1, "vakcine", "", "VakcineShot"},
+                                           DropCase{"IceBag", PickIceBag, 0.7, "icebag", "", ""},
+                                           DropCase{"BandageItem", PickBandage, 0.7, "bandage", "Body/BandageImage",
+                                                    "BandageImageShow"},
+                                           DropCase{"CottonPiece", PickCotton, 0.7, "", "", ""},
+                                           DropCase{"Spoon", PickSpoon, 0.7, "syrup", "Body/Mouth", "MouthSwallow"}),
+                         [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(DragTest, TheSpoonGivesItsSyrupAtTheDrop) {
     StartWith(PickSpoon);
-    DragUntilDropped({150, -100});
+    DragUntilDropped(ScreenOf(CurrentPatient()->gameObject()->FindChild("Body/SpoonPlace")));
     EXPECT_EQ(StateOf(item), "GiveSirup");
     EXPECT_EQ(StateOf(CurrentPatient()->mouth.get()), "MouthSwallow");
 }
 
 TEST_F(DragTest, TheBandageSoundStopsSevenTenthsAfterTheDrop) {
     StartWith(PickBandage);
-    DragUntilDropped({200, -250});
+    DragUntilDropped(ScreenOf(CurrentPatient()->bandagePlace.get()));
     EXPECT_FALSE(ImageOn(CurrentPatient()->bandagePlace.get()));
     h.Up();
     h.Advance(0.6);
@@ -256,7 +262,7 @@ TEST_F(DragTest, TheBandageSoundStopsSevenTenthsAfterTheDrop) {
 
 TEST_F(DragTest, TheCottonPieceStaysInTheEar) {
     StartWith(PickCotton);
-    DragUntilDropped({-200, 150});
+    DragUntilDropped(ScreenOf(CurrentPatient()->ear.get()));
     game::Patient* p = CurrentPatient();
     EXPECT_EQ(item->Parent(), p->ear.get());
     EXPECT_FALSE(p->ear->Child(0)->GetComponent<engine::Image>()->enabled());
@@ -269,23 +275,24 @@ TEST_F(DragTest, TheCottonPieceStaysInTheEar) {
 TEST_F(DragTest, TheNeedleIsDoneOnAShavedWoundOnlyAndOnlyOnce) {
     StartWith(PickNeedle);
     EXPECT_TRUE(level()->itemsProgressbar->activeSelf());
-    GameObject* wound = CurrentPatient()->gameObject()->FindChild("ShawingWound");
+    GameObject* wound = CurrentPatient()->gameObject()->FindChild("Body/ShawingHolder/ShawingWound");
     ASSERT_NE(wound, nullptr);
+    const Vec2 woundAt = ScreenOf(wound);
 
-    GrabAndMove(item, kEmptySkinAt);
+    GrabAndMove(item, ScreenOf(CurrentPatient()->gameObject()->FindChild("Body/Head")));  // no wound there
     h.Up();
     h.Advance(1.2);
     EXPECT_EQ(level()->woundForSewing.get(), nullptr);
     EXPECT_EQ(level()->currentMissionItemIndex, 0);
 
-    GrabAndMove(item, kShawingWoundAt);
+    GrabAndMove(item, woundAt);
     EXPECT_EQ(wound->name, "ShawedWound");
     EXPECT_EQ(level()->woundForSewing.get(), wound);
     EXPECT_EQ(Plays("characterKuka"), 1);
     EXPECT_FALSE(Drag(item)->isHoldingItem);
     EXPECT_TRUE(Drag(item)->enabled()) << "the needle keeps its drag and goes home";
     h.Up();
-    GrabAndMove(item, kShawingWoundAt);  // a second touch does nothing
+    GrabAndMove(item, woundAt);  // a second touch does nothing
     h.Up();
     EXPECT_EQ(Plays("characterKuka"), 1);
     h.Advance(0.7);

@@ -1,6 +1,7 @@
 // Hold-over items (contact time while held fills the bar), the thermometer, and the
 // pupils that follow the pointer.
 #include <cmath>
+#include <string>
 
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -28,6 +29,12 @@ struct HoldTest : LevelTest {
         h.Advance(0.7);  // the item's counters are cleared 0.6 s after it starts
         hold = item->GetComponent<game::HoldingItemOverItem>();
     }
+    // A body place of the current patient ("LeftEye").
+    GameObject* Place(const std::string& name) const {
+        return CurrentPatient()->gameObject()->FindChild("Body/" + name);
+    }
+    // The seconds of contact a holding time (a share of the bar) stands for.
+    double SecondsHeld(float share) const { return double(share) * hold->neededTime; }
     GameObject* item = nullptr;
     game::HoldingItemOverItem* hold = nullptr;
 };
@@ -45,12 +52,13 @@ GameObject* PickThermometer(game::Patient& p) { return p.thermometerItem.get(); 
 bool ImageOn(const GameObject* obj) { return obj->GetComponent<engine::Image>()->enabled(); }
 
 TEST_F(HoldTest, EyeDropsNeedBothEyesEachForHalfTheTime) {
-    StartWith(PickEyeDrops);  // neededTime 1 s
-    GrabAndMove(item, kLeftEyeAt, 0.1);
-    h.Advance(0.3);
+    StartWith(PickEyeDrops);
+    const double half = hold->neededTime / 2;  // seconds on each eye
+    GrabAndMove(item, ScreenOf(Place("LeftEye")), 0.1);
+    h.Advance(half - SecondsHeld(hold->holdingTimeItemOne) - 0.06);
     EXPECT_FALSE(hold->item1Done);
-    EXPECT_GT(hold->holdingTimeItemOne, 0.25f);
-    h.Advance(0.3);
+    EXPECT_GT(hold->holdingTimeItemOne, 0.45f);
+    h.Advance(0.12);
     EXPECT_TRUE(hold->item1Done);
     EXPECT_TRUE(h.LogContains("Zavrseno drzanje item 2!"));
     EXPECT_NEAR(ItemsFill(), 0.5f, 1e-4);
@@ -61,12 +69,12 @@ TEST_F(HoldTest, EyeDropsNeedBothEyesEachForHalfTheTime) {
     EXPECT_EQ(level()->currentMissionItemIndex, 0);
     EXPECT_FLOAT_EQ(hold->holdingTimeItemTwo, 0);
 
-    GrabAndMove(item, kRightEyeAt, 0.1);
-    h.Advance(0.3);
+    GrabAndMove(item, ScreenOf(Place("RightEye")), 0.1);
+    h.Advance(half - SecondsHeld(hold->holdingTimeItemTwo) - 0.06);
     EXPECT_FALSE(hold->item2Done);
     EXPECT_NEAR(ItemsFill(), hold->holdingTimeItemOne + hold->holdingTimeItemTwo, 1e-4);
-    EXPECT_GT(ItemsFill(), 0.75f);
-    h.Advance(0.3);
+    EXPECT_GT(ItemsFill(), 0.95f);
+    h.Advance(0.12);
     EXPECT_TRUE(hold->item2Done);
     EXPECT_TRUE(h.LogContains("Zavrseno drzanje item 3!"));
     h.Up();
@@ -77,7 +85,7 @@ TEST_F(HoldTest, EyeDropsNeedBothEyesEachForHalfTheTime) {
 TEST_F(HoldTest, ContactWithoutHoldingCountsNothing) {
     StartWith(PickEyeDrops);
     // The item is put on the eye without a finger on it.
-    item->SetPosition({kLeftEyeAt.x / 72.f, kLeftEyeAt.y / 72.f, 0});
+    item->SetPosition(Place("LeftEye")->position());
     item->GetComponent<game::ItemDragScritp>()->returnToStartPosition = false;
     h.Advance(1);
     EXPECT_FLOAT_EQ(hold->holdingTimeItemOne, 0);
@@ -94,18 +102,24 @@ class WoundRubbing : public HoldTest, public ::testing::WithParamInterface<Wound
 
 TEST_P(WoundRubbing, EachWoundNeedsItsShareOfTheTime) {
     const WoundCase c = GetParam();
-    options.creamWounds = c.wounds;
     StartWith(c.pick);
+    ASSERT_EQ(hold->wounds.size(), 4u);
+    if (c.wounds == 5) {  // one more scratch, on the head, away from the four on the body
+        GameObject* last = hold->wounds.back().get();
+        GameObject* fifth = GameObject::Instantiate(last, last->Parent());
+        fifth->SetAnchoredPosition({0, 190});
+        hold->wounds.emplace_back(fifth);
+    }
     ASSERT_EQ(int(hold->wounds.size()), c.wounds);
     const bool stick = std::string(c.what).find("Stick") != std::string::npos;
-    const double share = 2.0 / c.wounds;  // neededTime 2 s
-    h.Down(h.ScreenPointOf(item));
+    const double share = hold->neededTime / c.wounds;  // seconds on each wound
+    Grab(item);
     for (int k = 0; k < c.wounds; ++k) {
         GameObject* wound = hold->wounds[size_t(k)].get();
-        h.MoveTo(ScreenOfLocal({-400.f + 200.f * float(k), kWoundRowY}), 0.1);
-        h.Advance(share - 0.12);
+        MoveHeldTo(ScreenOf(wound), 0.1);
+        h.Advance(share - SecondsHeld(hold->HoldingTime(k)) - 0.06);
         EXPECT_FALSE(hold->Done(k)) << "wound " << k;
-        h.Advance(0.25);
+        h.Advance(0.12);
         ASSERT_TRUE(hold->Done(k)) << "wound " << k;
         EXPECT_TRUE(h.LogContains("Zavrseno drzanje item " + std::to_string(k + 1) + "!"));
         EXPECT_EQ(wound->GetComponent<engine::Image>()->sprite->name, "FixedThornAndWound");
@@ -132,14 +146,15 @@ INSTANTIATE_TEST_SUITE_P(Items, WoundRubbing,
                          [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(HoldTest, AlcoholCottonCleansTheFirstTwoWoundsWithASparkleEach) {
-    StartWith(PickAlcohol);  // neededTime 1 s: half a second each
-    h.Down(h.ScreenPointOf(item));
+    StartWith(PickAlcohol);  // half its time on each wound
+    GrabAndMove(item, ScreenOf(hold->wounds[0].get()), 0.1);
     for (int k = 0; k < 2; ++k) {
-        h.MoveTo(ScreenOfLocal({-400.f + 200.f * float(k), kWoundRowY}), 0.1);
-        h.Advance(0.65);
+        MoveHeldTo(ScreenOf(hold->wounds[size_t(k)].get()), 0.1);
+        h.Advance(hold->neededTime / 2 + 0.06);
         ASSERT_TRUE(hold->Done(k));
         const Vec3 at = hold->wounds[size_t(k)]->position();
-        EXPECT_LT(Vec2::Distance(level()->sparcleParticle->position().xy(), at.xy()), 1e-4f);
+        // On the wound, as it was when it was done (the patient breathes: within a pixel).
+        EXPECT_LT(Vec2::Distance(level()->sparcleParticle->position().xy(), at.xy()), 1 / 72.f);
     }
     EXPECT_TRUE(h.LogContains("Zavrseno drzanje item 1!"));
     EXPECT_TRUE(h.LogContains("Zavrseno drzanje item 2!"));
@@ -153,7 +168,7 @@ TEST_F(HoldTest, MouthSprayStopsAtOnceWhenLetGoOrMovedOff) {
     game::Patient* p = CurrentPatient();
     auto* mist = item->Child(0)->GetComponent<engine::ParticleSystem>();
 
-    GrabAndMove(item, kMouthAt, 0.1);
+    GrabAndMove(item, ScreenOf(p->mouth.get()), 0.1);
     h.Advance(0.2);
     EXPECT_TRUE(hold->droppingStarted);
     EXPECT_EQ(Plays("spray"), 1);
@@ -166,11 +181,11 @@ TEST_F(HoldTest, MouthSprayStopsAtOnceWhenLetGoOrMovedOff) {
     EXPECT_FALSE(mist->isPlaying());
 
     h.Advance(0.5);
-    GrabAndMove(item, kMouthAt, 0.1);
+    GrabAndMove(item, ScreenOf(p->mouth.get()), 0.1);
     h.Advance(0.2);
     EXPECT_TRUE(mist->isPlaying());
     const int stops = Stops("spray");
-    h.MoveTo(ScreenOfLocal({-300, -100}), 0.1);
+    MoveHeldTo({340, 460}, 0.1);  // beside the patient
     h.Frame(3);
     EXPECT_FALSE(hold->droppingStarted);
     EXPECT_GT(Stops("spray"), stops);
@@ -178,7 +193,7 @@ TEST_F(HoldTest, MouthSprayStopsAtOnceWhenLetGoOrMovedOff) {
     EXPECT_FALSE(mist->isPlaying());
 
     // Back on the mouth until the spray is done: the mouth takes no more contact.
-    h.MoveTo(ScreenOfLocal(kMouthAt), 0.1);
+    MoveHeldTo(ScreenOf(p->mouth.get()), 0.1);
     ASSERT_TRUE(h.RunUntil([&] { return hold->item1Done; }, 2));
     EXPECT_FALSE(p->mouth->GetComponent<engine::BoxCollider2D>()->enabled());
     h.Up();
@@ -189,11 +204,11 @@ TEST_F(HoldTest, MouthSprayStopsAtOnceWhenLetGoOrMovedOff) {
 TEST_F(HoldTest, TheEarLampClicksOnReachingTheEarAndOnLeavingIt) {
     StartWith(PickLamp);
     GameObject* light = item->Child(0);
-    GrabAndMove(item, {-200, 150}, 0.1);
+    GrabAndMove(item, ScreenOf(CurrentPatient()->ear.get()), 0.1);
     h.Advance(0.1);
     EXPECT_EQ(Plays("turnOnLamp"), 1);
     EXPECT_TRUE(ImageOn(light));
-    h.MoveTo(ScreenOfLocal({-400, 0}), 0.1);
+    MoveHeldTo({240, 360}, 0.1);
     h.Frame(3);
     EXPECT_EQ(Plays("turnOnLamp"), 2);
     EXPECT_FALSE(ImageOn(light));
@@ -202,11 +217,11 @@ TEST_F(HoldTest, TheEarLampClicksOnReachingTheEarAndOnLeavingIt) {
 TEST_F(HoldTest, TheUltrasoundProbeHumsOverTheBellyOnly) {
     StartWith(PickUltraSound);
     GameObject* belly = CurrentPatient()->stomackPlace.get();
-    GrabAndMove(item, {0, -200}, 0.1);
+    GrabAndMove(item, ScreenOf(belly), 0.1);
     h.Frame(2);
     EXPECT_EQ(Plays("ultrasound"), 1);
     EXPECT_FALSE(ImageOn(belly));
-    h.MoveTo(ScreenOfLocal({-400, -300}), 0.1);
+    MoveHeldTo({240, 660}, 0.1);
     h.Frame(3);
     EXPECT_EQ(Stops("ultrasound"), 1);
     EXPECT_TRUE(ImageOn(belly));
@@ -215,7 +230,7 @@ TEST_F(HoldTest, TheUltrasoundProbeHumsOverTheBellyOnly) {
 TEST_F(HoldTest, NoseDropsPauseWhenLiftedAndFinishOnTheNose) {
     StartWith(PickNoseDrops);
     game::Patient* p = CurrentPatient();
-    GrabAndMove(item, {0, 0}, 0.1);
+    GrabAndMove(item, ScreenOf(CurrentPatient()->nose.get()), 0.1);
     h.Advance(0.3);
     EXPECT_EQ(StateOf(item), "NoseDropsActive");
     EXPECT_EQ(Plays("noseDrops"), 1);
@@ -223,7 +238,7 @@ TEST_F(HoldTest, NoseDropsPauseWhenLiftedAndFinishOnTheNose) {
     EXPECT_EQ(StateOf(item), "NoseDropsInactive");
     EXPECT_EQ(Stops("noseDrops"), 1);
 
-    GrabAndMove(item, {0, 0}, 0.1);
+    GrabAndMove(item, ScreenOf(CurrentPatient()->nose.get()), 0.1);
     ASSERT_TRUE(h.RunUntil([&] { return hold->item1Done; }, 2));
     EXPECT_FALSE(ImageOn(p->nose->Child(0)));
     EXPECT_FALSE(p->nose->GetComponent<engine::BoxCollider2D>()->enabled());
@@ -234,7 +249,7 @@ TEST_F(HoldTest, NoseDropsPauseWhenLiftedAndFinishOnTheNose) {
 
 TEST_F(HoldTest, LeavingTheLevelWhileTheDropsRunStopsTheirSound) {
     StartWith(PickNoseDrops);
-    GrabAndMove(item, {0, 0}, 0.1);
+    GrabAndMove(item, ScreenOf(CurrentPatient()->nose.get()), 0.1);
     h.Advance(0.2);
     ASSERT_TRUE(hold->droppingStarted);
     const int stops = Stops("noseDrops");
@@ -253,9 +268,8 @@ TEST_F(HoldTest, TheThermometerFillsByItselfOnceItTouchesTheMouth) {
 
     auto* drag = item->GetComponent<game::ItemDragScritp>();
     h.Down(h.ScreenPointOf(item));
-    const Vec2 from = h.pointer();
-    for (int i = 1; i <= 30 && drag->draggingSpeed != 0; ++i)
-        h.Move(Vec2::Lerp(from, ScreenOfLocal(kMouthAt), float(i) / 30.f));
+    const Vec2 from = h.pointer(), finger = ScreenOf(p->mouth.get()) - drag->offsetVector.xy();
+    for (int i = 1; i <= 30 && drag->draggingSpeed != 0; ++i) h.Move(Vec2::Lerp(from, finger, float(i) / 30.f));
     ASSERT_EQ(drag->draggingSpeed, 0);
     h.Up();  // the finger is gone at once
     EXPECT_EQ(StateOf(p->mouth.get()), "MouthOpen");
@@ -263,7 +277,8 @@ TEST_F(HoldTest, TheThermometerFillsByItselfOnceItTouchesTheMouth) {
 
     h.Advance(0.5);
     EXPECT_GT(fill->fillAmount, 0.2f);
-    EXPECT_LT(Vec2::Distance(item->position().xy(), p->mouth->position().xy()), 1e-4f) << "pinned on the mouth";
+    // Pinned on the mouth, which breathes with the patient (the pin follows it a frame later).
+    EXPECT_LT(Vec2::Distance(item->position().xy(), p->mouth->position().xy()), 6 / 72.f) << "pinned on the mouth";
     bool neverAbove = true;
     ASSERT_TRUE(h.RunUntil(
         [&] {

@@ -44,6 +44,7 @@ TEST_F(LevelTest, OpeningThePatientStartsItsFirstMissionInTheDoctorMenu) {
     BootLevel(3);
     game::LevelManager* lm = level();
     game::Patient* p = CurrentPatient();
+    FakeMissionGame* crane = StandInFor(lm->craneGame.get());
     SetMissions({lm->craneGame.get(), p->vakcineItem.get()});
     h.Press(h.ScreenPointOf(lm->playPatientButton1.get()));
     EXPECT_FALSE(Interactable(lm->settingsButton.get()));
@@ -58,7 +59,7 @@ TEST_F(LevelTest, OpeningThePatientStartsItsFirstMissionInTheDoctorMenu) {
     EXPECT_EQ(lm->currentMissionItemIndex, 0);
     EXPECT_TRUE(lm->craneGame->activeSelf());
     EXPECT_FALSE(p->vakcineItem->activeSelf());
-    EXPECT_EQ(Game(lm->craneGame.get())->starts, 1);
+    EXPECT_EQ(crane->starts, 1);
     EXPECT_EQ(lm->menuManager->currentMenu->gameObject(), lm->craneGame.get());  // a mini-game is the menu
     EXPECT_TRUE(lm->hospitalBackgrounds[2]->activeSelf());
     EXPECT_TRUE(Interactable(lm->playPatientButton1.get()));
@@ -69,7 +70,7 @@ TEST_F(LevelTest, OpeningThePatientStartsItsFirstMissionInTheDoctorMenu) {
     lm->SetCurrentLevel();
     lm->SetCurrentLevel();
     h.Advance(0.6);
-    EXPECT_EQ(Game(lm->craneGame.get())->starts, 1);
+    EXPECT_EQ(crane->starts, 1);
 }
 
 TEST_F(LevelTest, APressWhileAPopUpIsOpenStartsNoTreatment) {
@@ -86,11 +87,13 @@ TEST_F(LevelTest, MissionsEndOneAfterAnotherAndTheLastMakesThePatientHappy) {
     BootLevel();
     game::LevelManager* lm = level();
     game::Patient* p = CurrentPatient();
+    FakeMissionGame* tweezers = StandInFor(p->pincetteItem.get());
+    FakeMissionGame* potion = StandInFor(lm->magicPotionGame.get());
     SetMissions({p->pincetteItem.get(), lm->magicPotionGame.get(), p->cottonPieceItem.get()});
     StartTreatment();
     EXPECT_TRUE(p->removedThorns->activeSelf());
     EXPECT_EQ(p->pincetteItem->Parent(), p->notAnimatedObjectsHolder.get());
-    EXPECT_EQ(Game(p->pincetteItem.get())->starts, 1);
+    EXPECT_EQ(tweezers->starts, 1);
 
     // The tweezers report twice: the second report is the same mission's and is ignored.
     lm->FinishedUsingItem();
@@ -99,7 +102,6 @@ TEST_F(LevelTest, MissionsEndOneAfterAnotherAndTheLastMakesThePatientHappy) {
     EXPECT_EQ(lm->currentMissionItemIndex, 1);
     EXPECT_FALSE(p->pincetteItem->activeSelf());
     EXPECT_FALSE(lm->removedThorns->activeSelf());
-    FakeMissionGame* potion = Game(lm->magicPotionGame.get());
     EXPECT_EQ(potion->starts, 1);
     EXPECT_EQ(potion->firstTimeCleared, 1);
 
@@ -127,12 +129,13 @@ TEST_F(LevelTest, TheNeedleListedTwiceIsShownAgainOnItsSecondTurn) {
     BootLevel();
     game::LevelManager* lm = level();
     game::Patient* p = CurrentPatient();
+    FakeMissionGame* sewing = StandInFor(lm->sewingWoundGame->FindChild("NeedleControler"));
     SetMissions({p->needleItem.get(), lm->sewingWoundGame.get(), p->needleItem.get()});
     StartTreatment();
     lm->FinishedUsingItem();
     h.Advance(0.8);
     EXPECT_FALSE(p->needleItem->activeSelf());
-    EXPECT_EQ(Game(lm->sewingWoundGame->FindChild("NeedleControler"))->starts, 1);
+    EXPECT_EQ(sewing->starts, 1);
     lm->FinishedUsingItem();
     h.Advance(0.2);
     EXPECT_EQ(lm->currentMissionItemIndex, 2);
@@ -143,13 +146,16 @@ TEST_F(LevelTest, EachKindOfMissionIsStartedTheWayItsNameSays) {
     BootLevel();
     game::LevelManager* lm = level();
     game::Patient* p = CurrentPatient();
+    FakeMissionGame* clamp = StandInFor(p->clampItem.get());
+    FakeMissionGame* spray = StandInFor(p->tickRemovalBottle.get());
+    FakeMissionGame* plate = StandInFor(lm->rendgenItem.get());
     SetMissions({p->clampItem.get(), p->tickRemovalBottle.get(), lm->rendgenItem.get(), lm->plastersScrollRect.get(),
                  lm->foodScrollRect.get(), p->thermometerItem.get()});
     game::LevelManager::plastersPasted = 3;
     StartTreatment();
     EXPECT_TRUE(p->removedCreatures->activeSelf());  // the clamp's drop zone
     EXPECT_EQ(p->removedCreatures->Parent(), p->notAnimatedObjectsHolder.get());
-    EXPECT_EQ(Game(p->clampItem.get())->starts, 1);
+    EXPECT_EQ(clamp->starts, 1);
 
     auto next = [&] {
         lm->menuManager->ShowMenu(lm->doctorMenu.get());
@@ -158,10 +164,10 @@ TEST_F(LevelTest, EachKindOfMissionIsStartedTheWayItsNameSays) {
     };
     next();
     EXPECT_FALSE(p->removedCreatures->activeSelf());
-    EXPECT_EQ(Game(p->tickRemovalBottle.get())->starts, 1);
+    EXPECT_EQ(spray->starts, 1);
     EXPECT_EQ(p->tickRemovalBottle->Parent(), p->notAnimatedObjectsHolder.get());
     next();
-    EXPECT_EQ(Game(lm->rendgenItem.get())->starts, 1);
+    EXPECT_EQ(plate->starts, 1);
     EXPECT_EQ(StateOf(lm->rendgenItem.get()), "RendgenIdle");
     next();
     EXPECT_EQ(game::LevelManager::plastersPasted, 0);
@@ -244,9 +250,9 @@ TEST_F(LevelTest, APressedTrayPieceMakesOnePieceAtTheFingerAndAStrayPressForgets
     lm->CreatePlaster();  // nothing pressed on the tray: nothing made
     EXPECT_EQ(lm->doctorMenu->ChildCount(), children);
 
-    engine::SpriteRef piece = engine::SpriteLibrary::Global().Find("Injury3");
+    engine::SpriteRef piece = engine::SpriteLibrary::Global().Find("injury_3");
     lm->clickedPlasterImage = piece;
-    h.Down(engine::Vec2{940, 160});   // the finger is here when the tray asks for a piece
+    h.Down(engine::Vec2{200, 300});   // the finger is here (on the wall) when the tray asks for a piece
     lm->clickedPlasterImage = piece;  // (the press itself selected nothing and cleared it)
     lm->CreatePlaster();
     EXPECT_EQ(lm->doctorMenu->ChildCount(), children + 1);
@@ -254,7 +260,7 @@ TEST_F(LevelTest, APressedTrayPieceMakesOnePieceAtTheFingerAndAStrayPressForgets
     EXPECT_EQ(made->name, "Plaster");
     EXPECT_EQ(made->GetComponent<engine::Image>()->sprite, piece);
     EXPECT_EQ(made->localScale(), (engine::Vec3{1, 1, 1}));
-    EXPECT_LT(engine::Vec2::Distance(made->position().xy(), engine::Vec2{300 / 72.f, 200 / 72.f}), 1e-4f);
+    EXPECT_LT(engine::Vec2::Distance(made->position().xy(), engine::Vec2{-440 / 72.f, 60 / 72.f}), 1e-4f);
     EXPECT_FALSE(lm->clickedPlasterImage);
     EXPECT_FALSE(lm->plastersScrollRect->GetComponent<engine::ScrollRect>()->enabled());
     EXPECT_TRUE(lm->foodScrollRect->GetComponent<engine::ScrollRect>()->enabled());
@@ -262,7 +268,7 @@ TEST_F(LevelTest, APressedTrayPieceMakesOnePieceAtTheFingerAndAStrayPressForgets
 
     // A press that selects nothing forgets the pressed piece.
     lm->clickedPlasterImage = piece;
-    h.Press(engine::Vec2{100, 100});
+    h.Press(engine::Vec2{200, 300});  // on the reception's wall: pictures, no button
     EXPECT_FALSE(lm->clickedPlasterImage);
     lm->CreateFood();
     EXPECT_EQ(lm->doctorMenu->ChildCount(), children + 1);
@@ -376,7 +382,9 @@ TEST_P(BonusOffer, TheThirdPatientWaitsForTheAnswerAndNeverForEver) {
         if (c.answer == BonusCase::Accept) lm->AcceptBonusStarOffer();
         if (c.answer == BonusCase::Decline) lm->DontWantToWatchVideoForStar();
         if (c.answer == BonusCase::BackKey) h.BackKey();
-        h.Advance(0.1);
+        // A refusal closes the offer at once; an acceptance when the video has been watched
+        // (the desktop host plays a two-second stand-in).
+        h.Advance(c.answer == BonusCase::Accept ? 2.5 : 0.1);
         EXPECT_FALSE(lm->bonusPopupActive);
     }
     ASSERT_TRUE(WaitForReception(8));
@@ -431,9 +439,10 @@ TEST_F(LevelTest, LeavingInTheMiddleOfAMissionAndComingBackStartsCleanly) {
     ASSERT_NE(lm, nullptr);
     EXPECT_FALSE(lm->InTreatment());
     EXPECT_EQ(lm->patient->name, "Patient");
+    FakeMissionGame* crane = StandInFor(lm->craneGame.get());
     SetMissions({lm->craneGame.get()});
     StartTreatment();
-    EXPECT_EQ(Game(lm->craneGame.get())->starts, 1);
+    EXPECT_EQ(crane->starts, 1);
 }
 
 }  // namespace

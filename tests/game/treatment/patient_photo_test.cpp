@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "content/prefabs/PatientPhoto.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "game/LevelFixture.h"
@@ -49,9 +48,6 @@ protected:
         fs::remove_all(scratch);
         fs::create_directories(scratch);
         game::Constant::SetHost(std::make_shared<game::DesktopHost>());
-        options.decorateLevel = [](game::LevelManager& lm) {
-            lm.patientPhoto = content::PatientPhotoCorner(lm.menuManager->gameObject());
-        };
     }
     void TearDown() override {
         ::unsetenv("XDG_PICTURES_DIR");

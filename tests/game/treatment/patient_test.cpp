@@ -51,9 +51,10 @@ TEST_F(LevelTest, ThePatientSwapEndsWithTheNextPatientAtTheReceptionNamedPatient
     EXPECT_FALSE(NextPatient()->characterMissionItems.empty());
 
     // The new patient can be treated.
+    FakeMissionGame* crane = StandInFor(lm->craneGame.get());
     SetMissions({lm->craneGame.get()});
     StartTreatment();
-    EXPECT_EQ(Game(lm->craneGame.get())->starts, 1);
+    EXPECT_EQ(crane->starts, 1);
 }
 
 TEST_F(LevelTest, AWalkingPatientCannotBeOpenedAndAWalkIsNotStartedTwice) {

@@ -8,7 +8,7 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/Physics2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/LevelFixture.h"
+#include "game/SmallLevelFixture.h"
 #include "game/TreatmentPlay.h"
 #include "game/treatment/Plaster.h"
 #include "game/treatment/Rendgen.h"
@@ -26,9 +26,9 @@ constexpr Vec2 kPlateAt{420, 0};
 constexpr Vec2 kBonesAt{-200, 0};
 constexpr Vec2 kNowhere{-420, -40};  // neither wound nor mouth
 
-struct TrayTest : LevelTest {
+struct TrayTest : SmallLevelTest {
     void SetUp() override {
-        LevelTest::SetUp();
+        SmallLevelTest::SetUp();
         options.decoratePatient = [](GameObject* t, game::Patient& p) {
             for (Vec2 at : kWoundsAt) {
                 GameObject* w = GameObject::CreateUI("ShawedWound", t, {90, 70});

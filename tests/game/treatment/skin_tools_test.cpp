@@ -9,7 +9,7 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Physics2D.h"
-#include "game/LevelFixture.h"
+#include "game/SmallLevelFixture.h"
 #include "game/TreatmentPlay.h"
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/PincetteItem.h"
@@ -30,9 +30,9 @@ const Vec2 kTicksAt[] = {{-240, 210}, {-120, 210}, {0, 210}, {120, 210}, {240, 2
 constexpr Vec2 kZoneAt{0, -300};
 constexpr Vec2 kAwayAt{330, -60};  // skin where nothing lies
 
-struct SkinTest : LevelTest {
+struct SkinTest : SmallLevelTest {
     void SetUp() override {
-        LevelTest::SetUp();
+        SmallLevelTest::SetUp();
         options.decoratePatient = [](GameObject* t, game::Patient& p) {
             const content::ToolRest rest{kToolRest, {0, 0}};  // the fixture's patient stands in the middle
             p.shawingItem = content::RazorTool(t, rest);
