@@ -3,6 +3,7 @@
 // Google Benchmark's fit to a line (the BigO and RMS rows: a small RMS means linear).
 // - Sprites: N plain sprite objects, no logic of their own.
 // - Colliders: N sprite objects with trigger boxes in a grid (neighbours overlap), 10 moving.
+// - LoadAndUnloadColliders: a scene of N collider objects loaded, run one frame and unloaded.
 // - ContactStep: the contact world alone with N colliders, 10 of them moving; ContactStepApart
 //   the same with colliders too small to touch, which shows the cost of those standing still.
 #include <benchmark/benchmark.h>
@@ -75,6 +76,20 @@ void RunFrames(benchmark::State& state, bool colliders) {
 }
 
 void BM_FrameSprites(benchmark::State& state) { RunFrames(state, false); }
+
+// A scene of N sprite objects with colliders built, awakened, run for one frame and unloaded.
+void BM_LoadAndUnloadColliders(benchmark::State& state) {
+    const int n = int(state.range(0));
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    for (auto _ : state) {
+        engine::Runtime runtime;
+        engine::SceneManager::Register("Grid", [&](engine::Scene&) { BuildGrid(n, true); });
+        runtime.LoadSceneNow("Grid");
+        engine::FrameLoop loop(runtime);
+        loop.Run(kFrame);
+    }
+    SetPerObject(state);
+}
 void BM_FrameColliders(benchmark::State& state) { RunFrames(state, true); }
 
 // N colliders at random places, each `side` units large; the first 10 circle 2 units around
@@ -130,6 +145,11 @@ BENCHMARK(BM_ContactStep)
     ->RangeMultiplier(10)
     ->Range(100, 10000)
     ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadAndUnloadColliders)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_ContactStepApart)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

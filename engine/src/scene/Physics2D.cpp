@@ -42,24 +42,31 @@ bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
 }
 
 void Physics2D::Register(Collider2D* c) {
-    colliders_[c->Id()] = Handle<Collider2D>(c);
-    order_.push_back({c->Id(), Handle<Collider2D>(c)});
+    index_[c->Id()] = colliders_.size();
+    colliders_.push_back({c->Id(), Handle<Collider2D>(c)});
 }
 
+// The last collider takes the place of the one that goes, so a scene of many colliders is
+// unloaded in linear time. The order they are fed in does not change what the world reports.
 void Physics2D::Unregister(Collider2D* c) {
-    const ContactWorld::ColliderId id = c->Id();
-    colliders_.erase(id);
-    order_.erase(std::remove_if(order_.begin(), order_.end(), [id](const Registered& r) { return r.id == id; }),
-                 order_.end());
+    auto it = index_.find(c->Id());
+    if (it == index_.end()) return;
+    const size_t at = it->second;
+    index_.erase(it);
+    if (at + 1 != colliders_.size()) {
+        colliders_[at] = colliders_.back();
+        index_[colliders_[at].id] = at;
+    }
+    colliders_.pop_back();
 }
 
 Collider2D* Physics2D::Find(ContactWorld::ColliderId id) const {
-    auto it = colliders_.find(id);
-    return it == colliders_.end() ? nullptr : it->second.get();
+    auto it = index_.find(id);
+    return it == index_.end() ? nullptr : colliders_[it->second].collider.get();
 }
 
 void Physics2D::SyncPoses() {
-    for (const Registered& r : order_) {
+    for (const Registered& r : colliders_) {
         Collider2D* c = r.collider.get();
         if (!c || !c->gameObject()) continue;
         // Shapes may be edited by game code at any time; poses follow the objects.

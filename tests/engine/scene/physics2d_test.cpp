@@ -119,6 +119,24 @@ TEST_F(Physics2DTest, MovingAParentStartsAndEndsItsChildrensContacts) {
     EXPECT_EQ(count->exits, entered);
 }
 
+TEST_F(Physics2DTest, CollidersKeepTheirContactsWhenOthersAreDestroyed) {
+    // Group 0 goes first, so the colliders registered last move into the freed places.
+    GameObject::Destroy(h.Find("Group0"));
+    h.Frame();
+    GameObject* mover = h.Find("Mover");
+    auto* count = mover->GetComponent<ContactCount>();
+    auto* c1 = h.Find("Group5/C1")->GetComponent<ContactCount>();
+    const int siblings = c1->enters;            // its own group's pieces overlap it
+    mover->SetLocalPosition({2.1f, 0.15f, 0});  // over the first two of group 5
+    physics->Step();
+    EXPECT_EQ(count->enters, 2);
+    EXPECT_EQ(c1->enters, siblings + 1);
+    mover->SetLocalPosition({2.1f, 3, 0});
+    physics->Step();
+    EXPECT_EQ(count->exits, 2);
+    EXPECT_EQ(c1->exits, 1);
+}
+
 #ifdef VET_ALLOCATION_HOOKS
 // Counts the allocations this thread makes while `counting` is set.
 thread_local bool counting = false;

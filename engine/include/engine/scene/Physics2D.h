@@ -71,8 +71,8 @@ private:
                  std::vector<Handle<Component>>& receivers);
 
     ContactWorld world_;
-    std::unordered_map<ContactWorld::ColliderId, Handle<Collider2D>> colliders_;
-    std::vector<Registered> order_;  // in registration order, walked each step without lookups
+    std::vector<Registered> colliders_;                           // walked each step without lookups
+    std::unordered_map<ContactWorld::ColliderId, size_t> index_;  // where each id is in colliders_
     // Kept from step to step so that delivering contacts reuses their memory.
     std::vector<ContactEvent> delivering_;
     std::vector<Handle<Component>> receivers_;
