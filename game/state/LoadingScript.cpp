@@ -5,7 +5,11 @@
 
 namespace game {
 
-void LoadingScript::Start() { StartCoroutine(OpenTarget()); }
+void LoadingScript::Start() {
+    // The screen's pictures are made while this one shows, so that it opens without a stall.
+    PrepareSceneArt(GlobalVariables::loadingLevelToLoad);
+    StartCoroutine(OpenTarget());
+}
 
 // The scene list numbers the main screens 2, 3 and 4, the same numbers that the
 // navigation stores, the menus' back key and start-up compare and the music choice

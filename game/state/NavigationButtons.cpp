@@ -54,6 +54,8 @@ engine::Routine NavigationButtons::Navigate(int screen, Disable which, bool lock
     if (loading) loading->allowSceneActivation = false;
 
     GlobalVariables::loadingLevelToLoad = screen;
+    // Its pictures are made while the curtain closes and the loading scene shows.
+    PrepareSceneArt(screen);
     if (markHospitalSelect) GlobalVariables::lastLoadedLevel = kHospitalSelectScreen;
 
     // The curtain closes meanwhile; the loading scene then replaces this one.

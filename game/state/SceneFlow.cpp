@@ -4,7 +4,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/ScenePreparation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 
 namespace game {
@@ -28,6 +30,13 @@ bool LoadSceneLogged(int buildIndex) {
         return false;
     }
 }
+
+void PrepareSceneArt(const std::string& name) {
+    if (engine::Runtime::Exists() && engine::SceneManager::IsRegistered(name))
+        engine::ScenePreparation::Of(engine::Runtime::Current()).Request(name);
+}
+
+void PrepareSceneArt(int buildIndex) { PrepareSceneArt(engine::SceneManager::NameOfIndex(buildIndex)); }
 
 void PlayLoadingCurtain(const std::string& state) {
     engine::GameObject* loading = engine::GameObject::Find("Loading");

@@ -29,6 +29,11 @@ inline constexpr const char* kMiniGameSelectScene = "MiniGameSelect";
 bool LoadSceneLogged(const std::string& name);
 bool LoadSceneLogged(int buildIndex);
 
+// Has the pictures of that scene made ahead, in the background, so that it opens without a
+// stall (in a window; headless runs draw nothing ahead). An unknown scene is ignored.
+void PrepareSceneArt(const std::string& name);
+void PrepareSceneArt(int buildIndex);
+
 // Plays a state on the loading curtain: the animator on child 0 of the scene object
 // "Loading" ("LoadingAppear" closes it over the screen, "LoadingDepart" opens it).
 // Nothing happens in a scene without one.

@@ -17,6 +17,8 @@ void SplashScene::Start() {
                            : 1;
     engine::PlayerPrefs::SetInt("appStartedNumber", appStartedNumber);
 
+    // The menu's pictures are made while the bar fills.
+    PrepareSceneArt(sceneToLoad);
     StartCoroutine(Fill());
 }
 

@@ -15,7 +15,8 @@ Rect SpriteRenderer::LocalBounds() const {
 }
 
 void SpriteRenderer::Draw(Canvas2D& canvas, const DrawState& state) {
-    if (!sprite || color.a <= 0) return;
+    // A pass that only notes pictures notes invisible ones too: they may fade in.
+    if (!sprite || (color.a <= 0 && !canvas.NotingOnly())) return;
     Quad q = ScreenQuad(gameObject()->WorldMatrix(), LocalBounds(), *state.view);
     if (flipX) {
         std::swap(q.tl, q.tr);

@@ -17,7 +17,8 @@ bool Graphic::ContainsScreenPoint(Vec2 screen, const ViewMapping& view) const {
 
 void Image::Draw(Canvas2D& canvas, const DrawState& state) {
     const SpriteRef& s = activeSprite();
-    if (!s || color.a <= 0) return;
+    // A pass that only notes pictures notes invisible ones too: they may fade in.
+    if (!s || (color.a <= 0 && !canvas.NotingOnly())) return;
     GameObject* o = gameObject();
     Rect r = o->LocalRect();
     if (preserveAspect && s->size.x > 0 && s->size.y > 0 && r.w > 0 && r.h > 0) {

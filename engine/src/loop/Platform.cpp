@@ -6,6 +6,7 @@
 
 #include "audio/AudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/ScenePreparation.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Frame.h"
 #include "engine/platform/Services.h"
@@ -14,6 +15,10 @@
 #include "render/RenderTarget.h"
 
 namespace engine {
+
+// Time a window frame may spend uploading pictures made ahead for the next screen: small
+// beside a 60 Hz frame, and enough for a screen's art within the loading scene's second.
+constexpr double kUploadBudgetMs = 2.0;
 
 Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
     if (config_.headless) {
@@ -186,7 +191,14 @@ WindowState Platform::CurrentWindowState() const {
 }
 
 void Platform::DrawFrame() {
-    if (!window_) return;
+    if (!Runtime::Exists()) return;
+    ScenePreparation& preparation = ScenePreparation::Of(Runtime::Current());
+    if (!window_) {
+        // Nothing is drawn headless, so nothing is made ahead either.
+        preparation.Forget();
+        return;
+    }
+    preparation.Step(Runtime::Current(), window_->Canvas(), kUploadBudgetMs);
     RenderFrame(window_->Canvas());
     if (showFrameCounter_) DrawFrameCounter(window_->Canvas());
 }

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -32,10 +35,15 @@ uint64_t NextEpoch() {
     return next++;
 }
 
-#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
-// The threads that rasterise a gathered frame's pictures. They are started once and live as
-// long as the process: starting threads for every batch would cost more than small pictures,
-// and what SDL keeps per thread (its error text) stays owned by a living thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThreads = false;
+#else
+constexpr bool kWorkerThreads = true;
+
+// The threads that rasterise pictures: a gathered frame's, which the main thread waits for,
+// and pictures prepared for a screen not shown yet, which it does not. They are started once
+// and live as long as the process: starting threads for every batch would cost more than
+// small pictures, and what SDL keeps per thread (its error text) stays owned by a living thread.
 class RasterWorkers {
 public:
     static RasterWorkers& Get() {
@@ -43,17 +51,37 @@ public:
         return *workers;
     }
 
-    // Calls job(0) .. job(count - 1) spread over the workers; returns when all are done.
-    void Run(size_t count, std::function<void(size_t)> job) {
-        std::unique_lock lock(mutex_);
-        job_ = std::move(job);
-        count_ = count;
-        next_ = 0;
-        done_ = 0;
-        ++batch_;
+    // Calls job(0) .. job(count - 1) spread over the workers, ahead of any background work;
+    // returns when all are done.
+    void Run(size_t count, const std::function<void(size_t)>& job) {
+        struct Batch {
+            size_t left;
+            std::mutex mutex;
+            std::condition_variable done;
+        };
+        auto batch = std::make_shared<Batch>();
+        batch->left = count;
+        {
+            std::lock_guard lock(mutex_);
+            for (size_t i = count; i-- > 0;)
+                tasks_.push_front([batch, &job, i] {
+                    job(i);
+                    std::lock_guard l(batch->mutex);
+                    if (--batch->left == 0) batch->done.notify_all();
+                });
+        }
         wake_.notify_all();
-        finished_.wait(lock, [&] { return done_ == count_; });
-        job_ = nullptr;
+        std::unique_lock l(batch->mutex);
+        batch->done.wait(l, [&] { return batch->left == 0; });
+    }
+
+    // Runs `task` on a worker once the work queued before it has been taken.
+    void Post(std::function<void()> task) {
+        {
+            std::lock_guard lock(mutex_);
+            tasks_.push_back(std::move(task));
+        }
+        wake_.notify_one();
     }
 
 private:
@@ -63,28 +91,29 @@ private:
     }
 
     void Serve() {
-        uint64_t seen = 0;
-        std::unique_lock lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [&] { return batch_ != seen && next_ < count_; });
-            seen = batch_;
-            while (next_ < count_) {
-                const size_t i = next_++;
-                lock.unlock();
-                job_(i);
-                lock.lock();
-                if (++done_ == count_) finished_.notify_all();
+            std::function<void()> task;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return !tasks_.empty(); });
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
             }
+            task();
         }
     }
 
     std::mutex mutex_;
-    std::condition_variable wake_, finished_;
-    std::function<void(size_t)> job_;
-    size_t count_ = 0, next_ = 0, done_ = 0;
-    uint64_t batch_ = 0;
+    std::condition_variable wake_;
+    std::deque<std::function<void()> > tasks_;
 };
 #endif
+
+// A prepared picture's state moves from waiting to being made (by a worker, or by the main
+// thread that claims it first) to made; the main thread waits on this for the last step.
+enum PreparedState : int { kWaiting, kMaking, kMade };
+std::mutex preparedMutex;
+std::condition_variable preparedMade;
 
 Uint8 Channel(float v) { return Uint8(Clamp01(v) * 255.f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -95,6 +124,17 @@ float Edge2(Vec2 a, Vec2 b) {
 }
 
 }  // namespace
+
+struct Canvas2D::Prepared {
+    SpriteKey key;
+    Bucket bucket;
+    Sprite picture;  // a copy: the drawn sprite may be gone before a worker gets to it
+    std::atomic<int> state{kWaiting};
+    SDL_Surface* surface = nullptr;  // written by whoever made it, before state reads made
+    std::string error;
+    bool finished = false;  // uploaded, taken or dropped (main thread only)
+    ~Prepared() { SDL_FreeSurface(surface); }
+};
 
 Canvas2D::Canvas2D(SDL_Renderer* renderer) : renderer_(renderer), epoch_(NextEpoch()) {
     SDL_RendererInfo info;
@@ -126,7 +166,7 @@ int Canvas2D::TextBucketPx(float px) {
 // ---- frame ----------------------------------------------------------------------------------
 
 void Canvas2D::Clear(Color color) {
-    if (gathering_) return;
+    if (NotingOnly()) return;
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -220,7 +260,7 @@ void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const 
 }
 
 void Canvas2D::FillQuad(const Quad& quad, Color color) {
-    if (gathering_) return;
+    if (NotingOnly()) return;
     SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
     Emit(nullptr, quad, c, Fill{});
@@ -228,10 +268,11 @@ void Canvas2D::FillQuad(const Quad& quad, Color color) {
 
 void Canvas2D::DrawSprite(const Sprite& sprite, const Quad& q, Color tint, const Fill& fill) {
     SDL_Color c = ToSdl(tint);
-    // A gathering pass also notes pictures drawn fully transparent: they are about to fade in.
-    if (c.a == 0 && !gathering_) return;
+    // A gathering or preparing pass also notes pictures drawn fully transparent: they are
+    // about to fade in.
+    if (c.a == 0 && !NotingOnly()) return;
     if (sprite.kind == Sprite::Kind::Solid) {
-        if (gathering_) return;
+        if (NotingOnly()) return;
         Emit(nullptr, q, c, fill);
         return;
     }
@@ -241,8 +282,12 @@ void Canvas2D::DrawSprite(const Sprite& sprite, const Quad& q, Color tint, const
         float h = std::sqrt(std::max(Edge2(q.tl, q.bl), Edge2(q.tr, q.br)));
         scale = DrawScale(sprite, w, h);
     }
-    if (gathering_) {
+    if (pass_ == Pass::Gather) {
         if (sprite.kind == Sprite::Kind::Svg) Gather(sprite, scale);
+        return;
+    }
+    if (pass_ == Pass::Prepare) {
+        NoteForPrepare(sprite, scale);
         return;
     }
     Entry* e = SpriteEntry(sprite, scale);
@@ -294,6 +339,7 @@ Canvas2D::Entry* Canvas2D::SpriteEntry(const Sprite& sprite, float scale) {
     const Bucket bucket = BucketFor(sprite, scale);
     if (auto it = sprites_.find(SpriteKey{sprite.cache.Id(), bucket.index}); it != sprites_.end())
         return Insert(sprite, bucket, it->second);
+    if (Entry* e = TakePrepared(sprite, bucket)) return e;
     return Insert(sprite, bucket, MakeSpriteEntry(sprite, bucket.index));
 }
 
@@ -325,38 +371,160 @@ Canvas2D::Entry* Canvas2D::Insert(const Sprite& sprite, const Bucket& bucket, En
 
 // ---- rasterising ahead of drawing -------------------------------------------------------------
 
-void Canvas2D::BeginGather() { gathering_ = true; }
+void Canvas2D::BeginGather() { pass_ = Pass::Gather; }
 
 void Canvas2D::Gather(const Sprite& sprite, float scale) {
     if (CachedEntry(sprite, scale)) return;
     const Bucket bucket = BucketFor(sprite, scale);
-    if (sprites_.count(SpriteKey{sprite.cache.Id(), bucket.index})) return;
+    const SpriteKey key{sprite.cache.Id(), bucket.index};
+    if (sprites_.count(key)) return;
     for (const Pending& p : pending_)
         if (p.sprite->cache.Id() == sprite.cache.Id() && p.bucket.index == bucket.index) return;
+    if (auto it = prepared_.find(key); it != prepared_.end()) {
+        int waiting = kWaiting;
+        if (!it->second->state.compare_exchange_strong(waiting, kMaking)) {
+            // A worker has it in hand: taken after this pass's own pictures are made.
+            for (const auto& [s, b] : gatherTakes_)
+                if (s->cache.Id() == key.id && b.index == key.bucket) return;
+            gatherTakes_.emplace_back(&sprite, bucket);
+            return;
+        }
+        // Not started yet: made with this pass's pictures instead.
+        it->second->finished = true;
+        prepared_.erase(it);
+    }
     pending_.push_back(Pending{&sprite, bucket});
 }
 
 void Canvas2D::EndGather() {
-    gathering_ = false;
-    if (pending_.empty()) return;
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    // No threads in this browser build: one after the other, as a first draw would.
-    for (Pending& p : pending_) {
-        p.surface = SvgSurface(*p.sprite, p.bucket.index);
-        if (!p.surface) p.error = SDL_GetError();
+    pass_ = Pass::Draw;
+    if (!pending_.empty()) {
+        if constexpr (kWorkerThreads) {
+            RasterWorkers::Get().Run(pending_.size(), [this](size_t i) {
+                Pending& p = pending_[i];
+                p.surface = SvgSurface(*p.sprite, p.bucket.index);
+                if (!p.surface) p.error = SDL_GetError();  // the error is the worker thread's own
+            });
+        } else {
+            // No threads in this browser build: one after the other, as a first draw would.
+            for (Pending& p : pending_) {
+                p.surface = SvgSurface(*p.sprite, p.bucket.index);
+                if (!p.surface) p.error = SDL_GetError();
+            }
+        }
+        // Textures are made on this thread: the renderer belongs to it.
+        for (Pending& p : pending_)
+            Insert(*p.sprite, p.bucket, EntryFromPicture(*p.sprite, p.surface, "rasterise SVG", p.error));
+        pending_.clear();
     }
-#else
-    RasterWorkers::Get().Run(pending_.size(), [this](size_t i) {
-        Pending& p = pending_[i];
-        p.surface = SvgSurface(*p.sprite, p.bucket.index);
-        if (!p.surface) p.error = SDL_GetError();  // the error is the worker thread's own
-    });
-#endif
-    // Textures are made on this thread: the renderer belongs to it.
-    for (Pending& p : pending_)
-        Insert(*p.sprite, p.bucket, EntryFromPicture(*p.sprite, p.surface, "rasterise SVG", p.error));
-    pending_.clear();
+    for (const auto& [sprite, bucket] : gatherTakes_) TakePrepared(*sprite, bucket);
+    gatherTakes_.clear();
 }
+
+// ---- preparing ahead, in the background ---------------------------------------------------------
+
+void Canvas2D::BeginPrepare() {
+    pass_ = Pass::Prepare;
+    prepareFloor_ = clock_ + 1;
+}
+
+void Canvas2D::NoteForPrepare(const Sprite& sprite, float scale) {
+    if (CachedEntry(sprite, scale)) return;
+    const Bucket bucket = BucketFor(sprite, scale);
+    const SpriteKey key{sprite.cache.Id(), bucket.index};
+    if (sprites_.count(key) || prepared_.count(key)) return;
+    auto p = std::make_shared<Prepared>();
+    p->key = key;
+    p->bucket = bucket;
+    p->picture = sprite;
+    prepared_.emplace(key, p);
+    noted_.push_back(std::move(p));
+}
+
+void Canvas2D::EndPrepare() {
+    pass_ = Pass::Draw;
+    for (PreparedRef& p : noted_) {
+        // PNG and emoji pictures are made on this thread, by UploadPrepared: the emoji font
+        // is not to be used from two threads at once.
+        if (kWorkerThreads && p->picture.kind == Sprite::Kind::Svg) {
+#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
+            RasterWorkers::Get().Post([p] {
+                int waiting = kWaiting;
+                if (!p->state.compare_exchange_strong(waiting, kMaking)) return;  // the main thread took it
+                p->surface = SvgSurface(p->picture, p->bucket.index);
+                if (!p->surface) p->error = SDL_GetError();
+                std::lock_guard lock(preparedMutex);
+                p->state = kMade;
+                preparedMade.notify_all();
+            });
+#endif
+        }
+        preparedOrder_.push_back(std::move(p));
+    }
+    noted_.clear();
+}
+
+Canvas2D::Entry* Canvas2D::TakePrepared(const Sprite& sprite, const Bucket& bucket) {
+    auto it = prepared_.find(SpriteKey{sprite.cache.Id(), bucket.index});
+    if (it == prepared_.end()) return nullptr;
+    PreparedRef p = it->second;
+    prepared_.erase(it);
+    p->finished = true;
+    const char* what = "rasterise SVG";
+    int waiting = kWaiting;
+    if (p->state.compare_exchange_strong(waiting, kMaking)) {
+        p->surface = MakeSurface(sprite, bucket.index, &what);
+        if (!p->surface) p->error = SDL_GetError();
+    } else {
+        std::unique_lock lock(preparedMutex);
+        preparedMade.wait(lock, [&] { return p->state == kMade; });
+    }
+    SDL_Surface* surface = std::exchange(p->surface, nullptr);
+    return Insert(sprite, bucket, EntryFromPicture(sprite, surface, what, p->error));
+}
+
+void Canvas2D::UploadPrepared(double budgetMs) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    bool first = true;
+    for (PreparedRef& p : preparedOrder_) {
+        if (p->finished) continue;
+        if (!first && std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= budgetMs) break;
+        const bool here = !kWorkerThreads || p->picture.kind != Sprite::Kind::Svg;
+        int waiting = kWaiting;
+        if (here && p->state.compare_exchange_strong(waiting, kMaking)) {
+            const char* what = "";
+            p->surface = MakeSurface(p->picture, p->bucket.index, &what);
+            p->state = kMade;
+        }
+        if (p->state != kMade) continue;  // still on a worker
+        first = false;
+        p->finished = true;
+        prepared_.erase(p->key);
+        SDL_Surface* surface = std::exchange(p->surface, nullptr);
+        if (surface) {
+            ++stats_.spriteRasterisations;
+            stats_.lastRasterWidth = surface->w;
+            stats_.lastRasterHeight = surface->h;
+        }
+        // A picture that cannot be made is left to the first draw, which reports it.
+        Entry e = FromSurface(surface);
+        if (!e.texture) continue;
+        if (!MakeRoom(e.bytes, prepareFloor_)) {
+            SDL_DestroyTexture(e.texture);
+            ++stats_.preparedDropped;
+            continue;
+        }
+        e.scaleLo = p->bucket.scaleLo;
+        e.scaleHi = p->bucket.scaleHi;
+        e.lastUse = ++clock_;
+        sprites_.emplace(p->key, e);
+        ++stats_.preparedUploads;
+    }
+    std::erase_if(preparedOrder_, [](const PreparedRef& p) { return p->finished; });
+}
+
+size_t Canvas2D::PreparingCount() const { return prepared_.size(); }
 
 bool Canvas2D::DrawListChanged(uint64_t signature) {
     const bool changed = signature != drawListSignature_;
@@ -386,25 +554,27 @@ SDL_Surface* Canvas2D::SvgSurface(const Sprite& sprite, int bucket) {
     return RasteriseSvg(sprite, w, h);
 }
 
-Canvas2D::Entry Canvas2D::MakeSpriteEntry(const Sprite& sprite, int bucket) {
-    SDL_Surface* surface = nullptr;
-    const char* what = "";
+SDL_Surface* Canvas2D::MakeSurface(const Sprite& sprite, int bucket, const char** what) {
     switch (sprite.kind) {
         case Sprite::Kind::Svg:
-            surface = SvgSurface(sprite, bucket);
-            what = "rasterise SVG";
-            break;
+            *what = "rasterise SVG";
+            return SvgSurface(sprite, bucket);
         case Sprite::Kind::Png:
-            surface = LoadPng(sprite.source);
-            what = "load PNG";
-            break;
+            *what = "load PNG";
+            return LoadPng(sprite.source);
         case Sprite::Kind::Emoji:
-            surface = RenderEmoji(sprite.source);
-            what = "render emoji";
-            break;
+            *what = "render emoji";
+            return RenderEmoji(sprite.source);
         case Sprite::Kind::Solid:
             break;
     }
+    *what = "";
+    return nullptr;
+}
+
+Canvas2D::Entry Canvas2D::MakeSpriteEntry(const Sprite& sprite, int bucket) {
+    const char* what = "";
+    SDL_Surface* surface = MakeSurface(sprite, bucket, &what);
     return EntryFromPicture(sprite, surface, what, surface ? std::string() : std::string(SDL_GetError()));
 }
 
@@ -441,40 +611,46 @@ SDL_Texture* Canvas2D::Checker() {
 
 // ---- cache budget ---------------------------------------------------------------------------
 
-void Canvas2D::MakeRoom(size_t incoming) {
-    if (stats_.textureBytes + incoming <= budget_) {
-        stats_.textureBytes += incoming;
-        stats_.textures += incoming ? 1 : 0;
-        return;
+bool Canvas2D::MakeRoom(size_t incoming, uint64_t keepUsedSince) {
+    if (stats_.textureBytes + incoming > budget_) {
+        struct Candidate {
+            uint64_t lastUse;
+            decltype(sprites_)::iterator sprite;
+            decltype(texts_)::iterator text;
+            bool isText;
+        };
+        std::vector<Candidate> all;
+        all.reserve(sprites_.size() + texts_.size());
+        size_t droppable = 0;
+        for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
+            if (it->second.bytes && it->second.lastUse < keepUsedSince) {
+                all.push_back({it->second.lastUse, it, texts_.end(), false});
+                droppable += it->second.bytes;
+            }
+        for (auto it = texts_.begin(); it != texts_.end(); ++it)
+            if (it->second.bytes && it->second.lastUse < keepUsedSince) {
+                all.push_back({it->second.lastUse, sprites_.end(), it, true});
+                droppable += it->second.bytes;
+            }
+        if (keepUsedSince != ~uint64_t(0) && stats_.textureBytes - droppable + incoming > budget_) return false;
+        std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.lastUse < b.lastUse; });
+        for (const Candidate& c : all) {
+            if (stats_.textureBytes + incoming <= budget_) break;
+            Entry& e = c.isText ? c.text->second : c.sprite->second;
+            stats_.textureBytes -= e.bytes;
+            stats_.textures -= 1;
+            if (e.ownsTexture && e.texture) SDL_DestroyTexture(e.texture);
+            if (c.isText)
+                texts_.erase(c.text);
+            else
+                sprites_.erase(c.sprite);
+        }
+        // Sprite slots may point at erased entries: invalidate them all.
+        epoch_ = NextEpoch();
     }
-    struct Candidate {
-        uint64_t lastUse;
-        decltype(sprites_)::iterator sprite;
-        decltype(texts_)::iterator text;
-        bool isText;
-    };
-    std::vector<Candidate> all;
-    all.reserve(sprites_.size() + texts_.size());
-    for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
-        if (it->second.bytes) all.push_back({it->second.lastUse, it, texts_.end(), false});
-    for (auto it = texts_.begin(); it != texts_.end(); ++it)
-        if (it->second.bytes) all.push_back({it->second.lastUse, sprites_.end(), it, true});
-    std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.lastUse < b.lastUse; });
-    for (const Candidate& c : all) {
-        if (stats_.textureBytes + incoming <= budget_) break;
-        Entry& e = c.isText ? c.text->second : c.sprite->second;
-        stats_.textureBytes -= e.bytes;
-        stats_.textures -= 1;
-        if (e.ownsTexture && e.texture) SDL_DestroyTexture(e.texture);
-        if (c.isText)
-            texts_.erase(c.text);
-        else
-            sprites_.erase(c.sprite);
-    }
-    // Sprite slots may point at erased entries: invalidate them all.
-    epoch_ = NextEpoch();
     stats_.textureBytes += incoming;
     stats_.textures += incoming ? 1 : 0;
+    return true;
 }
 
 void Canvas2D::SetTextureBudget(size_t bytes) {
@@ -489,6 +665,10 @@ void Canvas2D::DestroyAll() {
         if (e.ownsTexture && e.texture) SDL_DestroyTexture(e.texture);
     sprites_.clear();
     texts_.clear();
+    // Pictures still on a worker are freed by it; none of them is uploaded now.
+    for (auto& [key, p] : prepared_) p->finished = true;
+    prepared_.clear();
+    preparedOrder_.clear();
     if (checker_) SDL_DestroyTexture(checker_);
     checker_ = nullptr;
     stats_.textureBytes = 0;
@@ -545,7 +725,7 @@ Canvas2D::Entry* Canvas2D::TextEntry(std::string_view utf8, int px, uint32_t rgb
 
 void Canvas2D::DrawText(std::string_view utf8, float fontSizePx, Color color, Rect box, Align h, VAlign v, bool wrap,
                         float rotationDeg, Vec2 pivot) {
-    if (gathering_ || utf8.empty() || !(fontSizePx > 0)) return;
+    if (NotingOnly() || utf8.empty() || !(fontSizePx > 0)) return;
     SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
     float outScale = OutputScale();

@@ -291,6 +291,27 @@ void Runtime::RequestLoad(const std::string& name, std::shared_ptr<AsyncOperatio
 
 void Runtime::LoadSceneNow(const std::string& name) { DoLoad(name); }
 
+bool Runtime::BuildDetached(const std::string& name, const std::function<void(Scene&)>& look) {
+    auto it = std::find_if(registry.begin(), registry.end(), [&](auto& e) { return e.name == name; });
+    if (it == registry.end() || building_) return false;
+    auto scene = std::make_unique<Scene>();
+    scene->name = it->name;
+    scene->buildIndex = it->buildIndex;
+    // It stays "being built" to the end, which is what keeps its objects asleep.
+    scene->building = true;
+    SceneBuilder builder = it->builder;
+    {
+        struct Building {
+            Scene*& slot;
+            ~Building() { slot = nullptr; }
+        } during{building_};
+        building_ = scene.get();
+        builder(*scene);
+    }
+    look(*scene);
+    return true;  // the scene and its objects go here, never having woken up
+}
+
 void Runtime::DoLoad(const std::string& name) {
     auto it = std::find_if(registry.begin(), registry.end(), [&](auto& e) { return e.name == name; });
     if (it == registry.end()) {

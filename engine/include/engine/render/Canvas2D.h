@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -73,6 +74,23 @@ public:
     // (new things on screen, which may bring pictures not made yet).
     bool DrawListChanged(uint64_t signature);
 
+    // Preparing pictures in the background, for a screen that is not shown yet: between
+    // BeginPrepare and EndPrepare nothing is drawn, and DrawSprite notes the pictures not made
+    // yet at the sizes it would draw them. EndPrepare hands the SVG ones to the worker threads
+    // and returns at once. Each UploadPrepared call then makes textures of finished pictures
+    // (and makes the PNG and emoji ones, which need this thread) until about `budgetMs` has
+    // been spent, at least one. A draw or gathering pass that needs a picture still being
+    // prepared takes that one: it waits for a worker that has started it, or makes it itself.
+    // Preparing never evicts a texture drawn since BeginPrepare; a picture that finds no room
+    // is dropped and made on first draw as usual.
+    void BeginPrepare();
+    void EndPrepare();
+    void UploadPrepared(double budgetMs);
+    // Pictures noted for preparing that are not uploaded, taken or dropped yet.
+    size_t PreparingCount() const;
+    // True inside a gathering or preparing pass, in which nothing is drawn.
+    bool NotingOnly() const { return pass_ != Pass::Draw; }
+
     // Text inside `box` (logical pixels), `fontSizePx` pixels per em. '\n' breaks lines;
     // with `wrap`, words also wrap at the box width (CJK text between any two characters).
     // The block is turned by `rotationDeg` about the point `pivot` of the box (0..1, y down).
@@ -95,6 +113,8 @@ public:
         int textRenders = 0;
         int lastRasterWidth = 0, lastRasterHeight = 0;  // of the last picture made for a sprite
         int lastTextWidth = 0, lastTextHeight = 0;      // of the last text texture made
+        int preparedUploads = 0;                        // pictures made ahead and uploaded
+        int preparedDropped = 0;                        // made ahead, but no room in the budget
     };
     CacheStats Stats() const { return stats_; }
     // Least recently drawn textures are dropped while the cache holds more than this.
@@ -177,20 +197,34 @@ private:
         std::string error;
     };
 
+    enum class Pass { Draw, Gather, Prepare };
+    // A picture being made ahead (defined with the worker threads).
+    struct Prepared;
+    using PreparedRef = std::shared_ptr<Prepared>;
+
     float DrawScale(const Sprite& sprite, float width, float height) const;
     Bucket BucketFor(const Sprite& sprite, float scale) const;
     Entry* CachedEntry(const Sprite& sprite, float scale);
     Entry* SpriteEntry(const Sprite& sprite, float scale);
     Entry* Insert(const Sprite& sprite, const Bucket& bucket, Entry made);
     void Gather(const Sprite& sprite, float scale);
+    void NoteForPrepare(const Sprite& sprite, float scale);
+    // The picture being prepared for the sprite at that bucket, finished on this thread if
+    // need be and uploaded; null when none is being prepared.
+    Entry* TakePrepared(const Sprite& sprite, const Bucket& bucket);
     static SDL_Surface* SvgSurface(const Sprite& sprite, int bucket);
+    // The picture of the sprite at that bucket, made on the calling thread; `what` names the
+    // step for an error line.
+    static SDL_Surface* MakeSurface(const Sprite& sprite, int bucket, const char** what);
     Entry MakeSpriteEntry(const Sprite& sprite, int bucket);
     // The entry for a picture made (or not: null) for `sprite`; `error` says why not.
     Entry EntryFromPicture(const Sprite& sprite, SDL_Surface* surface, const char* what, const std::string& error);
     Entry* TextEntry(std::string_view utf8, int px, uint32_t rgb, int boxWidth, Align h);
     Entry FromSurface(SDL_Surface* surface);
-    // Drops least recently used textures until `incoming` more bytes fit in the budget.
-    void MakeRoom(size_t incoming);
+    // Drops least recently used textures until `incoming` more bytes fit in the budget, and
+    // counts them in. With `keepUsedSince`, textures used at or after that clock stay; when
+    // the rest cannot make room, nothing is dropped and false is returned.
+    bool MakeRoom(size_t incoming, uint64_t keepUsedSince = ~uint64_t(0));
     SDL_Texture* Checker();
     void Emit(SDL_Texture* texture, const Quad& quad, SDL_Color color, const Fill& fill);
     void DestroyAll();
@@ -205,9 +239,15 @@ private:
     std::unordered_map<TextKey, Entry, TextKeyHash, TextKeyEq> texts_;
     std::unordered_set<uint64_t> reportedFailures_;
     CacheStats stats_;
-    bool gathering_ = false;
+    Pass pass_ = Pass::Draw;
     DrawRecording* recording_ = nullptr;
     std::vector<Pending> pending_;
+    // Pictures a gathering pass found being prepared: taken once the pass's own are made.
+    std::vector<std::pair<const Sprite*, Bucket>> gatherTakes_;
+    std::unordered_map<SpriteKey, PreparedRef, SpriteKeyHash> prepared_;  // not uploaded yet
+    std::vector<PreparedRef> preparedOrder_;                              // in the order noted
+    std::vector<PreparedRef> noted_;                                      // by the open pass
+    uint64_t prepareFloor_ = 0;
     uint64_t drawListSignature_ = 0;
 };
 

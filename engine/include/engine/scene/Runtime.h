@@ -66,6 +66,11 @@ public:
     void RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op);
     // Builds and activates a scene now (tests and the app's first scene).
     void LoadSceneNow(const std::string& name);
+    // Builds the named scene apart from the loaded ones, hands it to `look` and throws it
+    // away: its objects are made as the builder makes them, but none is awakened, enabled
+    // or started, and none is found by name or drawn. What a screen will show can so be
+    // looked at before it is shown. False (nothing built) for a scene not registered.
+    bool BuildDetached(const std::string& name, const std::function<void(Scene&)>& look);
     std::vector<GameObject*> RootsInOrder();  // active scene, then survivors
 
     // Used by GameObject and Component.

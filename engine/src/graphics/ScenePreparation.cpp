@@ -1,0 +1,73 @@
+#include "engine/graphics/ScenePreparation.h"
+
+#include <algorithm>
+
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Drawable.h"
+#include "engine/render/Canvas2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+ScenePreparation& ScenePreparation::Of(Runtime& runtime) { return runtime.Subsystem<ScenePreparation>(); }
+
+void ScenePreparation::Request(const std::string& sceneName) {
+    if (std::find(requested_.begin(), requested_.end(), sceneName) != requested_.end()) return;
+    requested_.push_back(sceneName);
+}
+
+void ScenePreparation::Step(Runtime& runtime, Canvas2D& canvas, double uploadBudgetMs) {
+    if (runtime.ActiveScene() != preparedDuring_) {
+        prepared_.clear();
+        preparedDuring_ = runtime.ActiveScene();
+    }
+    for (const std::string& name : requested_) {
+        if (std::find(prepared_.begin(), prepared_.end(), name) != prepared_.end()) continue;
+        prepared_.push_back(name);
+        runtime.BuildDetached(name, [&](Scene& scene) { NotePictures(scene, canvas); });
+    }
+    requested_.clear();
+    if (canvas.PreparingCount() > 0) canvas.UploadPrepared(uploadBudgetMs);
+}
+
+namespace {
+
+// Every drawable of the object and its children, as far as `shown` selects: those that the
+// scene shows when it opens, or those it hides at first.
+void NoteTree(GameObject* o, bool parentShown, bool shown, Canvas2D& canvas, const DrawState& state) {
+    const bool here = parentShown && o->activeSelf();
+    if (here == shown)
+        for (Drawable* d : o->GetComponents<Drawable>()) d->Draw(canvas, state);
+    for (const auto& child : o->Children()) NoteTree(child.get(), here, shown, canvas, state);
+}
+
+}  // namespace
+
+void ScenePreparation::NotePictures(Scene& scene, Canvas2D& canvas) {
+    // Root canvases placed in front of the camera, as they place themselves when they wake.
+    GameObject* firstCanvas = nullptr;
+    for (const auto& root : scene.roots)
+        if (Canvas* c = root->GetComponent<Canvas>()) {
+            c->Sync();
+            if (!firstCanvas) firstCanvas = root.get();
+        }
+    // Templates are copied into the scene by its components once it runs; one copy of each
+    // in the canvas stands for them, at the size a copy has there.
+    if (firstCanvas) {
+        const size_t count = scene.templates.size();
+        for (size_t i = 0; i < count; ++i) {
+            GameObject* copy = GameObject::Instantiate(scene.templates[i].get(), firstCanvas);
+            if (copy) copy->SetActive(true);
+        }
+    }
+    const ViewMapping view{};
+    const DrawState state{&view, 1.f};
+    canvas.BeginPrepare();
+    for (bool shown : {true, false})
+        for (const auto& root : scene.roots) NoteTree(root.get(), true, shown, canvas, state);
+    canvas.EndPrepare();
+}
+
+}  // namespace engine
