@@ -35,6 +35,8 @@ Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
         settings_->CheckWritable();
     }
     window_ = WindowTarget::Create(config_.title, windowed_.width, windowed_.height);
+    // A window never waits for a picture at a new size when it has the picture at another.
+    if (window_) window_->Canvas().SetDrawNearSizesMeanwhile(true);
     if (!window_) {
         ok_ = false;
         return;

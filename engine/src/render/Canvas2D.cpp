@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -75,13 +76,14 @@ public:
         batch->done.wait(l, [&] { return batch->left == 0; });
     }
 
-    // Runs `task` on a worker once the work queued before it has been taken.
-    void Post(std::function<void()> task) {
+    // Runs the tasks on the workers once the work queued before them has been taken.
+    void Post(std::vector<std::function<void()>> tasks) {
+        if (tasks.empty()) return;
         {
             std::lock_guard lock(mutex_);
-            tasks_.push_back(std::move(task));
+            for (auto& task : tasks) tasks_.push_back(std::move(task));
         }
-        wake_.notify_one();
+        wake_.notify_all();
     }
 
 private:
@@ -91,6 +93,9 @@ private:
     }
 
     void Serve() {
+        // Below the main thread, so that work for a screen not shown yet never slows the one
+        // that is (its frames, and the driver threads that draw them).
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
         for (;;) {
             std::function<void()> task;
             {
@@ -105,7 +110,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()> > tasks_;
+    std::deque<std::function<void()>> tasks_;
 };
 #endif
 
@@ -133,6 +138,10 @@ struct Canvas2D::Prepared {
     SDL_Surface* surface = nullptr;  // written by whoever made it, before state reads made
     std::string error;
     bool finished = false;  // uploaded, taken or dropped (main thread only)
+    // A big picture is uploaded a band of rows at a time, over several frames; its bytes
+    // count in the cache from the first band.
+    SDL_Texture* texture = nullptr;
+    int rowsUploaded = 0;
     ~Prepared() { SDL_FreeSurface(surface); }
 };
 
@@ -339,6 +348,13 @@ Canvas2D::Entry* Canvas2D::SpriteEntry(const Sprite& sprite, float scale) {
     const Bucket bucket = BucketFor(sprite, scale);
     if (auto it = sprites_.find(SpriteKey{sprite.cache.Id(), bucket.index}); it != sprites_.end())
         return Insert(sprite, bucket, it->second);
+    if (nearSizesMeanwhile_ && sprite.kind == Sprite::Kind::Svg) {
+        if (Entry* near = NearestMade(sprite, bucket)) {
+            PrepareNow(sprite, scale);
+            near->lastUse = ++clock_;
+            return near;
+        }
+    }
     if (Entry* e = TakePrepared(sprite, bucket)) return e;
     return Insert(sprite, bucket, MakeSpriteEntry(sprite, bucket.index));
 }
@@ -371,6 +387,25 @@ Canvas2D::Entry* Canvas2D::Insert(const Sprite& sprite, const Bucket& bucket, En
 
 // ---- rasterising ahead of drawing -------------------------------------------------------------
 
+Canvas2D::Entry* Canvas2D::NearestMade(const Sprite& sprite, const Bucket& bucket) {
+    // Steps 25% apart: eight either way spans a sixfold change of size.
+    constexpr int kReach = 8;
+    for (int d = 1; d <= kReach; ++d)
+        for (int index : {bucket.index + d, bucket.index - d})
+            if (auto it = sprites_.find(SpriteKey{sprite.cache.Id(), index}); it != sprites_.end())
+                if (it->second.ownsTexture) return &it->second;
+    return nullptr;
+}
+
+void Canvas2D::PrepareNow(const Sprite& sprite, float scale) {
+    // Outside a scene's preparation: what that keeps from eviction stays as it is.
+    const Pass was = pass_;
+    pass_ = Pass::Prepare;
+    NoteForPrepare(sprite, scale);
+    EndPrepare();
+    pass_ = was;
+}
+
 void Canvas2D::BeginGather() { pass_ = Pass::Gather; }
 
 void Canvas2D::Gather(const Sprite& sprite, float scale) {
@@ -378,6 +413,11 @@ void Canvas2D::Gather(const Sprite& sprite, float scale) {
     const Bucket bucket = BucketFor(sprite, scale);
     const SpriteKey key{sprite.cache.Id(), bucket.index};
     if (sprites_.count(key)) return;
+    // Drawn from a near size meanwhile: nothing to wait for.
+    if (nearSizesMeanwhile_ && NearestMade(sprite, bucket)) {
+        PrepareNow(sprite, scale);
+        return;
+    }
     for (const Pending& p : pending_)
         if (p.sprite->cache.Id() == sprite.cache.Id() && p.bucket.index == bucket.index) return;
     if (auto it = prepared_.find(key); it != prepared_.end()) {
@@ -426,13 +466,14 @@ void Canvas2D::EndGather() {
 void Canvas2D::BeginPrepare() {
     pass_ = Pass::Prepare;
     prepareFloor_ = clock_ + 1;
+    droppedForRoom_.clear();
 }
 
 void Canvas2D::NoteForPrepare(const Sprite& sprite, float scale) {
     if (CachedEntry(sprite, scale)) return;
     const Bucket bucket = BucketFor(sprite, scale);
     const SpriteKey key{sprite.cache.Id(), bucket.index};
-    if (sprites_.count(key) || prepared_.count(key)) return;
+    if (sprites_.count(key) || prepared_.count(key) || droppedForRoom_.count(key)) return;
     auto p = std::make_shared<Prepared>();
     p->key = key;
     p->bucket = bucket;
@@ -443,12 +484,15 @@ void Canvas2D::NoteForPrepare(const Sprite& sprite, float scale) {
 
 void Canvas2D::EndPrepare() {
     pass_ = Pass::Draw;
+#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
+    std::vector<std::function<void()>> tasks;
+#endif
     for (PreparedRef& p : noted_) {
         // PNG and emoji pictures are made on this thread, by UploadPrepared: the emoji font
         // is not to be used from two threads at once.
         if (kWorkerThreads && p->picture.kind == Sprite::Kind::Svg) {
 #if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
-            RasterWorkers::Get().Post([p] {
+            tasks.push_back([p] {
                 int waiting = kWaiting;
                 if (!p->state.compare_exchange_strong(waiting, kMaking)) return;  // the main thread took it
                 p->surface = SvgSurface(p->picture, p->bucket.index);
@@ -462,6 +506,9 @@ void Canvas2D::EndPrepare() {
         preparedOrder_.push_back(std::move(p));
     }
     noted_.clear();
+#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
+    RasterWorkers::Get().Post(std::move(tasks));
+#endif
 }
 
 Canvas2D::Entry* Canvas2D::TakePrepared(const Sprite& sprite, const Bucket& bucket) {
@@ -470,6 +517,10 @@ Canvas2D::Entry* Canvas2D::TakePrepared(const Sprite& sprite, const Bucket& buck
     PreparedRef p = it->second;
     prepared_.erase(it);
     p->finished = true;
+    if (p->texture) {
+        CompleteUpload(*p, {});
+        return Insert(sprite, bucket, Entry{});  // the entry CompleteUpload put in the cache
+    }
     const char* what = "rasterise SVG";
     int waiting = kWaiting;
     if (p->state.compare_exchange_strong(waiting, kMaking)) {
@@ -483,13 +534,67 @@ Canvas2D::Entry* Canvas2D::TakePrepared(const Sprite& sprite, const Bucket& buck
     return Insert(sprite, bucket, EntryFromPicture(sprite, surface, what, p->error));
 }
 
+// Rows a band of a big picture's upload has: about 300 KB of a picture as wide as the screen.
+constexpr int kUploadBandRows = 64;
+
+bool Canvas2D::StartUpload(Prepared& p) {
+    SDL_Surface* surface = p.surface;
+    if (!surface) return false;  // left to the first draw, which reports why
+    const size_t bytes = size_t(surface->w) * size_t(surface->h) * 4;
+    if (!MakeRoom(bytes, prepareFloor_)) {
+        // Not asked for again until the next screen's preparation: it would not fit either.
+        droppedForRoom_.insert(p.key);
+        ++stats_.preparedDropped;
+        return false;
+    }
+    p.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    if (!p.texture) {
+        stats_.textureBytes -= bytes;
+        stats_.textures -= 1;
+        return false;
+    }
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+    ++stats_.spriteRasterisations;
+    stats_.lastRasterWidth = surface->w;
+    stats_.lastRasterHeight = surface->h;
+    return true;
+}
+
+Canvas2D::Entry* Canvas2D::CompleteUpload(Prepared& p, std::optional<std::chrono::steady_clock::time_point> deadline) {
+    SDL_Surface* surface = p.surface;
+    while (p.rowsUploaded < surface->h) {
+        const int rows = std::min(kUploadBandRows, surface->h - p.rowsUploaded);
+        const SDL_Rect band{0, p.rowsUploaded, surface->w, rows};
+        SDL_UpdateTexture(p.texture, &band, static_cast<Uint8*>(surface->pixels) + p.rowsUploaded * surface->pitch,
+                          surface->pitch);
+        p.rowsUploaded += rows;
+        if (p.rowsUploaded < surface->h && deadline && std::chrono::steady_clock::now() >= *deadline) return nullptr;
+    }
+    Entry e;
+    e.texture = std::exchange(p.texture, nullptr);
+    e.w = surface->w;
+    e.h = surface->h;
+    e.bytes = size_t(e.w) * size_t(e.h) * 4;
+    e.scaleLo = p.bucket.scaleLo;
+    e.scaleHi = p.bucket.scaleHi;
+    e.lastUse = ++clock_;
+    SDL_FreeSurface(std::exchange(p.surface, nullptr));
+    p.finished = true;
+    prepared_.erase(p.key);
+    ++stats_.preparedUploads;
+    return &sprites_.emplace(p.key, e).first->second;
+}
+
 void Canvas2D::UploadPrepared(double budgetMs) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    bool first = true;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(budgetMs));
+    bool first = true;  // every call gets at least one band done
     for (PreparedRef& p : preparedOrder_) {
         if (p->finished) continue;
-        if (!first && std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= budgetMs) break;
+        if (!first && Clock::now() >= deadline) break;
         const bool here = !kWorkerThreads || p->picture.kind != Sprite::Kind::Svg;
         int waiting = kWaiting;
         if (here && p->state.compare_exchange_strong(waiting, kMaking)) {
@@ -499,27 +604,12 @@ void Canvas2D::UploadPrepared(double budgetMs) {
         }
         if (p->state != kMade) continue;  // still on a worker
         first = false;
-        p->finished = true;
-        prepared_.erase(p->key);
-        SDL_Surface* surface = std::exchange(p->surface, nullptr);
-        if (surface) {
-            ++stats_.spriteRasterisations;
-            stats_.lastRasterWidth = surface->w;
-            stats_.lastRasterHeight = surface->h;
-        }
-        // A picture that cannot be made is left to the first draw, which reports it.
-        Entry e = FromSurface(surface);
-        if (!e.texture) continue;
-        if (!MakeRoom(e.bytes, prepareFloor_)) {
-            SDL_DestroyTexture(e.texture);
-            ++stats_.preparedDropped;
+        if (!p->texture && !StartUpload(*p)) {
+            p->finished = true;
+            prepared_.erase(p->key);
             continue;
         }
-        e.scaleLo = p->bucket.scaleLo;
-        e.scaleHi = p->bucket.scaleHi;
-        e.lastUse = ++clock_;
-        sprites_.emplace(p->key, e);
-        ++stats_.preparedUploads;
+        if (!CompleteUpload(*p, deadline)) break;  // the rest of it next time
     }
     std::erase_if(preparedOrder_, [](const PreparedRef& p) { return p->finished; });
 }
@@ -666,7 +756,10 @@ void Canvas2D::DestroyAll() {
     sprites_.clear();
     texts_.clear();
     // Pictures still on a worker are freed by it; none of them is uploaded now.
-    for (auto& [key, p] : prepared_) p->finished = true;
+    for (auto& [key, p] : prepared_) {
+        p->finished = true;
+        if (p->texture) SDL_DestroyTexture(std::exchange(p->texture, nullptr));
+    }
     prepared_.clear();
     preparedOrder_.clear();
     if (checker_) SDL_DestroyTexture(checker_);

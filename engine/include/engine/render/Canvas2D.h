@@ -16,9 +16,11 @@
 // - A positive rotation turns counter-clockwise on screen (see Quad::Rotated).
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -88,6 +90,12 @@ public:
     void UploadPrepared(double budgetMs);
     // Pictures noted for preparing that are not uploaded, taken or dropped yet.
     size_t PreparingCount() const;
+    // With this on (a window's canvas), a sprite drawn at a size step not made yet is drawn
+    // from the texture of its nearest step already made, while the right one is prepared in
+    // the background and used from the frame it is uploaded: a pop-up bouncing in or a card
+    // sliding to its size costs no frame. Only a sprite with no texture at all is made at
+    // once. Off, every picture is made at its drawn size before it is drawn (screenshots).
+    void SetDrawNearSizesMeanwhile(bool on) { nearSizesMeanwhile_ = on; }
     // True inside a gathering or preparing pass, in which nothing is drawn.
     bool NotingOnly() const { return pass_ != Pass::Draw; }
 
@@ -209,6 +217,16 @@ private:
     Entry* Insert(const Sprite& sprite, const Bucket& bucket, Entry made);
     void Gather(const Sprite& sprite, float scale);
     void NoteForPrepare(const Sprite& sprite, float scale);
+    // Makes room for a finished prepared picture and its texture; false when it is dropped.
+    bool StartUpload(Prepared& p);
+    // Uploads the picture's remaining rows (by bands, stopping past `deadline`) and puts it in
+    // the cache: its entry, or null when rows are left for later.
+    Entry* CompleteUpload(Prepared& p, std::optional<std::chrono::steady_clock::time_point> deadline);
+    // The texture of the sprite's step nearest to `bucket` that is made (a bigger one first),
+    // or null.
+    Entry* NearestMade(const Sprite& sprite, const Bucket& bucket);
+    // Notes one picture for preparing and hands it on at once (outside a preparing pass).
+    void PrepareNow(const Sprite& sprite, float scale);
     // The picture being prepared for the sprite at that bucket, finished on this thread if
     // need be and uploaded; null when none is being prepared.
     Entry* TakePrepared(const Sprite& sprite, const Bucket& bucket);
@@ -248,6 +266,8 @@ private:
     std::vector<PreparedRef> preparedOrder_;                              // in the order noted
     std::vector<PreparedRef> noted_;                                      // by the open pass
     uint64_t prepareFloor_ = 0;
+    bool nearSizesMeanwhile_ = false;
+    std::unordered_set<SpriteKey, SpriteKeyHash> droppedForRoom_;
     uint64_t drawListSignature_ = 0;
 };
 
