@@ -3,7 +3,8 @@
 
 Runs each script with --frame-times (the wall time of every frame, logic, drawing and
 present) from a fresh store, and prints the median, the 99th percentile and the worst frame
-after the first, and how many frames took longer than a 60 Hz frame (16.7 ms). Vsync is off
+after the first, how many frames took longer than a 60 Hz frame (16.7 ms), and the peak
+resident memory of the game over the run. Vsync is off
 (SDL_RENDER_VSYNC=0), so a frame's time is its own work; the scripts' screenshots are left out.
 
   bench/frame_bench.py [--build build/release] [--runs 3] [examples/menu-tour.txt ...]
@@ -52,13 +53,19 @@ def main():
     try:
         for script in args.scripts:
             frames = []
+            peaks = []
             for run in range(args.runs):
                 store = os.path.join(scratch, f"{run}.db")
                 times = os.path.join(scratch, "times.txt")
                 cmd = [os.path.join(args.build, "vetclinic"), *script_args(script), "--store", store,
                        "--script", without_screenshots(script, os.path.join(scratch, "script.txt")),
                        "--frame-times", times]
-                subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+                proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                _, status, usage = os.wait4(proc.pid, 0)
+                proc.returncode = os.waitstatus_to_exitcode(status)
+                if proc.returncode != 0:
+                    raise subprocess.CalledProcessError(proc.returncode, cmd)
+                peaks.append(usage.ru_maxrss / 1024.0)  # kilobytes on Linux
                 with open(times) as f:
                     frames.extend(float(line) for line in f.readlines()[1:])  # after the first
             frames.sort()
@@ -69,6 +76,7 @@ def main():
             print(f"{script} ({args.runs} runs, {len(frames)} frames after the first):")
             print(f"  median {med:6.2f} ms   p99 {p99:6.2f} ms   worst {worst:6.2f} ms   worst/median {worst / med:5.1f}"
                   f"   frames over 16.7 ms: {slow}")
+            print(f"  peak RSS {max(peaks):6.1f} MB (largest of the runs)")
     finally:
         xvfb.terminate()
         xvfb.wait()

@@ -142,6 +142,8 @@ struct Canvas2D::Prepared {
     // count in the cache from the first band.
     SDL_Texture* texture = nullptr;
     int rowsUploaded = 0;
+    bool posted = false;  // handed to the workers, and counted in postedBytes_
+    size_t bytes = 0;     // its picture's size, as counted there
     ~Prepared() { SDL_FreeSurface(surface); }
 };
 
@@ -388,12 +390,16 @@ Canvas2D::Entry* Canvas2D::Insert(const Sprite& sprite, const Bucket& bucket, En
 // ---- rasterising ahead of drawing -------------------------------------------------------------
 
 Canvas2D::Entry* Canvas2D::NearestMade(const Sprite& sprite, const Bucket& bucket) {
-    // Steps 25% apart: eight either way spans a sixfold change of size.
-    constexpr int kReach = 8;
-    for (int d = 1; d <= kReach; ++d)
-        for (int index : {bucket.index + d, bucket.index - d})
-            if (auto it = sprites_.find(SpriteKey{sprite.cache.Id(), index}); it != sprites_.end())
-                if (it->second.ownsTexture) return &it->second;
+    // Steps are 25% apart. A bigger texture shrinks well from any size; a smaller one is
+    // stretched at most 2.4 times (four steps), beyond which it would look blurred.
+    constexpr int kReachDown = 24, kReachUp = 4;
+    for (int d = 1; d <= kReachDown; ++d) {
+        if (auto it = sprites_.find(SpriteKey{sprite.cache.Id(), bucket.index + d}); it != sprites_.end())
+            if (it->second.ownsTexture) return &it->second;
+        if (d > kReachUp) continue;
+        if (auto it = sprites_.find(SpriteKey{sprite.cache.Id(), bucket.index - d}); it != sprites_.end())
+            if (it->second.ownsTexture) return &it->second;
+    }
     return nullptr;
 }
 
@@ -430,8 +436,7 @@ void Canvas2D::Gather(const Sprite& sprite, float scale) {
             return;
         }
         // Not started yet: made with this pass's pictures instead.
-        it->second->finished = true;
-        prepared_.erase(it);
+        Retire(*it->second);
     }
     pending_.push_back(Pending{&sprite, bucket});
 }
@@ -484,39 +489,54 @@ void Canvas2D::NoteForPrepare(const Sprite& sprite, float scale) {
 
 void Canvas2D::EndPrepare() {
     pass_ = Pass::Draw;
+    for (PreparedRef& p : noted_) preparedOrder_.push_back(std::move(p));
+    noted_.clear();
+    PostMore();
+}
+
+// Pictures made and not uploaded yet are memory as well: the workers are kept at most this
+// far ahead of the uploads (in picture bytes), so a screen's worth of art never lies in
+// memory twice.
+constexpr size_t kMadeAheadBytes = size_t(24) << 20;
+
+void Canvas2D::PostMore() {
 #if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
     std::vector<std::function<void()>> tasks;
-#endif
-    for (PreparedRef& p : noted_) {
+    for (PreparedRef& p : preparedOrder_) {
+        if (postedBytes_ >= kMadeAheadBytes) break;
         // PNG and emoji pictures are made on this thread, by UploadPrepared: the emoji font
         // is not to be used from two threads at once.
-        if (kWorkerThreads && p->picture.kind == Sprite::Kind::Svg) {
-#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
-            tasks.push_back([p] {
-                int waiting = kWaiting;
-                if (!p->state.compare_exchange_strong(waiting, kMaking)) return;  // the main thread took it
-                p->surface = SvgSurface(p->picture, p->bucket.index);
-                if (!p->surface) p->error = SDL_GetError();
-                std::lock_guard lock(preparedMutex);
-                p->state = kMade;
-                preparedMade.notify_all();
-            });
-#endif
-        }
-        preparedOrder_.push_back(std::move(p));
+        if (p->finished || p->posted || p->picture.kind != Sprite::Kind::Svg) continue;
+        const float scale = SvgBucketScale(p->bucket.index);
+        p->bytes = size_t(std::ceil(p->picture.size.x * scale)) * size_t(std::ceil(p->picture.size.y * scale)) * 4;
+        p->posted = true;
+        postedBytes_ += p->bytes;
+        tasks.push_back([p] {
+            int waiting = kWaiting;
+            if (!p->state.compare_exchange_strong(waiting, kMaking)) return;  // the main thread took it
+            p->surface = SvgSurface(p->picture, p->bucket.index);
+            if (!p->surface) p->error = SDL_GetError();
+            std::lock_guard lock(preparedMutex);
+            p->state = kMade;
+            preparedMade.notify_all();
+        });
     }
-    noted_.clear();
-#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
     RasterWorkers::Get().Post(std::move(tasks));
 #endif
+}
+
+void Canvas2D::Retire(Prepared& p) {
+    p.finished = true;
+    if (p.posted) postedBytes_ -= p.bytes;
+    p.posted = false;
+    prepared_.erase(p.key);
 }
 
 Canvas2D::Entry* Canvas2D::TakePrepared(const Sprite& sprite, const Bucket& bucket) {
     auto it = prepared_.find(SpriteKey{sprite.cache.Id(), bucket.index});
     if (it == prepared_.end()) return nullptr;
     PreparedRef p = it->second;
-    prepared_.erase(it);
-    p->finished = true;
+    Retire(*p);
     if (p->texture) {
         CompleteUpload(*p, {});
         return Insert(sprite, bucket, Entry{});  // the entry CompleteUpload put in the cache
@@ -581,8 +601,7 @@ Canvas2D::Entry* Canvas2D::CompleteUpload(Prepared& p, std::optional<std::chrono
     e.scaleHi = p.bucket.scaleHi;
     e.lastUse = ++clock_;
     SDL_FreeSurface(std::exchange(p.surface, nullptr));
-    p.finished = true;
-    prepared_.erase(p.key);
+    Retire(p);
     ++stats_.preparedUploads;
     return &sprites_.emplace(p.key, e).first->second;
 }
@@ -605,13 +624,13 @@ void Canvas2D::UploadPrepared(double budgetMs) {
         if (p->state != kMade) continue;  // still on a worker
         first = false;
         if (!p->texture && !StartUpload(*p)) {
-            p->finished = true;
-            prepared_.erase(p->key);
+            Retire(*p);
             continue;
         }
         if (!CompleteUpload(*p, deadline)) break;  // the rest of it next time
     }
     std::erase_if(preparedOrder_, [](const PreparedRef& p) { return p->finished; });
+    PostMore();
 }
 
 size_t Canvas2D::PreparingCount() const { return prepared_.size(); }
@@ -762,6 +781,7 @@ void Canvas2D::DestroyAll() {
     }
     prepared_.clear();
     preparedOrder_.clear();
+    postedBytes_ = 0;
     if (checker_) SDL_DestroyTexture(checker_);
     checker_ = nullptr;
     stats_.textureBytes = 0;

@@ -45,7 +45,9 @@ enum class VAlign { Top, Middle, Bottom };
 
 class Canvas2D {
 public:
-    static constexpr size_t kDefaultTextureBudget = size_t(256) << 20;
+    // Enough for the screen shown, the next one made ahead and the pop-ups and panels they
+    // open; a window's memory stays within some tens of megabytes of a bare SDL window's.
+    static constexpr size_t kDefaultTextureBudget = size_t(64) << 20;
 
     // Draws onto `renderer`, which must outlive the canvas.
     explicit Canvas2D(SDL_Renderer* renderer);
@@ -217,6 +219,10 @@ private:
     Entry* Insert(const Sprite& sprite, const Bucket& bucket, Entry made);
     void Gather(const Sprite& sprite, float scale);
     void NoteForPrepare(const Sprite& sprite, float scale);
+    // Hands the next noted SVG pictures to the workers, as far as kMadeAheadBytes allows.
+    void PostMore();
+    // A prepared picture is done with (uploaded, taken or dropped).
+    void Retire(Prepared& p);
     // Makes room for a finished prepared picture and its texture; false when it is dropped.
     bool StartUpload(Prepared& p);
     // Uploads the picture's remaining rows (by bands, stopping past `deadline`) and puts it in
@@ -266,6 +272,7 @@ private:
     std::vector<PreparedRef> preparedOrder_;                              // in the order noted
     std::vector<PreparedRef> noted_;                                      // by the open pass
     uint64_t prepareFloor_ = 0;
+    size_t postedBytes_ = 0;  // pictures with the workers or made, not uploaded yet
     bool nearSizesMeanwhile_ = false;
     std::unordered_set<SpriteKey, SpriteKeyHash> droppedForRoom_;
     uint64_t drawListSignature_ = 0;

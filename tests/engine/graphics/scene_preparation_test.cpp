@@ -1,0 +1,118 @@
+// A scene built off-screen for its pictures: nothing of it wakes up, and every picture it can
+// draw (shown, hidden, in its templates) is noted at the size it will be drawn at.
+#include <gtest/gtest.h>
+
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/ScenePreparation.h"
+#include "engine/graphics/UIGraphics.h"
+#include "engine/render/Canvas2D.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "harness/Harness.h"
+
+namespace engine {
+namespace {
+
+const char* kSquareSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect width='100' height='100' "
+    "fill='#40a0e0'/></svg>";
+
+int awakened = 0;
+struct Wakes : Behaviour<Wakes> {
+    void Awake() override { ++awakened; }
+};
+
+GameObject* Picture(const std::string& name, GameObject* parent, Vec2 size, const std::string& sprite) {
+    GameObject* o = GameObject::CreateUI(name, parent, size);
+    o->AddComponent<Image>()->sprite = SpriteLibrary::Global().Find(sprite);
+    return o;
+}
+
+struct ScenePreparationTest : ::testing::Test {
+    engine::testing::Harness h;
+    std::unique_ptr<SurfaceTarget> target = SurfaceTarget::Create();
+
+    void SetUp() override {
+        ASSERT_TRUE(target);
+        awakened = 0;
+        for (const char* name : {"shown", "hidden", "templated"})
+            SpriteLibrary::Global().AddSvgText(name, kSquareSvg, {100, 100});
+        SceneManager::Register("Start", [](Scene&) { GameObject::Create("start"); });
+        SceneManager::Register("Next", [](Scene&) {
+            GameObject* canvas = GameObject::Create("Canvas");
+            canvas->AddComponent<Canvas>();
+            canvas->AddComponent<Wakes>();
+            Picture("Shown", canvas, {300, 300}, "shown");
+            Picture("Hidden", canvas, {50, 50}, "hidden")->SetActive(false);
+            GameObject* templ = GameObject::CreateTemplate("Template");
+            templ->MakeRect().sizeDelta = {200, 200};
+            templ->AddComponent<Image>()->sprite = SpriteLibrary::Global().Find("templated");
+        });
+        h.Boot("Start");
+    }
+};
+
+TEST_F(ScenePreparationTest, BuildingDetachedWakesNothingAndLeavesNothingBehind) {
+    bool looked = false;
+    EXPECT_TRUE(Runtime::Current().BuildDetached("Next", [&](Scene& scene) {
+        looked = true;
+        EXPECT_EQ(scene.roots.size(), 1u);
+        EXPECT_EQ(scene.templates.size(), 1u);
+        EXPECT_EQ(GameObject::Find("Canvas"), nullptr) << "not one of the loaded scenes";
+    }));
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(awakened, 0);
+    EXPECT_EQ(GameObject::Find("Canvas"), nullptr);
+    EXPECT_NE(GameObject::Find("start"), nullptr);
+    EXPECT_FALSE(Runtime::Current().BuildDetached("Nowhere", [&](Scene&) { FAIL(); }));
+
+    // The real load is untouched by it.
+    SceneManager::LoadScene("Next");
+    h.Frame();
+    EXPECT_EQ(awakened, 1);
+    EXPECT_NE(GameObject::Find("Canvas/Shown"), nullptr);
+}
+
+TEST_F(ScenePreparationTest, NotesShownHiddenAndTemplatePicturesAtTheirDrawnSizes) {
+    Canvas2D& canvas = target->Canvas();
+    ScenePreparation& preparation = ScenePreparation::Of(Runtime::Current());
+    preparation.Request("Next");
+    preparation.Request("Next");  // asked twice, prepared once
+    preparation.Step(Runtime::Current(), canvas, 1000.0);
+    ASSERT_EQ(preparation.Prepared(), std::vector<std::string>{"Next"});
+    for (int i = 0; canvas.PreparingCount() > 0 && i < 100000; ++i) canvas.UploadPrepared(1000.0);
+    EXPECT_EQ(canvas.Stats().preparedUploads, 3);
+    EXPECT_EQ(awakened, 0);
+
+    // Drawn where the scene draws them, all three come from what was prepared.
+    const int made = canvas.Stats().spriteRasterisations;
+    auto draw = [&](const char* name, float side) {
+        canvas.DrawSprite(*SpriteLibrary::Global().Find(name), Quad::FromRect({0, 0, side, side}), Color::White());
+    };
+    draw("shown", 300);
+    draw("hidden", 50);
+    draw("templated", 200);
+    EXPECT_EQ(canvas.Stats().spriteRasterisations, made);
+    draw("shown", 600);
+    EXPECT_EQ(canvas.Stats().spriteRasterisations, made + 1) << "another size is another picture";
+
+    // Asked again before another scene loads: nothing is built again.
+    preparation.Request("Next");
+    preparation.Step(Runtime::Current(), canvas, 1000.0);
+    EXPECT_EQ(canvas.PreparingCount(), 0u);
+    EXPECT_EQ(preparation.Prepared().size(), 1u);
+}
+
+TEST_F(ScenePreparationTest, AFrameWithoutAWindowForgetsWhatWasAsked) {
+    ScenePreparation& preparation = ScenePreparation::Of(Runtime::Current());
+    preparation.Request("Next");
+    preparation.Forget();
+    preparation.Step(Runtime::Current(), target->Canvas(), 1000.0);
+    EXPECT_TRUE(preparation.Prepared().empty());
+    EXPECT_EQ(target->Canvas().PreparingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
