@@ -6,7 +6,7 @@
 #include "engine/graphics/ScenePreparation.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/render/Canvas2D.h"
-#include "engine/render/RenderTarget.h"
+#include "render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"

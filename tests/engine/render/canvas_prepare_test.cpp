@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/Canvas2D.h"
-#include "engine/render/RenderTarget.h"
+#include "render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
