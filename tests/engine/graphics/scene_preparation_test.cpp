@@ -2,15 +2,18 @@
 // draw (shown, hidden, in its templates) is noted at the size it will be drawn at.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/ScenePreparation.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/render/Canvas2D.h"
-#include "render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "harness/Harness.h"
+#include "render/RenderTarget.h"
 
 namespace engine {
 namespace {
@@ -82,7 +85,11 @@ TEST_F(ScenePreparationTest, NotesShownHiddenAndTemplatePicturesAtTheirDrawnSize
     preparation.Request("Next");  // asked twice, prepared once
     preparation.Step(Runtime::Current(), canvas, 1000.0);
     ASSERT_EQ(preparation.Prepared(), std::vector<std::string>{"Next"});
-    for (int i = 0; canvas.PreparingCount() > 0 && i < 100000; ++i) canvas.UploadPrepared(1000.0);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (canvas.PreparingCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
+        canvas.UploadPrepared(1000.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the workers run below this thread
+    }
     EXPECT_EQ(canvas.Stats().preparedUploads, 3);
     EXPECT_EQ(awakened, 0);
 

@@ -2,12 +2,14 @@
 // threads, uploaded by bands within a time budget, and taken by a draw that cannot wait.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Canvas2D.h"
-#include "render/RenderTarget.h"
 #include "engine/render/Sprite.h"
+#include "render/RenderTarget.h"
 
 namespace engine {
 namespace {
@@ -31,9 +33,14 @@ Sprite Svg(Vec2 size) {
     return s;
 }
 
-// Uploads until nothing is left, as the window's frames would.
-void UploadAll(Canvas2D& canvas) {
-    for (int frame = 0; canvas.PreparingCount() > 0 && frame < 100000; ++frame) canvas.UploadPrepared(1.0);
+// Uploads until nothing is left, as the window's frames would, giving the workers time (they
+// run below this thread) between calls.
+void UploadAll(Canvas2D& canvas, double budgetMs = 1.0) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (canvas.PreparingCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
+        canvas.UploadPrepared(budgetMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 bool SamePixels(SurfaceTarget& a, SurfaceTarget& b, Rect r) {
@@ -121,14 +128,16 @@ TEST_F(CanvasPrepare, UploadsBandByBandWithinTheBudget) {
     canvas().BeginPrepare();
     canvas().DrawSprite(s, Quad::FromRect({0, 0, 1280, 720}), Color::White());
     canvas().EndPrepare();
-    // A zero budget does one band per call: a 720-row picture needs several calls.
-    int calls = 0;
-    while (canvas().PreparingCount() > 0 && calls < 100000) {
+    // A zero budget does one band per call: a 720-row picture needs a call for each band.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int uploadingCalls = 0;
+    while (canvas().PreparingCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
         canvas().UploadPrepared(0.0);
-        ++calls;
+        if (canvas().Stats().textureBytes > 0) ++uploadingCalls;  // the upload has begun: a band went up
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(canvas().Stats().preparedUploads, 1);
-    EXPECT_GE(calls, 720 / 64) << "one band of rows per call at most";
+    EXPECT_GE(uploadingCalls, 720 / 64) << "one band of rows per call at most";
     EXPECT_EQ(canvas().Stats().lastRasterHeight, 720);
     EXPECT_EQ(canvas().Stats().textureBytes,
               size_t(canvas().Stats().lastRasterWidth) * size_t(canvas().Stats().lastRasterHeight) * 4);
