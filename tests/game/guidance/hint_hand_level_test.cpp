@@ -137,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                      const auto* thorn = end->GetComponent<game::ThornScrpt>();
                      return thorn && !thorn->thornRemoved;
                  }},
+        ToolCase{"Clamp", &game::Patient::clampItem, &game::Patient::removeCreaturesHolder,
+                 [](const game::Patient&, GameObject*, GameObject* end) {
+                     const auto* creature = end->GetComponent<game::ThornScrpt>();
+                     return creature && !creature->thornRemoved;
+                 }},
         ToolCase{"Razor", &game::Patient::shawingItem, &game::Patient::shawingHolder,
                  [](const game::Patient&, GameObject*, GameObject* end) {
                      return Named(end, "Wound") && end->GetComponent<game::ShawingWound>();
@@ -157,7 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCase{"EyeDrops", &game::Patient::eyeDropsBottleItem, &game::Patient::eyeDropsHolder,
                  [](const game::Patient&, GameObject*, GameObject* end) { return Named(end, "LeftEye"); }},
         ToolCase{"Thermometer", &game::Patient::thermometerItem, &game::Patient::thermometerHolder,
-                 [](const game::Patient&, GameObject*, GameObject* end) { return Named(end, "Mouth"); }}),
+                 [](const game::Patient&, GameObject*, GameObject* end) { return Named(end, "Mouth"); }},
+        ToolCase{"Needle", &game::Patient::needleItem, &game::Patient::shawingHolder,
+                 [](const game::Patient&, GameObject*, GameObject* end) { return Named(end, "ShawingWound"); }},
+        ToolCase{"CottonStick", &game::Patient::cottonStickItem, &game::Patient::cottonStickHolder,
+                 [](const game::Patient&, GameObject* tool, GameObject* end) {
+                     const auto& wounds = tool->GetComponent<game::HoldingItemOverItem>()->wounds;
+                     return !wounds.empty() && wounds.front().get() == end;
+                 }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // A tray: its first piece, to a shaved wound for a plaster, to the mouth for food.
