@@ -1,7 +1,9 @@
-// A small stand-in of the treatment level, kept for the skin-tool, tray and X-ray tests that
-// put their own thorns, ticks, wounds and bones at known points of a plain patient (the
-// decorate hooks) and check where each piece goes to the pixel; the real level is in
-// LevelFixture.h. The stand-in has the menus, bars, buttons and panels the level controller
+// A small stand-in of the treatment level, kept for the skin-tool and tray tests that put
+// their own thorns, creatures, ticks and wounds at known, separate points of a plain patient
+// (the decorate hooks): a tool takes whatever it touches first, and on the real patient,
+// with every marker shown, those pieces lie across each other's paths. The same tools are
+// played through on the real level too (RealLevelTest); everything else is tested there
+// (LevelFixture.h). The stand-in has the menus, bars, buttons and panels the level controller
 // needs and one patient template with every item, place and marker; mission components
 // that live in other folders are stood in for by FakeMissionGame.
 //

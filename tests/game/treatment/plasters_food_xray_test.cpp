@@ -1,6 +1,7 @@
 // Plasters stuck on shaved wounds, food fed to the patient and the X-ray plate that finds
-// the fracture: first in the small fixture level, which gets the content's own trays,
-// pieces and plate; then in the real level scene.
+// the fracture. The trays are tested on the small stand-in level, whose patient has two
+// wounds set apart at known points; the X-ray plate on the real level; then a patient's
+// missions played through on the real level.
 #include "content/prefabs/PlastersFood.h"
 #include "content/prefabs/Rendgen.h"
 #include "engine/anim/Animator.h"
@@ -8,6 +9,7 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/Physics2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/LevelFixture.h"
 #include "game/SmallLevelFixture.h"
 #include "game/TreatmentPlay.h"
 #include "game/treatment/Plaster.h"
@@ -22,8 +24,6 @@ using engine::Vec2;
 // Places on the fixture's patient and doctor menu (local canvas units from the centre, y up).
 const Vec2 kWoundsAt[] = {{-220, 120}, {220, 120}};
 constexpr Vec2 kTrayAt{0, -270};
-constexpr Vec2 kPlateAt{420, 0};
-constexpr Vec2 kBonesAt{-200, 0};
 constexpr Vec2 kNowhere{-420, -40};  // neither wound nor mouth
 
 struct TrayTest : SmallLevelTest {
@@ -49,7 +49,6 @@ struct TrayTest : SmallLevelTest {
             lm.foodScrollRect = foods.scroll;
             lm.plaster = content::FollowingPlaster();
             lm.food = content::FollowingFood();
-            lm.rendgenItem = content::XRayPlate(menu, kPlateAt, kBonesAt);
         };
     }
 
@@ -261,13 +260,19 @@ TEST_F(TrayTest, PlastersIgnoreTheMouthAndFoodIgnoresTheWounds) {
 
 // ------------------------------------------------------------------ X-ray
 
-struct XRayTest : TrayTest {
+// On the real level.
+struct XRayTest : LevelTest {
     void StartPlate() {
         BootLevel();
         plate = level()->rendgenItem.get();
-        StartWith(plate);
+        SetMissions({plate, level()->craneGame.get()});
+        StartTreatment();
         rendgen = plate->GetComponent<game::Rendgen>();
         bones = plate->FindChild("Bones");
+    }
+    // The break on the X-ray's bones (which stand still on the screen).
+    Vec2 FractureOnScreen() const {
+        return h.ScreenPointOf(bones) + Vec2{content::kFractureAt.x, -content::kFractureAt.y};
     }
     GameObject* plate = nullptr;
     GameObject* bones = nullptr;
@@ -279,20 +284,21 @@ TEST_F(XRayTest, ThePlateFollowsTheFingerWhileTheBonesStayStillOnTheScreen) {
     EXPECT_TRUE(plate->activeSelf());
     EXPECT_EQ(StateOf(plate), "RendgenIdle");
     const Vec2 bonesOnScreen = h.ScreenPointOf(bones);
-    EXPECT_EQ(bonesOnScreen, ScreenOfLocal(kBonesAt));
+    // The break lies in the middle of the patient's left front leg, the bandage's place.
+    EXPECT_LT(Vec2::Distance(FractureOnScreen(), ScreenOf(CurrentPatient()->bandagePlace.get())), 12.f);
 
     h.Down(h.ScreenPointOf(plate));
     EXPECT_TRUE(rendgen->holdingRendgen);
-    for (Vec2 to : {Vec2{300, -200}, Vec2{80, -150}, Vec2{-300, -220}}) {
-        h.MoveTo(ScreenOfLocal(to), 0.2);
-        EXPECT_LT(Vec2::Distance(h.ScreenPointOf(plate), ScreenOfLocal(to)), 0.01f);
+    for (Vec2 to : {Vec2{940, 560}, Vec2{800, 620}, Vec2{1000, 640}}) {  // below and right of the break
+        h.MoveTo(to, 0.2);
+        EXPECT_LT(Vec2::Distance(h.ScreenPointOf(plate), to), 0.01f);
         EXPECT_LT(Vec2::Distance(h.ScreenPointOf(bones), bonesOnScreen), 0.01f);
     }
     h.Up();
     EXPECT_FALSE(rendgen->holdingRendgen);
     const Vec2 left = h.ScreenPointOf(plate);
-    h.Press(ScreenOfLocal({200, 250}));  // a press elsewhere does not take the plate
-    h.MoveTo(ScreenOfLocal({100, 100}), 0.2);
+    h.Press(Vec2{840, 110});  // a press elsewhere does not take the plate
+    h.MoveTo(Vec2{740, 260}, 0.2);
     EXPECT_EQ(h.ScreenPointOf(plate), left);
     EXPECT_FALSE(rendgen->brokenBoneFound);
 }
@@ -300,7 +306,7 @@ TEST_F(XRayTest, ThePlateFollowsTheFingerWhileTheBonesStayStillOnTheScreen) {
 TEST_F(XRayTest, ThePlateStopsTheMomentItCoversTheFractureAndTheMissionEndsASecondLater) {
     StartPlate();
     h.Down(h.ScreenPointOf(plate));
-    const Vec2 fracture = ScreenOfLocal(kBonesAt + content::kFractureAt);
+    const Vec2 fracture = FractureOnScreen();
     // Its window's centre (8 px above the plate's) slides onto the break.
     const Vec2 onto = fracture + Vec2{0, 8};
     h.MoveTo(onto + Vec2{260, 0}, 0.2);
@@ -318,7 +324,7 @@ TEST_F(XRayTest, ThePlateStopsTheMomentItCoversTheFractureAndTheMissionEndsASeco
     EXPECT_EQ(StateOf(plate), "RendgenFound");
     const Vec2 stoppedAt = h.ScreenPointOf(plate);
     EXPECT_LT(Vec2::Distance(stoppedAt, onto), 120.f);
-    h.MoveTo(ScreenOfLocal({300, -250}), 0.3);
+    h.MoveTo(Vec2{940, 610}, 0.3);
     EXPECT_EQ(h.ScreenPointOf(plate), stoppedAt);
     h.Up();
     h.RunUntil([&] { return !rendgen->brokenBoneFound; }, 2);
@@ -333,7 +339,7 @@ TEST_F(XRayTest, ANewPatientsPlateStartsWhereTheFirstOneDid) {
     const Vec2 start = h.ScreenPointOf(plate);
     const Vec2 bonesOnScreen = h.ScreenPointOf(bones);
     h.Down(start);
-    h.MoveTo(ScreenOfLocal({-100, -200}), 0.2);
+    h.MoveTo(Vec2{900, 600}, 0.2);
     h.Up();
     rendgen->SetStartPosition();
     EXPECT_EQ(h.ScreenPointOf(plate), start);
