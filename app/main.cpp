@@ -173,6 +173,7 @@ int main(int argc, char** argv) {
         bool fixedFrames;
         double titleCheckAt = 0;
         std::vector<double> frameMs;  // with --frame-times
+        bool firstFrameShown = false;
         std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
 
         Session(app::Options o, engine::Platform& p, std::vector<app::Action> script)
@@ -189,6 +190,12 @@ int main(int argc, char** argv) {
             const unsigned long long started = SDL_GetPerformanceCounter();
             const float dt = fixedFrames ? 1.f / 60.f : platform.RealFrameSeconds();
             if (!loop.Run(dt)) return false;
+            if (!firstFrameShown) {
+                // The start-up benchmark times the game to this line, not to its exit.
+                firstFrameShown = true;
+                engine::Log::Debug("first frame presented");
+                std::fflush(stdout);
+            }
             // A fixed step says nothing of the machine: its real time is the work it took.
             const double work = double(SDL_GetPerformanceCounter() - started) / double(SDL_GetPerformanceFrequency());
             platform.CountFrame(dt, fixedFrames ? work : dt);

@@ -2,8 +2,10 @@
 """Start-up and memory benchmark: the game against a bare SDL program, run interleaved.
 
 Each round runs the game (A) and the bare floor (B) one after the other, so that drift of a
-shared machine hits both alike; the medians and their ratio are printed. The game quits after
-its first frame (--seconds 0.000001 ends the run once one frame is done). Peak RSS is each
+shared machine hits both alike; the medians and their ratio are printed. Both write the line
+"first frame presented" (the game with --log-level debug) once their first frame is on screen;
+the start is timed from the launch to that line, and the whole run to the exit is printed
+beside it (the game quits after its first frame: --seconds 0.000001). Peak RSS is each
 child's own maximum resident set.
 
   bench/start_bench.py [--build build/release] [--rounds 20] [--window]
@@ -20,15 +22,25 @@ import tempfile
 import time
 
 
+MARK = b"first frame presented"
+
+
 def run(cmd, env):
+    """Milliseconds to the first-frame line and to the exit, and the peak RSS in MB."""
     start = time.perf_counter()
-    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    shown = None
+    for line in proc.stdout:
+        if shown is None and line.rstrip().endswith(MARK):
+            shown = time.perf_counter()
     _, status, usage = os.wait4(proc.pid, 0)
-    elapsed = time.perf_counter() - start
+    ended = time.perf_counter()
     proc.returncode = os.waitstatus_to_exitcode(status)
     if proc.returncode != 0:
         sys.exit(f"start_bench: {' '.join(cmd)} exited with {proc.returncode}")
-    return elapsed * 1000.0, usage.ru_maxrss / 1024.0
+    if shown is None:
+        sys.exit(f"start_bench: {' '.join(cmd)} never said '{MARK.decode()}'")
+    return (shown - start) * 1000.0, (ended - start) * 1000.0, usage.ru_maxrss / 1024.0
 
 
 def main():
@@ -51,19 +63,22 @@ def main():
         env.pop("SDL_VIDEODRIVER", None)
     try:
         store = os.path.join(scratch, "store.db")
-        game = [os.path.join(args.build, "vetclinic"), "--seconds", "0.000001", "--store", store]
+        game = [os.path.join(args.build, "vetclinic"), "--seconds", "0.000001", "--store", store,
+                "--log-level", "debug"]
         floor = [os.path.join(args.build, "bench", "bare_start")]
         if not args.window:
             game.append("--headless")
             floor.append("--headless")
         run(game, env)  # the first run writes the store and warms the file cache
-        a, b, ra, rb = [], [], [], []
+        a, b, ea, eb, ra, rb = [], [], [], [], [], []
         for _ in range(args.rounds):
-            t, r = run(game, env)
+            t, e, r = run(game, env)
             a.append(t)
+            ea.append(e)
             ra.append(r)
-            t, r = run(floor, env)
+            t, e, r = run(floor, env)
             b.append(t)
+            eb.append(e)
             rb.append(r)
     finally:
         if xvfb:
@@ -74,6 +89,9 @@ def main():
     mode = "window" if args.window else "headless"
     ga, fb = statistics.median(a), statistics.median(b)
     print(f"start to first frame ({mode}, {args.rounds} rounds, medians):")
+    print(f"  game {ga:7.1f} ms   bare SDL {fb:7.1f} ms   ratio {ga / fb:5.2f}")
+    ga, fb = statistics.median(ea), statistics.median(eb)
+    print(f"start to exit, after that one frame ({mode}, medians):")
     print(f"  game {ga:7.1f} ms   bare SDL {fb:7.1f} ms   ratio {ga / fb:5.2f}")
     pa, pb = max(ra), max(rb)
     print(f"peak RSS ({mode}): game {pa:6.1f} MB   bare SDL {pb:6.1f} MB   difference {pa - pb:6.1f} MB")
