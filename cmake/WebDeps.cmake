@@ -1,7 +1,7 @@
 # The libraries of the browser build: static archives that scripts/web/deps.sh builds
 # from Debian's source packages into one prefix. They are named as the desktop build's
 # pkg-config and CMake targets are, so the layers link them the same way. Archives are
-# linked by their full paths: emscripten would read -lSDL2_image as a request for one of
+# linked by their full paths: emscripten would read -lSDL2_mixer as a request for one of
 # its own downloadable ports.
 set(VET_WEB_PREFIX "$ENV{HOME}/.cache/vetclinic/web-deps" CACHE PATH "Prefix of the browser build's libraries")
 if(NOT EXISTS ${VET_WEB_PREFIX}/lib/libSDL2.a)
@@ -22,6 +22,7 @@ endfunction()
 vet_web_library(PkgConfig::SDL2 libSDL2.a)
 vet_web_library(PkgConfig::SDL2_IMAGE libSDL2_image.a)
 vet_web_library(PkgConfig::SDL2_TTF libSDL2_ttf.a libfreetype.a libpng16.a libz.a)
+vet_web_library(PkgConfig::SDL2_MIXER libSDL2_mixer.a)
 vet_web_library(PkgConfig::SQLITE3 libsqlite3.a)
 vet_web_library(ZLIB::ZLIB libz.a)
 vet_web_library(box2d::box2d libbox2d.a)

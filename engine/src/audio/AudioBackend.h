@@ -1,7 +1,6 @@
 // The sound output the engine plays through: voices (one per audio source) that play a clip
 // from its start, once or looping, with a volume and a mute flag, under one listener volume.
-// Two backends: a silent, deterministic one for headless runs and tests, and the SDL audio
-// device with the engine's own mixer.
+// Two backends: a silent, deterministic one for headless runs and tests, and SDL_mixer.
 #pragma once
 
 #include <memory>
@@ -42,7 +41,7 @@ public:
     virtual void PauseAll(bool paused) = 0;
 };
 
-// Headless: the null backend. Otherwise the mixer on the default device; when that device
+// Headless: the null backend. Otherwise SDL_mixer on the default device; when that device
 // cannot be opened the failure is logged once and the null backend is returned instead.
 std::unique_ptr<AudioBackend> CreateAudioBackend(bool headless);
 

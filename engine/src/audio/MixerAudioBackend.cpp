@@ -1,6 +1,7 @@
 #include "audio/MixerAudioBackend.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <climits>
@@ -10,14 +11,20 @@
 
 #include "engine/core/Log.h"
 
+#if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
+#define VET_HAS_MASTER_VOLUME 1
+#else
+#define VET_HAS_MASTER_VOLUME 0
+#endif
+
 namespace engine {
 namespace {
 
-// One mixer plays for the process; a second backend stays silent.
+// SDL_mixer keeps one device per process; only one backend may own it.
 bool deviceTaken = false;
-constexpr int kFirstChannels = 8;
 
 float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+int ToMixVolume(float gain) { return static_cast<int>(std::lround(Clamp01(gain) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
@@ -31,40 +38,36 @@ MixerAudioBackend::MixerAudioBackend() {
         return;
     }
     // The mix is made in floating point, so a sum over full scale survives until the
-    // limiter brings it back under the ceiling. SDL converts float to what the hardware takes.
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = &MixerAudioBackend::Fill;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (device_ == 0) {
-        Log::Error(std::string("Audio: cannot open the sound device (") + SDL_GetError() + "); playing silently");
+    // limiter brings it back under the ceiling (16-bit mixing would clip it first).
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
+        Log::Error(std::string("Audio: cannot open the sound device (") + Mix_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     // The device may have been given another rate or channel count; clips are converted to it.
-    deviceRate_ = have.freq;
-    deviceChannels_ = have.channels;
-    mixer_ = VoiceMixer(deviceChannels_);
-    mixer_.Reserve(kFirstChannels);
-    limiter_ = PeakLimiter(deviceRate_);
-    for (int ch = kFirstChannels - 1; ch >= 0; --ch) freeChannels_.push_back(ch);
+    Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+    if (deviceFormat_ == AUDIO_F32SYS) {
+        limiter_ = PeakLimiter(deviceRate_);
+        Mix_SetPostMix(&MixerAudioBackend::LimitMix, this);
+    } else {
+        Log::Error("Audio: the mixer works in another format than asked; the mix is not limited");
+    }
+    channelCount_ = Mix_AllocateChannels(-1);
+    for (int ch = channelCount_ - 1; ch >= 0; --ch) freeChannels_.push_back(ch);
     open_ = true;
     deviceTaken = true;
-    SDL_PauseAudioDevice(device_, 0);  // the callback runs from here on
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
     if (!open_) return;
-    // Closing waits for the callback, so nothing mixes while the clips are let go.
-    SDL_CloseAudioDevice(device_);
+    // Halt first so no channel is reading a chunk when the chunks are freed.
+    Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
+    for (auto& entry : chunks_) Mix_FreeChunk(entry.second.chunk);
+    Mix_CloseAudio();
+    // The device has stopped, so the limiter is no longer touched on the audio thread.
     // How loud the mix got before the limiter: the figure to look at when sounds are remixed.
-    if (limiter_.LoudestInput() > 0) {
+    if (deviceFormat_ == AUDIO_F32SYS && limiter_.LoudestInput() > 0) {
         char line[96];
         std::snprintf(line, sizeof line, "Audio: the loudest mix was %.1f dBFS before the limiter (ceiling %.1f dBFS)",
                       20.0 * std::log10(double(limiter_.LoudestInput())),
@@ -75,14 +78,11 @@ MixerAudioBackend::~MixerAudioBackend() {
     deviceTaken = false;
 }
 
-void MixerAudioBackend::Fill(void* self, Uint8* stream, int bytes) {
-    // On the device's thread, which holds the device's lock while it is here.
+void MixerAudioBackend::LimitMix(void* self, Uint8* stream, int bytes) {
+    // On the audio thread; the limiter is touched nowhere else once the device is open.
     auto* backend = static_cast<MixerAudioBackend*>(self);
-    const int channels = std::max(1, backend->deviceChannels_);
-    const size_t frames = size_t(bytes) / (sizeof(float) * size_t(channels));
-    auto* out = reinterpret_cast<float*>(stream);
-    backend->mixer_.Mix(out, frames);
-    backend->limiter_.Process(out, int(frames), channels);
+    const int frameBytes = int(sizeof(float)) * std::max(1, backend->deviceChannels_);
+    backend->limiter_.Process(reinterpret_cast<float*>(stream), bytes / frameBytes, backend->deviceChannels_);
 }
 
 MixerAudioBackend::Voice* MixerAudioBackend::Find(int voice) {
@@ -99,41 +99,14 @@ int MixerAudioBackend::ChannelOf(int voice) const {
     return v ? v->channel : -1;
 }
 
-int MixerAudioBackend::ChannelCount() const {
-    if (!open_) return 0;
-    Lock lock(device_);
-    return mixer_.ChannelCount();
-}
-
-VoiceMixer::Samples MixerAudioBackend::SamplesOf(int voice) const {
-    const int ch = ChannelOf(voice);
-    if (ch < 0) return nullptr;
-    Lock lock(device_);
-    return mixer_.SamplesOf(ch);
-}
-
-float MixerAudioBackend::GainOf(int voice) const {
-    const int ch = ChannelOf(voice);
-    if (ch < 0) return 0.0f;
-    Lock lock(device_);
-    return mixer_.Gain(ch);
-}
-
-size_t MixerAudioBackend::PositionOf(int voice) const {
-    const int ch = ChannelOf(voice);
-    if (ch < 0) return 0;
-    Lock lock(device_);
-    return mixer_.Position(ch);
-}
-
 int MixerAudioBackend::CreateVoice() {
     if (!open_) return fallback_.CreateVoice();
     if (freeChannels_.empty()) {
         // Double the channels; existing channels keep playing.
-        Lock lock(device_);
-        const int had = mixer_.ChannelCount();
-        mixer_.Reserve(std::max(kFirstChannels, had * 2));
-        for (int ch = mixer_.ChannelCount() - 1; ch >= had; --ch) freeChannels_.push_back(ch);
+        const int wanted = std::max(8, channelCount_ * 2);
+        const int got = Mix_AllocateChannels(wanted);
+        for (int ch = got - 1; ch >= channelCount_; --ch) freeChannels_.push_back(ch);
+        channelCount_ = got;
     }
     Voice v;
     v.channel = freeChannels_.back();
@@ -148,52 +121,49 @@ void MixerAudioBackend::DestroyVoice(int voice) {
     if (!open_) return fallback_.DestroyVoice(voice);
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
-    {
-        Lock lock(device_);
-        mixer_.Stop(it->second.channel);
-    }
+    Mix_HaltChannel(it->second.channel);
     freeChannels_.push_back(it->second.channel);
     voices_.erase(it);
 }
 
 void MixerAudioBackend::ForgetDeadClips() {
-    // A clip that has gone is on no channel (voices hold theirs), but a channel that played
-    // it to its end may still point at its samples; they are shared, so that stays safe.
-    for (auto it = converted_.begin(); it != converted_.end();) {
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
         if (it->second.clip.expired()) {
-            it = converted_.erase(it);
+            Mix_FreeChunk(it->second.chunk);
+            it = chunks_.erase(it);
         } else {
             ++it;
         }
     }
 }
 
-VoiceMixer::Samples MixerAudioBackend::SamplesFor(const AudioClipRef& clip) {
+Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClipRef& clip) {
     // Keyed by address; the weak pointer tells a live entry from one whose clip has gone and
-    // whose address a new clip now has.
+    // whose address a new clip now has. A clip that has gone is on no channel: voices hold theirs.
     ForgetDeadClips();
-    if (auto it = converted_.find(clip.get()); it != converted_.end()) return it->second.samples;
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
 
     // SDL_AudioCVT converts the whole clip in one pass. SDL_AudioStream is not used: in SDL 2.26
     // its flush drops the last 1024 frames of a resampled clip.
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, AUDIO_F32SYS,
+    const int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, deviceFormat_,
                                         static_cast<Uint8>(deviceChannels_), deviceRate_);
     if (built < 0) {
         Log::Error("Audio: cannot convert clip '" + clip->name + "' (" + SDL_GetError() + ")");
         return nullptr;
     }
+    Converted converted;
+    converted.clip = clip;
     const size_t inBytes = clip->samples.size() * sizeof(int16_t);
-    const size_t bufferBytes = inBytes * static_cast<size_t>(std::max(1, cvt.len_mult));
-    if (bufferBytes > static_cast<size_t>(INT_MAX)) {
+    if (inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)) > static_cast<size_t>(INT_MAX)) {
         Log::Write("Audio: clip '" + clip->name + "' is too long to play");
         return nullptr;
     }
-    std::vector<uint8_t> buffer(bufferBytes);
-    std::memcpy(buffer.data(), clip->samples.data(), inBytes);
+    converted.data.resize(inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(converted.data.data(), clip->samples.data(), inBytes);
     size_t outBytes = inBytes;
     if (built > 0) {
-        cvt.buf = buffer.data();
+        cvt.buf = converted.data.data();
         cvt.len = static_cast<int>(inBytes);
         if (SDL_ConvertAudio(&cvt) != 0) {
             Log::Error("Audio: cannot convert clip '" + clip->name + "' (" + SDL_GetError() + ")");
@@ -201,38 +171,41 @@ VoiceMixer::Samples MixerAudioBackend::SamplesFor(const AudioClipRef& clip) {
         }
         outBytes = static_cast<size_t>(cvt.len_cvt);
     }
-    // Whole frames only.
-    const size_t frameBytes = sizeof(float) * static_cast<size_t>(deviceChannels_);
-    auto samples = std::make_shared<std::vector<float>>((outBytes - outBytes % frameBytes) / sizeof(float));
-    if (samples->empty()) return nullptr;  // shorter than one device frame
-    std::memcpy(samples->data(), buffer.data(), samples->size() * sizeof(float));
-    Converted converted;
-    converted.clip = clip;
-    converted.samples = std::move(samples);
-    return converted_.emplace(clip.get(), std::move(converted)).first->second.samples;
+    // The mixer refuses chunks that end inside a frame.
+    const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(deviceFormat_) / 8 * deviceChannels_);
+    converted.data.resize(outBytes - outBytes % frameBytes);
+    if (converted.data.empty()) return nullptr;  // shorter than one device frame
+    converted.data.shrink_to_fit();
+    converted.chunk = Mix_QuickLoad_RAW(converted.data.data(), static_cast<Uint32>(converted.data.size()));
+    if (!converted.chunk) {
+        Log::Error("Audio: cannot load clip '" + clip->name + "' (" + Mix_GetError() + ")");
+        return nullptr;
+    }
+    // Moving the vector keeps its buffer, so the chunk's pointer stays valid.
+    return chunks_.emplace(clip.get(), std::move(converted)).first->second.chunk;
 }
 
 void MixerAudioBackend::Play(int voice, AudioClipRef clip, bool loop) {
     if (!open_) return fallback_.Play(voice, std::move(clip), loop);
     Voice* v = Find(voice);
     if (!v) return;
-    // Converted before the lock is taken, so the device's thread never waits for it.
-    VoiceMixer::Samples samples;
-    if (clip && !clip->samples.empty() && clip->sampleRate > 0) samples = SamplesFor(clip);
-    {
-        Lock lock(device_);
-        mixer_.Start(v->channel, samples, loop);
+    Mix_HaltChannel(v->channel);
+    v->clip = nullptr;
+    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    if (Mix_PlayChannel(v->channel, chunk, loop ? -1 : 0) < 0) {
+        Log::Error("Audio: cannot play clip '" + clip->name + "' (" + Mix_GetError() + ")");
+        return;
     }
-    v->clip = samples ? std::move(clip) : nullptr;
+    if (paused_) Mix_Pause(v->channel);
+    v->clip = std::move(clip);
 }
 
 void MixerAudioBackend::Stop(int voice) {
     if (!open_) return fallback_.Stop(voice);
     if (Voice* v = Find(voice)) {
-        {
-            Lock lock(device_);
-            mixer_.Stop(v->channel);
-        }
+        Mix_HaltChannel(v->channel);
         v->clip = nullptr;
     }
 }
@@ -240,15 +213,15 @@ void MixerAudioBackend::Stop(int voice) {
 bool MixerAudioBackend::IsPlaying(int voice) const {
     if (!open_) return fallback_.IsPlaying(voice);
     const Voice* v = Find(voice);
-    if (!v) return false;
-    Lock lock(device_);
-    return mixer_.Playing(v->channel);
+    return v && Mix_Playing(v->channel) != 0;
 }
 
 void MixerAudioBackend::ApplyVolume(const Voice& v) {
-    const float gain = (v.muted ? 0.0f : v.volume) * listenerVolume_;
-    Lock lock(device_);
-    mixer_.SetGain(v.channel, gain);
+    float gain = v.muted ? 0.0f : v.volume;
+#if !VET_HAS_MASTER_VOLUME
+    gain *= listenerVolume_;
+#endif
+    Mix_Volume(v.channel, ToMixVolume(gain));
 }
 
 void MixerAudioBackend::SetVolume(int voice, float volume) {
@@ -270,7 +243,11 @@ void MixerAudioBackend::SetMute(int voice, bool mute) {
 void MixerAudioBackend::SetListenerVolume(float volume) {
     if (!open_) return fallback_.SetListenerVolume(volume);
     listenerVolume_ = Clamp01(volume);
+#if VET_HAS_MASTER_VOLUME
+    Mix_MasterVolume(ToMixVolume(listenerVolume_));
+#else
     for (const auto& entry : voices_) ApplyVolume(entry.second);
+#endif
 }
 
 float MixerAudioBackend::ListenerVolume() const { return open_ ? listenerVolume_ : fallback_.ListenerVolume(); }
@@ -282,8 +259,10 @@ void MixerAudioBackend::Update(double dtSeconds) {
 void MixerAudioBackend::PauseAll(bool paused) {
     if (!open_) return fallback_.PauseAll(paused);
     paused_ = paused;
-    Lock lock(device_);
-    mixer_.SetPaused(paused);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 }  // namespace engine
