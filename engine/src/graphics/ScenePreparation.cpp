@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// Scenes prepared and not opened yet that are remembered (the oldest is forgotten first).
+constexpr size_t kRemembered = 4;
+
 ScenePreparation& ScenePreparation::Of(Runtime& runtime) { return runtime.Subsystem<ScenePreparation>(); }
 
 void ScenePreparation::Request(const std::string& sceneName) {
@@ -19,9 +22,17 @@ void ScenePreparation::Request(const std::string& sceneName) {
 }
 
 void ScenePreparation::Step(Runtime& runtime, Canvas2D& canvas, double uploadBudgetMs) {
-    if (runtime.ActiveScene() != preparedDuring_) {
-        prepared_.clear();
-        preparedDuring_ = runtime.ActiveScene();
+    // A new scene may sit where the old one was: the name tells most loads apart too.
+    Scene* active = runtime.ActiveScene();
+    const std::string activeName = active ? active->name : std::string();
+    if (active != activeScene_ || activeName != activeName_) {
+        // The scene that opened has used its preparation; one asked for again later is made
+        // again (its pictures may have been evicted since). The others stay prepared: the
+        // loading scene asks for the screen the navigation already asked for.
+        activeScene_ = active;
+        activeName_ = activeName;
+        std::erase(prepared_, activeName);
+        if (prepared_.size() > kRemembered) prepared_.erase(prepared_.begin());
     }
     for (const std::string& name : requested_) {
         if (std::find(prepared_.begin(), prepared_.end(), name) != prepared_.end()) continue;
@@ -59,7 +70,10 @@ void ScenePreparation::NotePictures(Scene& scene, Canvas2D& canvas) {
         const size_t count = scene.templates.size();
         for (size_t i = 0; i < count; ++i) {
             GameObject* copy = GameObject::Instantiate(scene.templates[i].get(), firstCanvas);
-            if (copy) copy->SetActive(true);
+            if (!copy) continue;
+            // Copies are placed at their natural scale, as a level places its patients.
+            copy->SetLocalScale({1, 1, 1});
+            copy->SetActive(true);
         }
     }
     const ViewMapping view{};

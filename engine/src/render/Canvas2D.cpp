@@ -142,8 +142,9 @@ struct Canvas2D::Prepared {
     // count in the cache from the first band.
     SDL_Texture* texture = nullptr;
     int rowsUploaded = 0;
-    bool posted = false;  // handed to the workers, and counted in postedBytes_
-    size_t bytes = 0;     // its picture's size, as counted there
+    uint64_t rankUse = 0;  // the last use it counts with once uploaded (see EndPrepare)
+    bool posted = false;   // handed to the workers, and counted in postedBytes_
+    size_t bytes = 0;      // its picture's size, as counted there
     ~Prepared() { SDL_FreeSurface(surface); }
 };
 
@@ -489,6 +490,12 @@ void Canvas2D::NoteForPrepare(const Sprite& sprite, float scale) {
 
 void Canvas2D::EndPrepare() {
     pass_ = Pass::Draw;
+    // Until they are drawn, the pictures count as used in the reverse of the order they were
+    // noted in, just before what is drawn from now on: when the cache must make room, the
+    // old screen's textures go first, then the least needed of these (hidden ones noted last).
+    const uint64_t base = clock_;
+    clock_ += noted_.size();
+    for (size_t i = 0; i < noted_.size(); ++i) noted_[i]->rankUse = base + (noted_.size() - i);
     for (PreparedRef& p : noted_) preparedOrder_.push_back(std::move(p));
     noted_.clear();
     PostMore();
@@ -599,7 +606,7 @@ Canvas2D::Entry* Canvas2D::CompleteUpload(Prepared& p, std::optional<std::chrono
     e.bytes = size_t(e.w) * size_t(e.h) * 4;
     e.scaleLo = p.bucket.scaleLo;
     e.scaleHi = p.bucket.scaleHi;
-    e.lastUse = ++clock_;
+    e.lastUse = p.rankUse;
     SDL_FreeSurface(std::exchange(p.surface, nullptr));
     Retire(p);
     ++stats_.preparedUploads;

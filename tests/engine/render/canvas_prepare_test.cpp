@@ -168,6 +168,26 @@ TEST_F(CanvasPrepare, PreparingNeverEvictsWhatWasDrawnSinceItBegan) {
     EXPECT_EQ(canvas().Stats().textures, 1);
 }
 
+TEST_F(CanvasPrepare, RoomIsMadeFromTheLeastNeededPreparedPictureFirst) {
+    const size_t one = size_t(400) * 300 * 4;
+    canvas().SetTextureBudget(2 * one);
+    const Sprite first = Svg({400, 300}), last = Svg({400, 300}), drawn = Svg({400, 300});
+    const Quad q = Quad::FromRect({0, 0, 400, 300});
+    canvas().BeginPrepare();
+    canvas().DrawSprite(first, q, Color::White());  // noted first: shown when the screen opens
+    canvas().DrawSprite(last, q, Color::White());   // noted last: a hidden panel, say
+    canvas().EndPrepare();
+    UploadAll(canvas());
+    ASSERT_EQ(canvas().Stats().preparedUploads, 2);
+    canvas().DrawSprite(drawn, q, Color::White());  // needs room now
+    EXPECT_EQ(canvas().Stats().textures, 2);
+    const int made = canvas().Stats().spriteRasterisations;
+    canvas().DrawSprite(first, q, Color::White());
+    EXPECT_EQ(canvas().Stats().spriteRasterisations, made) << "the first noted stayed";
+    canvas().DrawSprite(last, q, Color::White());
+    EXPECT_EQ(canvas().Stats().spriteRasterisations, made + 1) << "the last noted made the room";
+}
+
 TEST_F(CanvasPrepare, NearSizesStandInWhileTheNewSizeIsMade) {
     canvas().SetDrawNearSizesMeanwhile(true);
     const Sprite s = Svg({400, 300});

@@ -20,7 +20,7 @@ public:
     static ScenePreparation& Of(Runtime& runtime);
 
     // Asks for the pictures of the scene of that name to be made ahead. A scene already
-    // asked for, or prepared since the last scene load, is not prepared again.
+    // asked for, or prepared and not opened since, is not prepared again.
     void Request(const std::string& sceneName);
     // The window's frame, before it draws: prepares the scenes asked for since the last
     // frame, then uploads finished pictures for about `uploadBudgetMs`.
@@ -33,13 +33,14 @@ public:
     // each template placed in the scene's first canvas.
     static void NotePictures(Scene& scene, Canvas2D& canvas);
 
-    // Scenes prepared since the last scene load, in the order they were prepared.
+    // Scenes prepared and not opened since, in the order they were prepared.
     const std::vector<std::string>& Prepared() const { return prepared_; }
 
 private:
     std::vector<std::string> requested_;
     std::vector<std::string> prepared_;
-    const Scene* preparedDuring_ = nullptr;  // the active scene when prepared_ was filled
+    const Scene* activeScene_ = nullptr;  // the active scene at the last step (compared only)
+    std::string activeName_;
 };
 
 }  // namespace engine
