@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "content/Assets.h"
-#include "content/Sounds.h"
+#include "content/assets/Assets.h"
+#include "content/assets/Sounds.h"
 #include "content/scenes/Scenes.h"
 #include "engine/scene/Scene.h"
 #include "game/arcade/ArcadeStatics.h"

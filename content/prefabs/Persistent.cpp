@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/Sounds.h"
+#include "content/assets/Sounds.h"
 #include "content/prefabs/ParentGatePanel.h"
 #include "engine/audiosrc/AudioSource.h"
 #include "engine/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "GameHarness.h"
 
-#include "content/Sounds.h"
+#include "content/assets/Sounds.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"

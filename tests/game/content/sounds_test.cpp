@@ -1,6 +1,6 @@
 // The game's shipped sounds as the game reads them: every file the data lists decodes to a
 // real clip, and a damaged compressed file falls back to the silent stand-in with a log line.
-#include "content/Sounds.h"
+#include "content/assets/Sounds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "content/Assets.h"
+#include "content/assets/Assets.h"
 
 #include <string>
 #include <vector>
 
-#include "content/Sounds.h"
+#include "content/assets/Sounds.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllers.h"
