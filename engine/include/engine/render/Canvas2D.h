@@ -47,7 +47,7 @@ class Canvas2D {
 public:
     // Enough for the screen shown, the next one made ahead and the pop-ups and panels they
     // open; a window's memory stays within some tens of megabytes of a bare SDL window's.
-    static constexpr size_t kDefaultTextureBudget = size_t(64) << 20;
+    static constexpr size_t kDefaultTextureBudget = size_t(48) << 20;
 
     // Draws onto `renderer`, which must outlive the canvas.
     explicit Canvas2D(SDL_Renderer* renderer);
