@@ -64,23 +64,24 @@ void ScenePreparation::NotePictures(Scene& scene, Canvas2D& canvas) {
             c->Sync();
             if (!firstCanvas) firstCanvas = root.get();
         }
-    // Templates are copied into the scene by its components once it runs; one copy of each
-    // in the canvas stands for them, at the size a copy has there.
-    if (firstCanvas) {
-        const size_t count = scene.templates.size();
-        for (size_t i = 0; i < count; ++i) {
-            GameObject* copy = GameObject::Instantiate(scene.templates[i].get(), firstCanvas);
-            if (!copy) continue;
-            // Copies are placed at their natural scale, as a level places its patients.
-            copy->SetLocalScale({1, 1, 1});
-            copy->SetActive(true);
-        }
-    }
     const ViewMapping view{};
     const DrawState state{&view, 1.f};
     canvas.BeginPrepare();
     for (bool shown : {true, false})
         for (const auto& root : scene.roots) NoteTree(root.get(), true, shown, canvas, state);
+    // Templates are copied into the scene by its components once it runs, often a few of
+    // many (two patients of all the kinds), so they come last: one copy of each in the
+    // canvas stands for them, at its natural scale, as a level places its patients.
+    if (firstCanvas) {
+        const size_t count = scene.templates.size();
+        for (size_t i = 0; i < count; ++i) {
+            GameObject* copy = GameObject::Instantiate(scene.templates[i].get(), firstCanvas);
+            if (!copy) continue;
+            copy->SetLocalScale({1, 1, 1});
+            copy->SetActive(true);
+            NoteTree(copy, true, true, canvas, state);
+        }
+    }
     canvas.EndPrepare();
 }
 
