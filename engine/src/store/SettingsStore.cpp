@@ -622,17 +622,22 @@ bool SettingsStore::HasKey(const std::string& key) {
     return rc == SQLITE_ROW;
 }
 
-void SettingsStore::RunKeyed(sqlite3_stmt* stmt, const std::string& key, const char* what) {
-    if (!stmt) return;
+bool SettingsStore::RunKeyed(sqlite3_stmt* stmt, const std::string& key, const char* what) {
+    if (!stmt) return false;
     StatementUse use{stmt};
     if (!BindText(stmt, 1, key) || sqlite3_step(stmt) != SQLITE_DONE) {
         ReportError(std::string(what) + " " + KeyForLog(key));
-        return;
+        return false;
     }
     ReportSuccess();
+    return true;
 }
 
-void SettingsStore::DeleteKey(const std::string& key) { RunKeyed(deleteStmt, key, "could not delete key"); }
+// A delete is a change like a set: the browser copies the file to lasting storage on it, or
+// a deleted key would come back after a reload.
+void SettingsStore::DeleteKey(const std::string& key) {
+    if (RunKeyed(deleteStmt, key, "could not delete key") && onChange) onChange();
+}
 
 void SettingsStore::DeleteAll() {
     if (!deleteAllStmt) return;

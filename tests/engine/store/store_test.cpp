@@ -285,6 +285,25 @@ TEST(SettingsStore, DeleteKeyAndDeleteAll) {
     EXPECT_TRUE(Log::Captured().empty());
 }
 
+// The browser copies the store to lasting storage whenever the listener fires, so every kind
+// of committed change must fire it, a delete included.
+TEST(SettingsStore, EveryCommittedChangeTellsTheListener) {
+    auto s = SettingsStore::OpenInMemory();
+    int calls = 0;
+    s->SetChangeListener([&] { ++calls; });
+    s->SetInt("a", 1);
+    s->SetFloat("b", 2);
+    s->SetString("c", "3");
+    EXPECT_EQ(calls, 3);
+    s->DeleteKey("a");
+    EXPECT_EQ(calls, 4);
+    s->DeleteAll();
+    EXPECT_EQ(calls, 5);
+    s->GetInt("c");
+    s->HasKey("c");
+    EXPECT_EQ(calls, 5) << "reading is not a change";
+}
+
 TEST_F(SettingsStoreFile, KeysAndValuesAreNeverReadAsSql) {
     const std::string hostile = "x'); DROP TABLE prefs;--";
     {

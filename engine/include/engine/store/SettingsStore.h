@@ -115,7 +115,7 @@ private:
     bool Prepare(sqlite3_stmt*& stmt, const char* sql);
     bool Find(const std::string& key, Row& row);
     void Write(const std::string& key, ValueType type, long long i, double f, const std::string* s);
-    void RunKeyed(sqlite3_stmt* stmt, const std::string& key, const char* what);
+    bool RunKeyed(sqlite3_stmt* stmt, const std::string& key, const char* what);
     void ReportError(const std::string& what);
     void ReportSuccess() { lastError.clear(); }
     void ReportOnce(const std::string& key, const std::string& line);
