@@ -445,19 +445,19 @@ void Canvas2D::Gather(const Sprite& sprite, float scale) {
 void Canvas2D::EndGather() {
     pass_ = Pass::Draw;
     if (!pending_.empty()) {
-        if constexpr (kWorkerThreads) {
-            RasterWorkers::Get().Run(pending_.size(), [this](size_t i) {
-                Pending& p = pending_[i];
-                p.surface = SvgSurface(*p.sprite, p.bucket.index);
-                if (!p.surface) p.error = SDL_GetError();  // the error is the worker thread's own
-            });
-        } else {
-            // No threads in this browser build: one after the other, as a first draw would.
-            for (Pending& p : pending_) {
-                p.surface = SvgSurface(*p.sprite, p.bucket.index);
-                if (!p.surface) p.error = SDL_GetError();
-            }
+#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
+        RasterWorkers::Get().Run(pending_.size(), [this](size_t i) {
+            Pending& p = pending_[i];
+            p.surface = SvgSurface(*p.sprite, p.bucket.index);
+            if (!p.surface) p.error = SDL_GetError();  // the error is the worker thread's own
+        });
+#else
+        // No threads in this browser build: one after the other, as a first draw would.
+        for (Pending& p : pending_) {
+            p.surface = SvgSurface(*p.sprite, p.bucket.index);
+            if (!p.surface) p.error = SDL_GetError();
         }
+#endif
         // Textures are made on this thread: the renderer belongs to it.
         for (Pending& p : pending_)
             Insert(*p.sprite, p.bucket, EntryFromPicture(*p.sprite, p.surface, "rasterise SVG", p.error));
