@@ -14,22 +14,6 @@ namespace content {
 using engine::GameObject;
 using engine::Handle;
 
-GameObject* FindActiveNamed(GameObject* root, std::initializer_list<std::string_view> names) {
-    if (!root || !root->activeInHierarchy()) return nullptr;
-    // Names first in the order given, so "ButtonOK" wins over a close button beside it.
-    for (std::string_view name : names) {
-        std::vector<GameObject*> stack{root};
-        while (!stack.empty()) {
-            GameObject* obj = stack.back();
-            stack.pop_back();
-            if (!obj->activeInHierarchy()) continue;
-            if (obj->name == name) return obj;
-            for (int i = obj->ChildCount() - 1; i >= 0; --i) stack.push_back(obj->Child(i));
-        }
-    }
-    return nullptr;
-}
-
 GameObject* FirstActiveChild(GameObject* parent) {
     if (!parent || !parent->activeInHierarchy()) return nullptr;
     for (int i = 0; i < parent->ChildCount(); ++i)

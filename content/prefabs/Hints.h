@@ -9,8 +9,9 @@
 namespace engine {
 class GameObject;
 }
+#include "game/guidance/HintHand.h"
+
 namespace game {
-class HintHand;
 class MenuManager;
 }  // namespace game
 
@@ -19,8 +20,8 @@ namespace content {
 // "HintHand": an overlay over the whole screen, at the scene's root.
 game::HintHand* HintHandOverlay(engine::GameObject* canvas, game::MenuManager* menus);
 
-// The first active object named one of `names` in the subtree of `root` (depth first).
-engine::GameObject* FindActiveNamed(engine::GameObject* root, std::initializer_list<std::string_view> names);
+// The guidance layer's search, named here as the screens' hint rules use it.
+using game::FindActiveNamed;
 
 // The first active child of `parent`, or null.
 engine::GameObject* FirstActiveChild(engine::GameObject* parent);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
@@ -258,6 +259,22 @@ void HintHand::Place(double t) {
         dot->SetActive(true);
         SetAlpha(dot, 0.95f * fade);
     }
+}
+
+engine::GameObject* FindActiveNamed(engine::GameObject* root, std::initializer_list<std::string_view> names) {
+    if (!root || !root->activeInHierarchy()) return nullptr;
+    // Names first in the order given, so "ButtonOK" wins over a close button beside it.
+    for (std::string_view name : names) {
+        std::vector<engine::GameObject*> stack{root};
+        while (!stack.empty()) {
+            engine::GameObject* obj = stack.back();
+            stack.pop_back();
+            if (!obj->activeInHierarchy()) continue;
+            if (obj->name == name) return obj;
+            for (int i = obj->ChildCount() - 1; i >= 0; --i) stack.push_back(obj->Child(i));
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace game

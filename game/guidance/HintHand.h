@@ -7,8 +7,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -104,5 +106,9 @@ private:
     std::string shownRule_;
     HintTarget shown_;
 };
+
+// The first active object named one of `names` in the subtree of `root` (depth first), the
+// names tried in the order given: what the screens' hint rules point at.
+engine::GameObject* FindActiveNamed(engine::GameObject* root, std::initializer_list<std::string_view> names);
 
 }  // namespace game

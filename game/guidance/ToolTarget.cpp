@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "game/guidance/HintHand.h"
 #include "game/treatment/DragItemToAppropriatePlace.h"
 #include "game/treatment/HoldingItemOverItem.h"
 #include "game/treatment/ItemRules.h"
@@ -21,18 +22,8 @@ namespace {
 
 bool Usable(const GameObject* obj) { return obj && obj->activeInHierarchy() && !obj->IsDestroyQueued(); }
 
-// The first active object of that name below `root`, depth first in child order.
 GameObject* ActiveNamed(GameObject* root, std::string_view name) {
-    if (!Usable(root)) return nullptr;
-    std::vector<GameObject*> stack{root};
-    while (!stack.empty()) {
-        GameObject* obj = stack.back();
-        stack.pop_back();
-        if (!obj->activeInHierarchy()) continue;
-        if (obj->name == name) return obj;
-        for (int i = obj->ChildCount() - 1; i >= 0; --i) stack.push_back(obj->Child(i));
-    }
-    return nullptr;
+    return Usable(root) ? FindActiveNamed(root, {name}) : nullptr;
 }
 
 GameObject* NextHoldTarget(HoldingItemOverItem& hold, GameObject* patient) {
