@@ -118,11 +118,12 @@ GameObject* Reception(GameObject* canvas, game::LevelManager* level) {
 
 // "DoctorMenu": the hospital's doctor room with the patient in the middle, and the
 // level's own missions: the X-ray plate and the plaster and food trays.
-GameObject* DoctorRoom(GameObject* canvas, game::LevelManager* level) {
+GameObject* DoctorRoom(GameObject* canvas, game::LevelManager* level, int hospital) {
     GameObject* menu = StillMenu("DoctorMenu", canvas);
     for (int n = 1; n <= kHospitals; ++n) {
         GameObject* room = Backdrop(menu, "doctor" + std::to_string(n), "Hospital" + std::to_string(n));
         room->SetActive(false);
+        room->SetMadeAheadWhileInactive(n == hospital);  // the level shows its own hospital's
         level->hospitalBackgrounds.emplace_back(room);
     }
     // A soft plate where the items of the missions rest, one at a time.
@@ -327,10 +328,11 @@ void BuildLevelScene(engine::Scene&) {
     for (int n = 1; n <= kHospitals; ++n) {
         GameObject* reception = Backdrop(s.canvas, "reception" + std::to_string(n));
         reception->SetActive(false);
+        reception->SetMadeAheadWhileInactive(n == hospital);
         level->receptionBackgrounds.emplace_back(reception);
     }
     GameObject* reception = Reception(s.canvas, level);
-    DoctorRoom(s.canvas, level)->SetActive(false);
+    DoctorRoom(s.canvas, level, hospital)->SetActive(false);
     level->doctorMenu = s.canvas->FindChild("DoctorMenu");
     MiniGamePanels(s.canvas, level, hospital);
 

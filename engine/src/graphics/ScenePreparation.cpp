@@ -46,8 +46,10 @@ void ScenePreparation::Step(Runtime& runtime, Canvas2D& canvas, double uploadBud
 namespace {
 
 // Every drawable of the object and its children, as far as `shown` selects: those that the
-// scene shows when it opens, or those it hides at first.
+// scene shows when it opens, or those it hides at first. An inactive alternative that may
+// never be shown is left out with everything under it.
 void NoteTree(GameObject* o, bool parentShown, bool shown, Canvas2D& canvas, const DrawState& state) {
+    if (!o->activeSelf() && !o->madeAheadWhileInactive()) return;
     const bool here = parentShown && o->activeSelf();
     if (here == shown)
         for (Drawable* d : o->GetComponents<Drawable>()) d->Draw(canvas, state);

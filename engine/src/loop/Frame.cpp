@@ -81,7 +81,9 @@ bool FrameLoop::Run(float realDt) {
     runtime_.RunDestroys();
 
     // 11. scene swap
-    runtime_.SwapScene();
+    // A scene that opened this frame is drawn after its Starts, as every later frame is:
+    // what they hide or place is never seen as the builder left it.
+    if (runtime_.SwapScene()) runtime_.RunStarts();
 
     // 12. draw and present
     if (platform_) {

@@ -295,7 +295,14 @@ void Canvas2D::DrawSprite(const Sprite& sprite, const Quad& q, Color tint, const
         scale = DrawScale(sprite, w, h);
     }
     if (pass_ == Pass::Gather) {
-        if (sprite.kind == Sprite::Kind::Svg) Gather(sprite, scale);
+        // One drawn fully transparent is not seen in this frame: it is made in the background
+        // for when it fades in, and the frame does not wait for it.
+        if (sprite.kind == Sprite::Kind::Svg) {
+            if (c.a == 0 && kWorkerThreads)
+                PrepareNow(sprite, scale);
+            else
+                Gather(sprite, scale);
+        }
         return;
     }
     if (pass_ == Pass::Prepare) {

@@ -180,18 +180,22 @@ void Runtime::Update() { ForEachLive(&Component::Update); }
 
 void Runtime::LateUpdate() { ForEachLive(&Component::LateUpdate); }
 
-void Runtime::SwapScene() {
+bool Runtime::SwapScene() {
     if (pendingAsync_ && pendingAsync_->allowSceneActivation) {
         auto op = std::move(pendingAsync_);
         pendingAsync_.reset();
         DoLoad(op->sceneName);
         op->progress = 1;
         op->isDone = true;
-    } else if (!pendingLoad_.empty()) {
+        return true;
+    }
+    if (!pendingLoad_.empty()) {
         std::string name = std::move(pendingLoad_);
         pendingLoad_.clear();
         DoLoad(name);
+        return true;
     }
+    return false;
 }
 
 // ---------------------------------------------------------------- destroy

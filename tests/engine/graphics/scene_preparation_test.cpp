@@ -40,7 +40,7 @@ struct ScenePreparationTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(target);
         awakened = 0;
-        for (const char* name : {"shown", "hidden", "templated"})
+        for (const char* name : {"shown", "hidden", "templated", "chosen", "alternative", "inside"})
             SpriteLibrary::Global().AddSvgText(name, kSquareSvg, {100, 100});
         SceneManager::Register("Start", [](Scene&) { GameObject::Create("start"); });
         SceneManager::Register("Next", [](Scene&) {
@@ -49,6 +49,15 @@ struct ScenePreparationTest : ::testing::Test {
             canvas->AddComponent<Wakes>();
             Picture("Shown", canvas, {300, 300}, "shown");
             Picture("Hidden", canvas, {50, 50}, "hidden")->SetActive(false);
+            // One of several alternatives, inactive: neither it nor what it holds is made ahead.
+            GameObject* elsewhere = Picture("Elsewhere", canvas, {70, 70}, "alternative");
+            elsewhere->SetActive(false);
+            elsewhere->SetMadeAheadWhileInactive(false);
+            Picture("Inside", elsewhere, {30, 30}, "inside");
+            // The alternative chosen, active in a hidden panel: made ahead like any hidden picture.
+            GameObject* panel = GameObject::CreateUI("Panel", canvas, {100, 100});
+            panel->SetActive(false);
+            Picture("Chosen", panel, {80, 80}, "chosen")->SetMadeAheadWhileInactive(false);
             GameObject* templ = GameObject::CreateTemplate("Template");
             templ->MakeRect().sizeDelta = {200, 200};
             templ->AddComponent<Image>()->sprite = SpriteLibrary::Global().Find("templated");
@@ -90,7 +99,7 @@ TEST_F(ScenePreparationTest, NotesShownHiddenAndTemplatePicturesAtTheirDrawnSize
         canvas.UploadPrepared(1000.0);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the workers run below this thread
     }
-    EXPECT_EQ(canvas.Stats().preparedUploads, 3);
+    EXPECT_EQ(canvas.Stats().preparedUploads, 4);
     EXPECT_EQ(awakened, 0);
 
     // Drawn where the scene draws them, all three come from what was prepared.
@@ -101,9 +110,13 @@ TEST_F(ScenePreparationTest, NotesShownHiddenAndTemplatePicturesAtTheirDrawnSize
     draw("shown", 300);
     draw("hidden", 50);
     draw("templated", 200);
+    draw("chosen", 80);
     EXPECT_EQ(canvas.Stats().spriteRasterisations, made);
+    draw("alternative", 70);
+    draw("inside", 30);
+    EXPECT_EQ(canvas.Stats().spriteRasterisations, made + 2) << "the alternative left out was not made ahead";
     draw("shown", 600);
-    EXPECT_EQ(canvas.Stats().spriteRasterisations, made + 1) << "another size is another picture";
+    EXPECT_EQ(canvas.Stats().spriteRasterisations, made + 3) << "another size is another picture";
 
     // Asked again before another scene loads: nothing is built again.
     preparation.Request("Next");

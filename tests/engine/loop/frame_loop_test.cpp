@@ -91,3 +91,25 @@ TEST(FrameLoop, AQuitRequestEndsTheRunUnlessTheLoopKeepsGoing) {
     EXPECT_EQ(probe->updates, 2);
     EXPECT_EQ(probe->quits, 1);
 }
+
+namespace {
+int openedStarts = 0;
+struct StartsOnOpen : Behaviour<StartsOnOpen> {
+    void Start() override { ++openedStarts; }
+};
+}  // namespace
+
+// The frame that opens a scene draws it after its Starts, so nothing a Start hides (a
+// pop-up built open, say) is ever on screen.
+TEST(FrameLoop, ASceneOpenedInAFrameHasStartedBeforeThatFrameDraws) {
+    Harness h;
+    AddProbe(h);
+    openedStarts = 0;
+    SceneManager::Register("Opened", [](Scene&) { GameObject::Create("opened")->AddComponent<StartsOnOpen>(); });
+    SceneManager::LoadScene("Opened");
+    h.loop().Run(1.f / 60.f);
+    ASSERT_NE(GameObject::Find("opened"), nullptr);
+    EXPECT_EQ(openedStarts, 1);
+    h.loop().Run(1.f / 60.f);
+    EXPECT_EQ(openedStarts, 1) << "started once";
+}

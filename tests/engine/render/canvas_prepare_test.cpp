@@ -109,6 +109,21 @@ TEST_F(CanvasPrepare, PreparingDrawsNothingAndSkipsWhatIsMade) {
     EXPECT_TRUE(SamePixels(*target, *blank, {0, 0, 1280, 720})) << "the pass draws nothing";
 }
 
+TEST_F(CanvasPrepare, AGatheredPictureDrawnTransparentIsMadeInTheBackground) {
+    const Sprite seen = Svg({400, 300});
+    const Sprite fading = Svg({400, 300});
+    canvas().BeginGather();
+    canvas().DrawSprite(seen, Quad::FromRect({0, 0, 400, 300}), Color::White());
+    canvas().DrawSprite(fading, Quad::FromRect({0, 0, 400, 300}), Color{1, 1, 1, 0});  // about to fade in
+    canvas().EndGather();
+    EXPECT_EQ(canvas().Stats().spriteRasterisations, 1) << "the frame waits only for what it shows";
+    EXPECT_EQ(canvas().PreparingCount(), 1u);
+    UploadAll(canvas());
+    canvas().DrawSprite(fading, Quad::FromRect({0, 0, 400, 300}), Color{1, 1, 1, 0.5f});
+    EXPECT_EQ(canvas().Stats().preparedUploads, 1);
+    EXPECT_EQ(canvas().Stats().spriteRasterisations, 2) << "made once, ahead of its fade";
+}
+
 TEST_F(CanvasPrepare, ADrawThatCannotWaitTakesThePictureBeingPrepared) {
     // Many pictures, so that some are still waiting for a worker when the draw comes.
     std::vector<Sprite> sprites;

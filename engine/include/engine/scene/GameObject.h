@@ -91,6 +91,10 @@ public:
     void SetActive(bool active);
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Off for one of several alternatives that a run shows at most one of (each hospital's
+    // room, say): while the object is inactive, a screen made ahead leaves its pictures out.
+    void SetMadeAheadWhileInactive(bool madeAhead) { madeAheadWhileInactive_ = madeAhead; }
+    bool madeAheadWhileInactive() const { return madeAheadWhileInactive_; }
 
     // --- components ---
     template <class T, class... Args>
@@ -169,6 +173,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
+    bool madeAheadWhileInactive_ = true;
 
     Vec3 localPosition_;  // for rect objects only z is used; x,y come from the rectangle
     float localRotation_ = 0;

@@ -41,7 +41,7 @@ public:
     void Update();
     void LateUpdate();
     void RunDestroys();  // deferred destroys
-    void SwapScene();    // a requested scene load
+    bool SwapScene();    // a requested scene load; true when a scene was loaded
 
     // Application events reach every live component (the frame loop's
     // PauseApplication pauses the audio as well).
