@@ -117,7 +117,12 @@ string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the SDL2 libraries, Box2D, SQLite, the C++ runtime
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # SDL2, Box2D, SQLite, the C++ runtime
+# SDL_mixer, SDL_image and SDL_ttf are opened at run time, where the automatic dependencies do
+# not see them (cmake/SdlLibraries.cmake).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-cjk, fonts-noto-color-emoji")
+if(VET_SDL_LIBRARY_DEB_DEPENDS)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${VET_SDL_LIBRARY_DEB_DEPENDS}, ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
+endif()
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -1,7 +1,6 @@
 #include "audio/MixerAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <climits>
@@ -10,12 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
-
-#if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
-#define VET_HAS_MASTER_VOLUME 1
-#else
-#define VET_HAS_MASTER_VOLUME 0
-#endif
+#include "platform/SdlLibraries.h"
 
 namespace engine {
 namespace {
@@ -28,7 +22,13 @@ int ToMixVolume(float gain) { return static_cast<int>(std::lround(Clamp01(gain) 
 
 }  // namespace
 
-MixerAudioBackend::MixerAudioBackend() {
+MixerAudioBackend::MixerAudioBackend() : MixerAudioBackend(sdl::Mixer()) {}
+
+MixerAudioBackend::MixerAudioBackend(const sdl::MixerFunctions* mixer) : mix_(mixer) {
+    if (!mix_) {
+        Log::Error("Audio: SDL_mixer is not available; playing silently");
+        return;
+    }
     if (deviceTaken) {
         Log::Write("Audio: the sound device is already in use by another backend; playing silently");
         return;
@@ -39,32 +39,34 @@ MixerAudioBackend::MixerAudioBackend() {
     }
     // The mix is made in floating point, so a sum over full scale survives until the
     // limiter brings it back under the ceiling (16-bit mixing would clip it first).
-    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
-        Log::Error(std::string("Audio: cannot open the sound device (") + Mix_GetError() + "); playing silently");
+    if (mix_->OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
+        Log::Error(std::string("Audio: cannot open the sound device (") + SDL_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     // The device may have been given another rate or channel count; clips are converted to it.
-    Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+    mix_->QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
     if (deviceFormat_ == AUDIO_F32SYS) {
         limiter_ = PeakLimiter(deviceRate_);
-        Mix_SetPostMix(&MixerAudioBackend::LimitMix, this);
+        mix_->SetPostMix(&MixerAudioBackend::LimitMix, this);
     } else {
         Log::Error("Audio: the mixer works in another format than asked; the mix is not limited");
     }
-    channelCount_ = Mix_AllocateChannels(-1);
+    channelCount_ = mix_->AllocateChannels(-1);
     for (int ch = channelCount_ - 1; ch >= 0; --ch) freeChannels_.push_back(ch);
     open_ = true;
     deviceTaken = true;
+    Log::Debug("Audio: sound device open, " + std::to_string(deviceRate_) + " Hz, " + std::to_string(deviceChannels_) +
+               " channels");
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
     if (!open_) return;
     // Halt first so no channel is reading a chunk when the chunks are freed.
-    Mix_HaltChannel(-1);
-    Mix_SetPostMix(nullptr, nullptr);
-    for (auto& entry : chunks_) Mix_FreeChunk(entry.second.chunk);
-    Mix_CloseAudio();
+    mix_->HaltChannel(-1);
+    mix_->SetPostMix(nullptr, nullptr);
+    for (auto& entry : chunks_) mix_->FreeChunk(entry.second.chunk);
+    mix_->CloseAudio();
     // The device has stopped, so the limiter is no longer touched on the audio thread.
     // How loud the mix got before the limiter: the figure to look at when sounds are remixed.
     if (deviceFormat_ == AUDIO_F32SYS && limiter_.LoudestInput() > 0) {
@@ -104,7 +106,7 @@ int MixerAudioBackend::CreateVoice() {
     if (freeChannels_.empty()) {
         // Double the channels; existing channels keep playing.
         const int wanted = std::max(8, channelCount_ * 2);
-        const int got = Mix_AllocateChannels(wanted);
+        const int got = mix_->AllocateChannels(wanted);
         for (int ch = got - 1; ch >= channelCount_; --ch) freeChannels_.push_back(ch);
         channelCount_ = got;
     }
@@ -121,7 +123,7 @@ void MixerAudioBackend::DestroyVoice(int voice) {
     if (!open_) return fallback_.DestroyVoice(voice);
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
-    Mix_HaltChannel(it->second.channel);
+    mix_->HaltChannel(it->second.channel);
     freeChannels_.push_back(it->second.channel);
     voices_.erase(it);
 }
@@ -129,7 +131,7 @@ void MixerAudioBackend::DestroyVoice(int voice) {
 void MixerAudioBackend::ForgetDeadClips() {
     for (auto it = chunks_.begin(); it != chunks_.end();) {
         if (it->second.clip.expired()) {
-            Mix_FreeChunk(it->second.chunk);
+            mix_->FreeChunk(it->second.chunk);
             it = chunks_.erase(it);
         } else {
             ++it;
@@ -176,9 +178,9 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClipRef& clip) {
     converted.data.resize(outBytes - outBytes % frameBytes);
     if (converted.data.empty()) return nullptr;  // shorter than one device frame
     converted.data.shrink_to_fit();
-    converted.chunk = Mix_QuickLoad_RAW(converted.data.data(), static_cast<Uint32>(converted.data.size()));
+    converted.chunk = mix_->QuickLoad_RAW(converted.data.data(), static_cast<Uint32>(converted.data.size()));
     if (!converted.chunk) {
-        Log::Error("Audio: cannot load clip '" + clip->name + "' (" + Mix_GetError() + ")");
+        Log::Error("Audio: cannot load clip '" + clip->name + "' (" + SDL_GetError() + ")");
         return nullptr;
     }
     // Moving the vector keeps its buffer, so the chunk's pointer stays valid.
@@ -189,23 +191,24 @@ void MixerAudioBackend::Play(int voice, AudioClipRef clip, bool loop) {
     if (!open_) return fallback_.Play(voice, std::move(clip), loop);
     Voice* v = Find(voice);
     if (!v) return;
-    Mix_HaltChannel(v->channel);
+    mix_->HaltChannel(v->channel);
     v->clip = nullptr;
     if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
-    if (Mix_PlayChannel(v->channel, chunk, loop ? -1 : 0) < 0) {
-        Log::Error("Audio: cannot play clip '" + clip->name + "' (" + Mix_GetError() + ")");
+    if (mix_->PlayChannel(v->channel, chunk, loop ? -1 : 0) < 0) {
+        Log::Error("Audio: cannot play clip '" + clip->name + "' (" + SDL_GetError() + ")");
         return;
     }
-    if (paused_) Mix_Pause(v->channel);
+    if (paused_) mix_->Pause(v->channel);
+    Log::Debug("Audio: playing '" + clip->name + "' on channel " + std::to_string(v->channel));
     v->clip = std::move(clip);
 }
 
 void MixerAudioBackend::Stop(int voice) {
     if (!open_) return fallback_.Stop(voice);
     if (Voice* v = Find(voice)) {
-        Mix_HaltChannel(v->channel);
+        mix_->HaltChannel(v->channel);
         v->clip = nullptr;
     }
 }
@@ -213,15 +216,13 @@ void MixerAudioBackend::Stop(int voice) {
 bool MixerAudioBackend::IsPlaying(int voice) const {
     if (!open_) return fallback_.IsPlaying(voice);
     const Voice* v = Find(voice);
-    return v && Mix_Playing(v->channel) != 0;
+    return v && mix_->Playing(v->channel) != 0;
 }
 
 void MixerAudioBackend::ApplyVolume(const Voice& v) {
     float gain = v.muted ? 0.0f : v.volume;
-#if !VET_HAS_MASTER_VOLUME
-    gain *= listenerVolume_;
-#endif
-    Mix_Volume(v.channel, ToMixVolume(gain));
+    if (!mix_->MasterVolume) gain *= listenerVolume_;
+    mix_->Volume(v.channel, ToMixVolume(gain));
 }
 
 void MixerAudioBackend::SetVolume(int voice, float volume) {
@@ -243,11 +244,10 @@ void MixerAudioBackend::SetMute(int voice, bool mute) {
 void MixerAudioBackend::SetListenerVolume(float volume) {
     if (!open_) return fallback_.SetListenerVolume(volume);
     listenerVolume_ = Clamp01(volume);
-#if VET_HAS_MASTER_VOLUME
-    Mix_MasterVolume(ToMixVolume(listenerVolume_));
-#else
-    for (const auto& entry : voices_) ApplyVolume(entry.second);
-#endif
+    if (mix_->MasterVolume)
+        mix_->MasterVolume(ToMixVolume(listenerVolume_));
+    else
+        for (const auto& entry : voices_) ApplyVolume(entry.second);
 }
 
 float MixerAudioBackend::ListenerVolume() const { return open_ ? listenerVolume_ : fallback_.ListenerVolume(); }
@@ -260,9 +260,9 @@ void MixerAudioBackend::PauseAll(bool paused) {
     if (!open_) return fallback_.PauseAll(paused);
     paused_ = paused;
     if (paused)
-        Mix_Pause(-1);
+        mix_->Pause(-1);
     else
-        Mix_Resume(-1);
+        mix_->Resume(-1);
 }
 
 }  // namespace engine

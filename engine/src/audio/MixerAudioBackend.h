@@ -12,16 +12,24 @@ struct Mix_Chunk;
 
 namespace engine {
 
+namespace sdl {
+struct MixerFunctions;
+}
+
 // Opens the audio subsystem and the device at 44100 Hz, 32-bit float, stereo, 1024-frame
 // buffers. The channels are mixed in floating point and the mix passes a PeakLimiter, so
 // no combination of sounds reaches full scale.
 // When the device cannot be opened (or another MixerAudioBackend already holds it: SDL_mixer
-// has one device per process) one line is logged and this backend behaves as the null backend.
+// has one device per process), or SDL_mixer itself cannot be loaded, one line is logged and
+// this backend behaves as the null backend.
 // The listener volume is SDL_mixer's master volume where the library has one, otherwise it is
 // folded into every channel's volume. Update has nothing to do here: the device keeps time.
 class MixerAudioBackend final : public AudioBackend {
 public:
+    // Through SDL_mixer as the engine loads it (sdl::Mixer()).
     MixerAudioBackend();
+    // Through these functions of SDL_mixer; null stands for a library that could not be loaded.
+    explicit MixerAudioBackend(const sdl::MixerFunctions* mixer);
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
@@ -68,6 +76,7 @@ private:
     // SDL_mixer's post-mix hook: the limiter over the finished mix.
     static void LimitMix(void* self, uint8_t* stream, int bytes);
 
+    const sdl::MixerFunctions* mix_ = nullptr;
     bool open_ = false;
     NullAudioBackend fallback_;  // stands in when there is no device
     int deviceRate_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/platform/Services.h"
 #include "engine/scene/Runtime.h"
 #include "graphics/DrawList.h"
+#include "platform/SdlLibraries.h"
 #include "render/RenderTarget.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
         Services::SetAudio(CreateAudioBackend(true));
         return;
     }
+    // The first frame needs SDL_image and SDL_ttf, and the sound SDL_mixer: they load while the
+    // window is made, which takes far longer. A use that comes first waits for its library.
+    libraryLoad_ = std::make_unique<sdl::BackgroundLoad>();
     // Only what the game uses: no game controllers or haptics, whose start-up is slow.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

@@ -1,12 +1,11 @@
 #include "render/Fonts.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <cstdio>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/data/DataFiles.h"
+#include "platform/SdlLibraries.h"
 
 namespace engine {
 
@@ -38,11 +37,11 @@ struct FontState {
 
     ~FontState() {
         CloseAll();
-        if (weInitialisedTtf) TTF_Quit();
+        if (weInitialisedTtf) sdl::Ttf()->Quit();
     }
     void CloseAll() {
         for (Slot& s : slots) {
-            if (s.font) TTF_CloseFont(s.font);
+            if (s.font) sdl::Ttf()->CloseFont(s.font);  // a font was opened, so SDL_ttf is there
             s = Slot{};
         }
     }
@@ -56,9 +55,14 @@ struct FontState {
         Slot& slot = slots[int(role)];
         if (slot.tried) return slot;
         slot.tried = true;
-        if (!TTF_WasInit()) {
-            if (TTF_Init() != 0) {
-                ReportOnce(std::string("render: TTF_Init failed: ") + TTF_GetError());
+        const sdl::TtfFunctions* ttf = sdl::Ttf();
+        if (!ttf) {
+            ReportOnce("render: SDL_ttf is not available; text is not drawn");
+            return slot;
+        }
+        if (!ttf->WasInit()) {
+            if (ttf->Init() != 0) {
+                ReportOnce(std::string("render: TTF_Init failed: ") + SDL_GetError());
                 return slot;
             }
             weInitialisedTtf = true;
@@ -71,12 +75,12 @@ struct FontState {
             }
             // A bitmap-only font takes the strike index in place of a size.
             int openSize = role == FontRole::Emoji ? 0 : size;
-            slot.font = TTF_OpenFontIndexRW(file, 1, openSize, f.faceIndex);
+            slot.font = ttf->OpenFontIndexRW(file, 1, openSize, f.faceIndex);
             if (slot.font) {
                 slot.size = size;
                 return slot;
             }
-            ReportOnce("render: cannot open font " + f.path + ": " + TTF_GetError());
+            ReportOnce("render: cannot open font " + f.path + ": " + SDL_GetError());
         }
         ReportOnce(std::string("render: no ") + RoleName(role) + " font could be opened; that text falls back");
         return slot;
@@ -120,19 +124,19 @@ TTF_Font* Fonts::Get(FontRole role, int pixelSize) {
     if (pixelSize < 1) pixelSize = 1;
     Slot& slot = State().Open(role, pixelSize);
     if (slot.font && role != FontRole::Emoji && slot.size != pixelSize) {
-        if (TTF_SetFontSize(slot.font, pixelSize) == 0) slot.size = pixelSize;
+        if (sdl::Ttf()->SetFontSize(slot.font, pixelSize) == 0) slot.size = pixelSize;
     }
     return slot.font;
 }
 
 bool Fonts::Provides(FontRole role, uint32_t codepoint) {
     Slot& slot = State().Open(role, 32);
-    return slot.font && TTF_GlyphIsProvided32(slot.font, codepoint);
+    return slot.font && sdl::Ttf()->GlyphIsProvided32(slot.font, codepoint);
 }
 
 int Fonts::EmojiStrikeHeight() {
     TTF_Font* f = Get(FontRole::Emoji, 0);
-    return f ? TTF_FontHeight(f) : 0;
+    return f ? sdl::Ttf()->FontHeight(f) : 0;
 }
 
 }  // namespace engine

@@ -36,8 +36,9 @@ public:
     static void SetFiles(FontFiles files);
 
     // The font of a role set to `pixelSize` pixels per em, or nullptr when no candidate of
-    // that role can be opened. The emoji font is a bitmap font with one fixed strike: its
-    // size is ignored (see EmojiStrikeHeight).
+    // that role can be opened or SDL_ttf cannot be loaded (so a font means sdl::Ttf() is
+    // there). The emoji font is a bitmap font with one fixed strike: its size is ignored (see
+    // EmojiStrikeHeight).
     static TTF_Font* Get(FontRole role, int pixelSize);
     static bool Provides(FontRole role, uint32_t codepoint);
     // Height in pixels of the emoji font's only strike (128 for Noto Color Emoji); 0 if missing.

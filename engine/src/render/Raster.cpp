@@ -1,14 +1,14 @@
 #include "render/Raster.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 #include "engine/data/DataFiles.h"
 #include "engine/render/Sprite.h"
+#include "platform/SdlLibraries.h"
 #include "render/Fonts.h"
 
 namespace engine {
@@ -25,12 +25,16 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
 
 Uint32* Row(SDL_Surface* s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); }
 
-void InitImageOnce() {
-    static bool done = false;
-    if (!done) {
-        IMG_Init(IMG_INIT_PNG);
-        done = true;
+// SDL_image with its PNG loader started, or null (with SDL's error set) when it is missing.
+const sdl::ImageFunctions* ImageLibrary() {
+    const sdl::ImageFunctions* img = sdl::Image();
+    if (!img) {
+        SDL_SetError("SDL_image is not available");
+        return nullptr;
     }
+    static std::once_flag pngStarted;
+    std::call_once(pngStarted, [img] { img->Init(IMG_INIT_PNG); });
+    return img;
 }
 
 }  // namespace
@@ -48,18 +52,21 @@ SDL_Surface* RasteriseSvg(const Sprite& sprite, int w, int h) {
         SDL_SetError("the file cannot be read");
         return nullptr;
     }
+    const sdl::ImageFunctions* img = ImageLibrary();
+    if (!img) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(text->data(), int(text->size()));
     if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, std::max(1, w), std::max(1, h));
+    SDL_Surface* s = img->LoadSizedSVG_RW(rw, std::max(1, w), std::max(1, h));
     SDL_RWclose(rw);
     return ToArgb(s);
 }
 
 SDL_Surface* LoadPng(const std::string& path) {
-    InitImageOnce();
+    const sdl::ImageFunctions* img = ImageLibrary();
+    if (!img) return nullptr;
     SDL_RWops* rw = DataFiles::Open(path);
     if (!rw) return nullptr;
-    SDL_Surface* s = ToArgb(IMG_Load_RW(rw, 1));
+    SDL_Surface* s = ToArgb(img->Load_RW(rw, 1));
     if (s) BleedEdges(s);
     return s;
 }
@@ -67,12 +74,12 @@ SDL_Surface* LoadPng(const std::string& path) {
 SDL_Surface* RenderEmoji(const std::string& utf8) {
     TTF_Font* font = Fonts::Get(FontRole::Emoji, 0);
     if (!font || utf8.empty()) return nullptr;
-    SDL_Surface* glyphs = ToArgb(TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+    SDL_Surface* glyphs = ToArgb(sdl::Ttf()->RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!glyphs) return nullptr;
     // Each glyph cell is wider than tall (136 × 128 for Noto Color Emoji); the picture sits
     // in the middle, so the side bearings of the cell are cut off.
     int advance = 0;
-    TTF_GlyphMetrics32(font, 0x1F600, nullptr, nullptr, nullptr, nullptr, &advance);
+    sdl::Ttf()->GlyphMetrics32(font, 0x1F600, nullptr, nullptr, nullptr, nullptr, &advance);
     int margin = std::clamp((advance - glyphs->h) / 2, 0, std::max(0, (glyphs->w - 1) / 2));
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, glyphs->w - 2 * margin, glyphs->h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -1,12 +1,12 @@
 #include "render/RenderTarget.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/data/DataFiles.h"
+#include "platform/SdlLibraries.h"
 
 namespace engine {
 
@@ -91,8 +91,11 @@ void WindowTarget::SetIcon(const std::string& svgDataName) {
     // 64 px: what window managers and task bars show, scaled down where they want less.
     constexpr int kIconSize = 64;
     SDL_Surface* icon = nullptr;
-    if (SDL_RWops* rw = DataFiles::Open(svgDataName)) {
-        icon = IMG_LoadSizedSVG_RW(rw, kIconSize, kIconSize);
+    const sdl::ImageFunctions* img = sdl::Image();
+    if (!img) {
+        SDL_SetError("SDL_image is not available");
+    } else if (SDL_RWops* rw = DataFiles::Open(svgDataName)) {
+        icon = img->LoadSizedSVG_RW(rw, kIconSize, kIconSize);
         SDL_RWclose(rw);
     }
     if (!icon) {
@@ -138,8 +141,13 @@ SurfaceTarget::~SurfaceTarget() {
 
 bool SurfaceTarget::SavePng(const std::string& path) {
     SDL_RenderFlush(Renderer());
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        Log::Error("render: cannot save " + path + ": " + IMG_GetError());
+    const sdl::ImageFunctions* img = sdl::Image();
+    if (!img) {
+        Log::Error("render: cannot save " + path + ": SDL_image is not available");
+        return false;
+    }
+    if (img->SavePNG(surface_, path.c_str()) != 0) {
+        Log::Error("render: cannot save " + path + ": " + SDL_GetError());
         return false;
     }
     return true;

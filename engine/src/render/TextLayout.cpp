@@ -1,12 +1,12 @@
 #include "render/TextLayout.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "platform/SdlLibraries.h"
 #include "render/Raster.h"
 
 namespace engine {
@@ -210,7 +210,7 @@ struct Measurer {
         for (char& ch : s)
             if (ch == '\t') ch = ' ';
         int w = 0, h = 0;
-        TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        sdl::Ttf()->SizeUTF8(font, s.c_str(), &w, &h);
         return role == FontRole::Emoji ? int(std::lround(float(w) * emojiScale)) : w;
     }
     // Width of clusters [from, to) measured run by run.
@@ -280,17 +280,17 @@ TextLayout LayoutText(std::string_view text, int pixelSize, int maxWidth) {
         if (!used[int(r)] && textHeight) continue;  // a font the text does not need stays closed
         TTF_Font* f = Fonts::Get(r, layout.pixelSize);
         if (!f) continue;
-        if (!textHeight) textHeight = TTF_FontHeight(f);
+        if (!textHeight) textHeight = sdl::Ttf()->FontHeight(f);
         if (used[int(r)] || !anyText) {
-            ascent = std::max(ascent, TTF_FontAscent(f));
-            descent = std::max(descent, -TTF_FontDescent(f));
+            ascent = std::max(ascent, sdl::Ttf()->FontAscent(f));
+            descent = std::max(descent, -sdl::Ttf()->FontDescent(f));
         }
     }
     if (!textHeight) textHeight = int(std::lround(float(layout.pixelSize) * 1.17f));
     if (TTF_Font* e = used[int(FontRole::Emoji)] ? Fonts::Get(FontRole::Emoji, 0) : nullptr) {
-        layout.emojiScale = float(textHeight) / float(TTF_FontHeight(e));
-        ascent = std::max(ascent, int(std::lround(float(TTF_FontAscent(e)) * layout.emojiScale)));
-        descent = std::max(descent, int(std::lround(float(-TTF_FontDescent(e)) * layout.emojiScale)));
+        layout.emojiScale = float(textHeight) / float(sdl::Ttf()->FontHeight(e));
+        ascent = std::max(ascent, int(std::lround(float(sdl::Ttf()->FontAscent(e)) * layout.emojiScale)));
+        descent = std::max(descent, int(std::lround(float(-sdl::Ttf()->FontDescent(e)) * layout.emojiScale)));
     }
     if (ascent + descent == 0) {
         ascent = int(std::lround(float(layout.pixelSize) * 0.93f));
@@ -367,9 +367,9 @@ SDL_Surface* RenderTextSurface(const TextLayout& layout, std::string_view text, 
             std::string s(text.substr(piece.begin, piece.end - piece.begin));
             for (char& ch : s)
                 if (ch == '\t') ch = ' ';
-            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, s.c_str(), color);
+            SDL_Surface* glyphs = sdl::Ttf()->RenderUTF8_Blended(font, s.c_str(), color);
             if (!glyphs) continue;
-            int ascent = TTF_FontAscent(font);
+            int ascent = sdl::Ttf()->FontAscent(font);
             if (piece.role == FontRole::Emoji) {
                 int w = std::max(1, int(std::lround(float(glyphs->w) * layout.emojiScale)));
                 int h = std::max(1, int(std::lround(float(glyphs->h) * layout.emojiScale)));

@@ -452,6 +452,23 @@ TEST_F(AudioTest, FactoryPicksTheBackend) {
     EXPECT_TRUE(backend->IsPlaying(v));
 }
 
+// Where SDL_mixer cannot be loaded the backend says so once, leaves SDL audio alone and keeps
+// the null backend's time.
+TEST_F(AudioTest, WithoutTheMixerLibraryItPlaysSilently) {
+    const bool audioWasUp = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    MixerAudioBackend audio(nullptr);
+    EXPECT_FALSE(audio.DeviceOpen());
+    EXPECT_EQ(Log::Captured().size(), 1u);
+    EXPECT_EQ(CountLinesContaining("SDL_mixer is not available; playing silently"), 1);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, audioWasUp) << "no device is opened";
+    const int v = audio.CreateVoice();
+    EXPECT_EQ(audio.ChannelOf(v), -1);
+    audio.Play(v, ToneClip(0.1), false);
+    EXPECT_TRUE(audio.IsPlaying(v));
+    audio.Update(0.1);
+    EXPECT_FALSE(audio.IsPlaying(v));
+}
+
 // ---------------------------------------------------------------------------------------------
 // WAV files
 

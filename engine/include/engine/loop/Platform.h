@@ -16,6 +16,9 @@ class Runtime;
 class WindowTarget;
 class SurfaceTarget;
 class Canvas2D;
+namespace sdl {
+class BackgroundLoad;
+}
 
 struct PlatformConfig {
     bool headless = false;
@@ -73,6 +76,8 @@ private:
     void DrawFrameCounter(Canvas2D& canvas);
 
     PlatformConfig config_;
+    // A window's image, font and sound libraries, loading while the window opens.
+    std::unique_ptr<sdl::BackgroundLoad> libraryLoad_;
     bool ok_ = true;
     bool minimised_ = false;
     // The size the window has when not fullscreen, kept while it is fullscreen.
