@@ -6,6 +6,7 @@
 #include <emscripten.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -26,10 +27,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/ScenePreparation.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Frame.h"
 #include "engine/loop/Platform.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/WindowSettings.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
 
@@ -49,6 +53,14 @@ std::string WindowTitle() { return engine::PlayerPrefs::GetString("lang") == "zh
 std::string WindowSettingsPath(const std::string& storePath) {
     const std::filesystem::path folder = std::filesystem::path(storePath).parent_path();
     return (folder.empty() ? std::filesystem::path("window.cfg") : folder / "window.cfg").string();
+}
+
+// Output pixels per logical pixel of the window the saved settings will open, as the
+// renderer's logical size will make it (a fullscreen window is sized when it opens).
+float ExpectedOutputScale(const std::string& windowSettingsPath) {
+    engine::WindowSettings settings(windowSettingsPath);
+    const engine::WindowState state = settings.Load();
+    return std::min(float(state.width) / engine::kReferenceWidth, float(state.height) / engine::kReferenceHeight);
 }
 
 char gTimePrefix[32];
@@ -150,6 +162,17 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The game's scenes and pictures are known before the window opens, so that a window's
+    // first screens are rasterised on the worker threads while it opens.
+    auto runtime = std::make_unique<engine::Runtime>();
+    content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward});
+    // Headless runs have no sound device, so their sounds are never decoded.
+    content::LoadAssets(opt.headless ? content::SoundDecoding::None : content::SoundDecoding::Background);
+    content::RegisterScenes();
+    if (!opt.headless)
+        engine::ScenePreparation::Of(*runtime).PrepareBeforeWindow(*runtime, content::FirstScreens(),
+                                                                   ExpectedOutputScale(WindowSettingsPath(storePath)));
+
     auto platform = std::make_unique<engine::Platform>(
         engine::PlatformConfig{opt.headless, WindowTitle(), WindowSettingsPath(storePath), content::kWindowIcon});
     if (!platform->ok()) {
@@ -165,7 +188,7 @@ int main(int argc, char** argv) {
     struct Session {
         app::Options opt;
         engine::Platform& platform;
-        engine::Runtime runtime;
+        engine::Runtime& runtime;
         app::ScriptRunner runner;
         std::unique_ptr<app::SessionRecorder> recorder;  // --record: hears every input
         std::unique_ptr<app::Monkey> monkey;             // --monkey: plays in place of the script
@@ -176,9 +199,10 @@ int main(int argc, char** argv) {
         bool firstFrameShown = false;
         std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
 
-        Session(app::Options o, engine::Platform& p, std::vector<app::Action> script)
+        Session(app::Options o, engine::Platform& p, engine::Runtime& r, std::vector<app::Action> script)
             : opt(std::move(o)),
               platform(p),
+              runtime(r),
               runner(std::move(script), runtime, p),
               loop(runtime, &p),
               // Headless runs, and scripted runs in the browser, step a fixed 1/60 s per
@@ -251,12 +275,8 @@ int main(int argc, char** argv) {
             }
         }
     };
-    auto session = std::make_unique<Session>(opt, *platform, std::move(script));
+    auto session = std::make_unique<Session>(opt, *platform, *runtime, std::move(script));
     engine::Services::Store().SetChangeListener(app::web::SavesChanged);
-    content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward});
-    // Headless runs have no sound device, so their sounds are never decoded.
-    content::LoadAssets(opt.headless ? content::SoundDecoding::None : content::SoundDecoding::Background);
-    content::RegisterScenes();
     session->runtime.LoadSceneNow(engine::SceneManager::NameOfIndex(0));
     content::RunStartupHook();
     session->StartFeeds(std::move(recorder));
@@ -275,13 +295,15 @@ int main(int argc, char** argv) {
             }
         },
         session.release(), 0, false);
-    platform.release();  // the page keeps both for its whole life
+    runtime.release();
+    platform.release();  // the page keeps them for its whole life
     return 0;
 #else
     while (session->Step()) {
     }
     session->Finish();
     session.reset();  // the game goes before its window
+    runtime.reset();
     return 0;
 #endif
 }

@@ -44,6 +44,13 @@ void RegisterScenes() {
     SceneManager::Register(kSplitItScene, BuildSplitIt, 10);
 }
 
+std::vector<std::string> FirstScreens() {
+    // The channel the Constant will answer, from the host answers it starts with.
+    const game::ConstantDefaults& defaults = game::Constant::defaults;
+    return {game::Health::ShowsNotice(defaults.isTest ? "none" : defaults.sChannel) ? game::kHealthScene
+                                                                                    : game::kSplashScene};
+}
+
 void ConfigureHost(const HostAnswers& answers) {
     game::ConstantDefaults& defaults = game::Constant::defaults;
     if (answers.test) defaults.isTest = *answers.test;

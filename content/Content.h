@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -22,6 +23,9 @@ enum class SoundDecoding { Background, None };
 void LoadAssets(SoundDecoding sounds = SoundDecoding::Background);
 // Registers the scenes with their build indices ("health" is 0).
 void RegisterScenes();
+// The screen a start shows first: the health notice, or the splash on the channels that skip
+// it (see game::Health). A window makes its art while it opens.
+std::vector<std::string> FirstScreens();
 // The answers the desktop host gives the game.
 void ConfigureHost(const HostAnswers& answers);
 // Runs once after the first scene is loaded.

@@ -11,10 +11,14 @@ void Health::Initialize() {
     if (ActiveSceneName() != kHealthScene) LoadSceneLogged(kHealthScene);
 }
 
+bool Health::ShowsNotice(const std::string& channel) {
+    return channel != "none" && channel != "overseas" && channel != "hwedu";
+}
+
 void Health::Start() {
     // Without a Constant the channel reads as unknown, which shows the notice.
     const std::string channel = Constant::instance ? Constant::instance->getChannel() : std::string();
-    if (channel == "none" || channel == "overseas" || channel == "hwedu") {
+    if (!ShowsNotice(channel)) {
         if (health) health->SetActive(false);
         DownHealth();
         engine::PlayerPrefs::SetString("lang", channel == "overseas" ? "en" : "zh");

@@ -3,6 +3,8 @@
 // language of the channel features; every other channel shows it for 3 seconds.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +21,9 @@ public:
     // The start-up hook, run once by the app after its first scene is up: loads
     // "health" unless that is the active scene.
     static void Initialize();
+
+    // Whether a start on that channel shows the notice (the others skip it at once).
+    static bool ShowsNotice(const std::string& channel);
 
     // Asks the host for the channel and shows or skips the notice.
     void Start() override;

@@ -14,7 +14,18 @@ namespace engine {
 // Scenes prepared and not opened yet that are remembered (the oldest is forgotten first).
 constexpr size_t kRemembered = 4;
 
+ScenePreparation::ScenePreparation() = default;
+ScenePreparation::~ScenePreparation() = default;
+
 ScenePreparation& ScenePreparation::Of(Runtime& runtime) { return runtime.Subsystem<ScenePreparation>(); }
+
+void ScenePreparation::PrepareBeforeWindow(Runtime& runtime, const std::vector<std::string>& sceneNames,
+                                           float outputScale) {
+    if (!beforeWindow_) beforeWindow_ = std::make_unique<Canvas2D>(nullptr);
+    beforeWindow_->SetAssumedOutputScale(outputScale);
+    for (const std::string& name : sceneNames)
+        runtime.BuildDetached(name, [&](Scene& scene) { NotePictures(scene, *beforeWindow_, true); });
+}
 
 void ScenePreparation::Request(const std::string& sceneName) {
     if (std::find(requested_.begin(), requested_.end(), sceneName) != requested_.end()) return;
@@ -22,6 +33,10 @@ void ScenePreparation::Request(const std::string& sceneName) {
 }
 
 void ScenePreparation::Step(Runtime& runtime, Canvas2D& canvas, double uploadBudgetMs) {
+    if (beforeWindow_) {
+        canvas.AdoptPrepared(*beforeWindow_);
+        beforeWindow_.reset();
+    }
     // A new scene may sit where the old one was: the name tells most loads apart too.
     Scene* active = runtime.ActiveScene();
     const std::string activeName = active ? active->name : std::string();
@@ -58,7 +73,7 @@ void NoteTree(GameObject* o, bool parentShown, bool shown, Canvas2D& canvas, con
 
 }  // namespace
 
-void ScenePreparation::NotePictures(Scene& scene, Canvas2D& canvas) {
+void ScenePreparation::NotePictures(Scene& scene, Canvas2D& canvas, bool shownOnly) {
     // Root canvases placed in front of the camera, as they place themselves when they wake.
     GameObject* firstCanvas = nullptr;
     for (const auto& root : scene.roots)
@@ -70,11 +85,12 @@ void ScenePreparation::NotePictures(Scene& scene, Canvas2D& canvas) {
     const DrawState state{&view, 1.f};
     canvas.BeginPrepare();
     for (bool shown : {true, false})
-        for (const auto& root : scene.roots) NoteTree(root.get(), true, shown, canvas, state);
+        if (shown || !shownOnly)
+            for (const auto& root : scene.roots) NoteTree(root.get(), true, shown, canvas, state);
     // Templates are copied into the scene by its components once it runs, often a few of
     // many (two patients of all the kinds), so they come last: one copy of each in the
     // canvas stands for them, at its natural scale, as a level places its patients.
-    if (firstCanvas) {
+    if (firstCanvas && !shownOnly) {
         const size_t count = scene.templates.size();
         for (size_t i = 0; i < count; ++i) {
             GameObject* copy = GameObject::Instantiate(scene.templates[i].get(), firstCanvas);

@@ -186,6 +186,7 @@ void Canvas2D::Clear(Color color) {
 }
 
 float Canvas2D::OutputScale() const {
+    if (!renderer_) return assumedOutputScale_;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     float s = std::max(sx, sy);
@@ -648,6 +649,21 @@ void Canvas2D::UploadPrepared(double budgetMs) {
 }
 
 size_t Canvas2D::PreparingCount() const { return prepared_.size(); }
+
+void Canvas2D::AdoptPrepared(Canvas2D& other) {
+    // The keys name pictures and sizes, not canvases; the workers hold the pictures themselves.
+    clock_ = std::max(clock_, other.clock_);
+    for (PreparedRef& p : other.preparedOrder_) {
+        if (p->finished || prepared_.count(p->key) || sprites_.count(p->key)) continue;
+        prepared_.emplace(p->key, p);
+        preparedOrder_.push_back(p);
+        if (p->posted) postedBytes_ += p->bytes;
+    }
+    other.prepared_.clear();
+    other.preparedOrder_.clear();
+    other.postedBytes_ = 0;
+    PostMore();
+}
 
 bool Canvas2D::DrawListChanged(uint64_t signature) {
     const bool changed = signature != drawListSignature_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/graphics/Canvas.h"
@@ -123,6 +124,26 @@ TEST_F(ScenePreparationTest, NotesShownHiddenAndTemplatePicturesAtTheirDrawnSize
     preparation.Step(Runtime::Current(), canvas, 1000.0);
     EXPECT_EQ(canvas.PreparingCount(), 0u);
     EXPECT_EQ(preparation.Prepared().size(), 1u);
+}
+
+TEST_F(ScenePreparationTest, PicturesBegunBeforeTheWindowAreTakenOverByItsCanvas) {
+    ScenePreparation& preparation = ScenePreparation::Of(Runtime::Current());
+    // A window of 1920×1080 draws everything at 1.5 times its logical size.
+    preparation.PrepareBeforeWindow(Runtime::Current(), {"Next"}, 1.5f);
+    EXPECT_EQ(awakened, 0);
+    Canvas2D& canvas = target->Canvas();
+    preparation.Step(Runtime::Current(), canvas, 1000.0);
+    EXPECT_EQ(canvas.PreparingCount(), 1u) << "only what the scene shows when it opens";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (canvas.PreparingCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
+        canvas.UploadPrepared(1000.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(canvas.Stats().preparedUploads, 1);
+    // 300 logical pixels of a 100-pixel picture at 1.5 output pixels each: the size step of 4.5×.
+    EXPECT_EQ(canvas.Stats().lastRasterWidth,
+              int(std::ceil(100 * Canvas2D::SvgBucketScale(Canvas2D::SvgBucketFor(4.5f)))));
+    EXPECT_TRUE(preparation.Prepared().empty()) << "its hidden parts are still to be made when asked for";
 }
 
 TEST_F(ScenePreparationTest, AFrameWithoutAWindowForgetsWhatWasAsked) {

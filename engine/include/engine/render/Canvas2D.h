@@ -98,6 +98,11 @@ public:
     // sliding to its size costs no frame. Only a sprite with no texture at all is made at
     // once. Off, every picture is made at its drawn size before it is drawn (screenshots).
     void SetDrawNearSizesMeanwhile(bool on) { nearSizesMeanwhile_ = on; }
+    // Takes over the pictures `other` is preparing (a canvas without a renderer that began
+    // them before this one's window existed); they are uploaded here as if noted here.
+    void AdoptPrepared(Canvas2D& other);
+    // For a canvas without a renderer: the output scale its pictures are sized for.
+    void SetAssumedOutputScale(float scale) { assumedOutputScale_ = scale; }
     // True inside a gathering or preparing pass, in which nothing is drawn.
     bool NotingOnly() const { return pass_ != Pass::Draw; }
 
@@ -274,6 +279,7 @@ private:
     uint64_t prepareFloor_ = 0;
     size_t postedBytes_ = 0;  // pictures with the workers or made, not uploaded yet
     bool nearSizesMeanwhile_ = false;
+    float assumedOutputScale_ = 1;
     std::unordered_set<SpriteKey, SpriteKeyHash> droppedForRoom_;
     uint64_t drawListSignature_ = 0;
 };
