@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -62,6 +63,7 @@ MixerAudioBackend::MixerAudioBackend(const sdl::MixerFunctions* mixer) : mix_(mi
 
 MixerAudioBackend::~MixerAudioBackend() {
     if (!open_) return;
+    converting_.clear();  // waits for a conversion still running: it reads this backend's format
     // Halt first so no channel is reading a chunk when the chunks are freed.
     mix_->HaltChannel(-1);
     mix_->SetPostMix(nullptr, nullptr);
@@ -139,45 +141,52 @@ void MixerAudioBackend::ForgetDeadClips() {
     }
 }
 
-Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClipRef& clip) {
-    // Keyed by address; the weak pointer tells a live entry from one whose clip has gone and
-    // whose address a new clip now has. A clip that has gone is on no channel: voices hold theirs.
-    ForgetDeadClips();
-    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-
+MixerAudioBackend::DeviceSamples MixerAudioBackend::Convert(const AudioClip& clip) const {
+    // Touches only the clip and the device's format, so it may run on any thread.
     // SDL_AudioCVT converts the whole clip in one pass. SDL_AudioStream is not used: in SDL 2.26
     // its flush drops the last 1024 frames of a resampled clip.
+    DeviceSamples out;
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, deviceFormat_,
+    const int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, deviceFormat_,
                                         static_cast<Uint8>(deviceChannels_), deviceRate_);
     if (built < 0) {
-        Log::Error("Audio: cannot convert clip '" + clip->name + "' (" + SDL_GetError() + ")");
-        return nullptr;
+        out.error = "Audio: cannot convert clip '" + clip.name + "' (" + SDL_GetError() + ")";
+        return out;
     }
-    Converted converted;
-    converted.clip = clip;
-    const size_t inBytes = clip->samples.size() * sizeof(int16_t);
+    const size_t inBytes = clip.samples.size() * sizeof(int16_t);
     if (inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)) > static_cast<size_t>(INT_MAX)) {
-        Log::Write("Audio: clip '" + clip->name + "' is too long to play");
-        return nullptr;
+        out.error = "Audio: clip '" + clip.name + "' is too long to play";
+        return out;
     }
-    converted.data.resize(inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
-    std::memcpy(converted.data.data(), clip->samples.data(), inBytes);
+    out.data.resize(inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(out.data.data(), clip.samples.data(), inBytes);
     size_t outBytes = inBytes;
     if (built > 0) {
-        cvt.buf = converted.data.data();
+        cvt.buf = out.data.data();
         cvt.len = static_cast<int>(inBytes);
         if (SDL_ConvertAudio(&cvt) != 0) {
-            Log::Error("Audio: cannot convert clip '" + clip->name + "' (" + SDL_GetError() + ")");
-            return nullptr;
+            out.error = "Audio: cannot convert clip '" + clip.name + "' (" + SDL_GetError() + ")";
+            out.data.clear();
+            return out;
         }
         outBytes = static_cast<size_t>(cvt.len_cvt);
     }
     // The mixer refuses chunks that end inside a frame.
     const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(deviceFormat_) / 8 * deviceChannels_);
-    converted.data.resize(outBytes - outBytes % frameBytes);
-    if (converted.data.empty()) return nullptr;  // shorter than one device frame
-    converted.data.shrink_to_fit();
+    out.data.resize(outBytes - outBytes % frameBytes);
+    out.data.shrink_to_fit();
+    return out;
+}
+
+Mix_Chunk* MixerAudioBackend::Load(const AudioClipRef& clip, DeviceSamples samples) {
+    if (!samples.error.empty()) {
+        Log::Error(samples.error);
+        return nullptr;
+    }
+    if (samples.data.empty()) return nullptr;  // shorter than one device frame
+    Converted converted;
+    converted.clip = clip;
+    converted.data = std::move(samples.data);
     converted.chunk = mix_->QuickLoad_RAW(converted.data.data(), static_cast<Uint32>(converted.data.size()));
     if (!converted.chunk) {
         Log::Error("Audio: cannot load clip '" + clip->name + "' (" + SDL_GetError() + ")");
@@ -187,14 +196,71 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClipRef& clip) {
     return chunks_.emplace(clip.get(), std::move(converted)).first->second.chunk;
 }
 
+// Clips at least this long are converted on a thread of their own (a tune: tens of megabytes
+// in the device format, several milliseconds of work); shorter ones on the spot.
+constexpr double kConvertApartSeconds = 5.0;
+
+Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClipRef& clip, bool* converting) {
+    // Keyed by address; the weak pointer tells a live entry from one whose clip has gone and
+    // whose address a new clip now has. A clip that has gone is on no channel: voices hold theirs.
+    ForgetDeadClips();
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
+    if (converting && clip->Length() >= kConvertApartSeconds) {
+        *converting = true;
+        if (!converting_.count(clip.get()))
+            converting_.emplace(
+                clip.get(), std::pair{clip, std::async(std::launch::async, [this, clip] { return Convert(*clip); })});
+        return nullptr;
+    }
+#endif
+    return Load(clip, Convert(*clip));
+}
+
+void MixerAudioBackend::StartWaitingVoices() {
+    for (auto it = converting_.begin(); it != converting_.end();) {
+        if (it->second.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        Load(it->second.first, it->second.second.get());
+        it = converting_.erase(it);
+    }
+    for (auto& [id, v] : voices_) {
+        if (!v.waiting) continue;
+        if (converting_.count(v.clip.get())) continue;
+        v.waiting = false;
+        auto made = chunks_.find(v.clip.get());
+        if (made == chunks_.end()) {
+            v.clip = nullptr;  // it could not be converted; the error is on the log
+            continue;
+        }
+        if (mix_->PlayChannel(v.channel, made->second.chunk, v.waitingLoop ? -1 : 0) < 0) {
+            Log::Error("Audio: cannot play clip '" + v.clip->name + "' (" + SDL_GetError() + ")");
+            v.clip = nullptr;
+            continue;
+        }
+        if (paused_) mix_->Pause(v.channel);
+        Log::Debug("Audio: playing '" + v.clip->name + "' on channel " + std::to_string(v.channel));
+    }
+}
+
 void MixerAudioBackend::Play(int voice, AudioClipRef clip, bool loop) {
     if (!open_) return fallback_.Play(voice, std::move(clip), loop);
     Voice* v = Find(voice);
     if (!v) return;
     mix_->HaltChannel(v->channel);
     v->clip = nullptr;
+    v->waiting = false;
     if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
-    Mix_Chunk* chunk = ChunkFor(clip);
+    bool converting = false;
+    Mix_Chunk* chunk = ChunkFor(clip, &converting);
+    if (converting) {
+        v->waiting = true;
+        v->waitingLoop = loop;
+        v->clip = std::move(clip);
+        return;
+    }
     if (!chunk) return;
     if (mix_->PlayChannel(v->channel, chunk, loop ? -1 : 0) < 0) {
         Log::Error("Audio: cannot play clip '" + clip->name + "' (" + SDL_GetError() + ")");
@@ -210,13 +276,14 @@ void MixerAudioBackend::Stop(int voice) {
     if (Voice* v = Find(voice)) {
         mix_->HaltChannel(v->channel);
         v->clip = nullptr;
+        v->waiting = false;
     }
 }
 
 bool MixerAudioBackend::IsPlaying(int voice) const {
     if (!open_) return fallback_.IsPlaying(voice);
     const Voice* v = Find(voice);
-    return v && mix_->Playing(v->channel) != 0;
+    return v && (v->waiting || mix_->Playing(v->channel) != 0);
 }
 
 void MixerAudioBackend::ApplyVolume(const Voice& v) {
@@ -253,7 +320,8 @@ void MixerAudioBackend::SetListenerVolume(float volume) {
 float MixerAudioBackend::ListenerVolume() const { return open_ ? listenerVolume_ : fallback_.ListenerVolume(); }
 
 void MixerAudioBackend::Update(double dtSeconds) {
-    if (!open_) fallback_.Update(dtSeconds);
+    if (!open_) return fallback_.Update(dtSeconds);
+    if (!converting_.empty()) StartWaitingVoices();
 }
 
 void MixerAudioBackend::PauseAll(bool paused) {

@@ -1,8 +1,13 @@
 // Sound through SDL_mixer: one mixer channel per voice, each clip converted once to the
-// device's format and kept as a Mix_Chunk for as long as the clip lives.
+// device's format and kept as a Mix_Chunk for as long as the clip lives. A long clip (a tune)
+// is converted on a thread of its own: its voice reads as playing at once and starts sounding
+// at the first Update after the conversion, a frame or two later, so the frame that starts a
+// tune does not pay for converting it.
 #pragma once
 
+#include <future>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "audio/NullAudioBackend.h"
@@ -23,7 +28,7 @@ struct MixerFunctions;
 // has one device per process), or SDL_mixer itself cannot be loaded, one line is logged and
 // this backend behaves as the null backend.
 // The listener volume is SDL_mixer's master volume where the library has one, otherwise it is
-// folded into every channel's volume. Update has nothing to do here: the device keeps time.
+// folded into every channel's volume. Update starts the voices whose long clips have been converted.
 class MixerAudioBackend final : public AudioBackend {
 public:
     // Through SDL_mixer as the engine loads it (sdl::Mixer()).
@@ -60,6 +65,13 @@ private:
         AudioClipRef clip;  // held while the channel may be playing its chunk
         float volume = 1.0f;
         bool muted = false;
+        bool waiting = false;  // played, but its clip is still being converted
+        bool waitingLoop = false;
+    };
+    // A clip's samples in the device format, or why they could not be made.
+    struct DeviceSamples {
+        std::vector<uint8_t> data;
+        std::string error;
     };
     // A clip converted to the device format. The chunk points into `data`, which it does not own.
     struct Converted {
@@ -70,7 +82,11 @@ private:
 
     Voice* Find(int voice);
     const Voice* Find(int voice) const;
-    Mix_Chunk* ChunkFor(const AudioClipRef& clip);
+    // The clip's chunk; null when it cannot be had, or (`converting` set) is still being made.
+    Mix_Chunk* ChunkFor(const AudioClipRef& clip, bool* converting = nullptr);
+    DeviceSamples Convert(const AudioClip& clip) const;
+    Mix_Chunk* Load(const AudioClipRef& clip, DeviceSamples samples);
+    void StartWaitingVoices();
     void ForgetDeadClips();
     void ApplyVolume(const Voice& v);
     // SDL_mixer's post-mix hook: the limiter over the finished mix.
@@ -89,6 +105,8 @@ private:
     PeakLimiter limiter_;
     int nextId_ = 1;
     std::map<const AudioClip*, Converted> chunks_;
+    // Long clips being converted; each task holds its clip.
+    std::map<const AudioClip*, std::pair<AudioClipRef, std::future<DeviceSamples>>> converting_;
     float listenerVolume_ = 1.0f;
     bool paused_ = false;
 };

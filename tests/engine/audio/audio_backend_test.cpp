@@ -319,6 +319,33 @@ TEST_F(MixerBackendTest, ClipIsConvertedOnceToTheDeviceFormat) {
             ASSERT_NEAR(pcm[f * size_t(channels) + size_t(c)] * 32768.f, 1000, 8) << "frame " << f;
 }
 
+TEST_F(MixerBackendTest, ALongClipIsConvertedApartAndStartsAtAnUpdate) {
+    MixerAudioBackend& audio = *audio_;
+    const AudioClipRef tune = ToneClip(8.0, 22050, "tune");
+    const int v = audio.CreateVoice();
+    const int stopped = audio.CreateVoice();
+    audio.Play(v, tune, true);
+    audio.Play(stopped, tune, false);
+    EXPECT_TRUE(audio.IsPlaying(v)) << "playing for the game from the call on";
+    audio.Stop(stopped);
+    EXPECT_FALSE(audio.IsPlaying(stopped));
+    const Uint64 end = SDL_GetTicks64() + 10000;
+    while (Mix_Playing(audio.ChannelOf(v)) == 0 && SDL_GetTicks64() < end) {
+        audio.Update(0.016);
+        SDL_Delay(2);
+    }
+    ASSERT_EQ(Mix_Playing(audio.ChannelOf(v)), 1) << "the channel sounds once the clip is converted";
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+    const Mix_Chunk* chunk = Mix_GetChunk(audio.ChannelOf(v));
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_NEAR(double(chunk->alen) / double(sizeof(float) * size_t(channels)), 8.0 * rate, 0.01 * rate);
+    EXPECT_EQ(Mix_Playing(audio.ChannelOf(stopped)), 0) << "stopped before its clip was ready";
+    audio.Play(stopped, tune, false);
+    EXPECT_EQ(Mix_Playing(audio.ChannelOf(stopped)), 1) << "converted once: the next play starts at once";
+}
+
 TEST_F(MixerBackendTest, ShortClipEndsAndLoopGoesOn) {
     MixerAudioBackend& audio = *audio_;
     const int once = audio.CreateVoice();
