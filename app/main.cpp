@@ -23,6 +23,7 @@
 #include "app/WebPage.h"
 #include "content/Content.h"
 #include "content/assets/Assets.h"
+#include "content/assets/Sounds.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -166,8 +167,9 @@ int main(int argc, char** argv) {
     // first screens are rasterised on the worker threads while it opens.
     auto runtime = std::make_unique<engine::Runtime>();
     content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward});
-    // Headless runs have no sound device, so their sounds are never decoded.
-    content::LoadAssets(opt.headless ? content::SoundDecoding::None : content::SoundDecoding::Background);
+    // The sounds are decoded once the first frame is up (see Session::Step); headless runs
+    // have no sound device, so theirs are never decoded.
+    content::LoadAssets(content::SoundDecoding::None);
     content::RegisterScenes();
     if (!opt.headless)
         engine::ScenePreparation::Of(*runtime).PrepareBeforeWindow(*runtime, content::FirstScreens(),
@@ -219,6 +221,9 @@ int main(int argc, char** argv) {
                 firstFrameShown = true;
                 engine::Log::Debug("first frame presented");
                 std::fflush(stdout);
+                // Decoding takes a core for a good part of a second: it waits for the first frame,
+                // and the sources get their clips as they come (the first sound plays later).
+                if (!opt.headless) content::StartSoundDecoding();
             }
             // A fixed step says nothing of the machine: its real time is the work it took.
             const double work = double(SDL_GetPerformanceCounter() - started) / double(SDL_GetPerformanceFrequency());

@@ -511,8 +511,9 @@ void Canvas2D::EndPrepare() {
 
 // Pictures made and not uploaded yet are memory as well: the workers are kept at most this
 // far ahead of the uploads (in picture bytes), so a screen's worth of art never lies in
-// memory twice.
-constexpr size_t kMadeAheadBytes = size_t(24) << 20;
+// memory twice. Two full-screen pictures and some small ones: the uploads, a few milliseconds
+// a frame, are what sets the pace.
+constexpr size_t kMadeAheadBytes = size_t(8) << 20;
 
 void Canvas2D::PostMore() {
 #if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
