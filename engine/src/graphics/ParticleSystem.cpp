@@ -6,6 +6,7 @@
 #include "engine/render/Canvas2D.h"
 #include "engine/render/Quad.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 
 namespace engine {
 
@@ -17,8 +18,23 @@ float ParticleSystem::Rand01() {
     return float((rng_ * 2685821657736338717ull) >> 40) / float(1ull << 24);
 }
 
+namespace {
+
+// How many emitters have woken in a runtime: each takes the next number as its seed, so two
+// emitters differ from each other while a run with the same script draws the same particles.
+struct EmitterCount {
+    uint64_t woken = 0;
+};
+
+}  // namespace
+
 void ParticleSystem::Awake() {
-    rng_ ^= reinterpret_cast<uintptr_t>(this);
+    uint64_t seed = ++Runtime::Current().Subsystem<EmitterCount>().woken;
+    // splitmix64 spreads consecutive numbers over the whole state.
+    seed += 0x9E3779B97F4A7C15ull;
+    seed = (seed ^ (seed >> 30)) * 0xBF58476D1CE4E5B9ull;
+    seed = (seed ^ (seed >> 27)) * 0x94D049BB133111EBull;
+    rng_ ^= seed ^ (seed >> 31);
     if (playOnAwake) Play();
 }
 
