@@ -204,6 +204,8 @@ void Platform::DrawFrame() {
         preparation.Forget();
         return;
     }
+    // Not in the first frame, which the start waits for.
+    if (++windowFrames_ == 2) window_->Canvas().WarmUpPipelines();
     preparation.Step(Runtime::Current(), window_->Canvas(), kUploadBudgetMs);
     RenderFrame(window_->Canvas());
     if (showFrameCounter_) DrawFrameCounter(window_->Canvas());

@@ -649,6 +649,11 @@ void Canvas2D::UploadPrepared(double budgetMs) {
     PostMore();
 }
 
+void Canvas2D::WarmUpPipelines() {
+    // A blended untextured quad, drawn under the frame that follows (its Clear covers it).
+    Emit(nullptr, Quad::FromRect({0, 0, 2, 2}), SDL_Color{128, 128, 128, 128}, Fill{});
+}
+
 size_t Canvas2D::PreparingCount() const { return prepared_.size(); }
 
 void Canvas2D::AdoptPrepared(Canvas2D& other) {

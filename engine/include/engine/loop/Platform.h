@@ -86,6 +86,7 @@ private:
     std::unique_ptr<WindowTarget> window_;
     std::unique_ptr<SurfaceTarget> shot_;
     unsigned long long lastCounter_ = 0;
+    long long windowFrames_ = 0;  // drawn into the window
     FrameCounter frameCounter_;
     bool showFrameCounter_ = false;
     bool logFrameCounter_ = false;

@@ -98,6 +98,11 @@ public:
     // sliding to its size costs no frame. Only a sprite with no texture at all is made at
     // once. Off, every picture is made at its drawn size before it is drawn (screenshots).
     void SetDrawNearSizesMeanwhile(bool on) { nearSizesMeanwhile_ = on; }
+    // Draws a tiny blended fill that the next Clear covers. A software GL driver compiles the
+    // code for each kind of drawing the first time it is drawn, several milliseconds that a
+    // screen's first frame would otherwise pay; the splash's pictures are textured, so the
+    // first plain fill came with the main menu.
+    void WarmUpPipelines();
     // Takes over the pictures `other` is preparing (a canvas without a renderer that began
     // them before this one's window existed); they are uploaded here as if noted here.
     void AdoptPrepared(Canvas2D& other);
