@@ -235,14 +235,19 @@ void MixerAudioBackend::StartWaitingVoices() {
             v.clip = nullptr;  // it could not be converted; the error is on the log
             continue;
         }
-        if (mix_->PlayChannel(v.channel, made->second.chunk, v.waitingLoop ? -1 : 0) < 0) {
-            Log::Error("Audio: cannot play clip '" + v.clip->name + "' (" + SDL_GetError() + ")");
-            v.clip = nullptr;
-            continue;
-        }
-        if (paused_) mix_->Pause(v.channel);
-        Log::Debug("Audio: playing '" + v.clip->name + "' on channel " + std::to_string(v.channel));
+        if (!StartChannel(v, made->second.chunk, v.waitingLoop)) v.clip = nullptr;
     }
+}
+
+bool MixerAudioBackend::StartChannel(const Voice& v, Mix_Chunk* chunk, bool loop) {
+    const AudioClip& clip = *v.clip;
+    if (mix_->PlayChannel(v.channel, chunk, loop ? -1 : 0) < 0) {
+        Log::Error("Audio: cannot play clip '" + clip.name + "' (" + SDL_GetError() + ")");
+        return false;
+    }
+    if (paused_) mix_->Pause(v.channel);
+    Log::Debug("Audio: playing '" + clip.name + "' on channel " + std::to_string(v.channel));
+    return true;
 }
 
 void MixerAudioBackend::Play(int voice, AudioClipRef clip, bool loop) {
@@ -262,13 +267,8 @@ void MixerAudioBackend::Play(int voice, AudioClipRef clip, bool loop) {
         return;
     }
     if (!chunk) return;
-    if (mix_->PlayChannel(v->channel, chunk, loop ? -1 : 0) < 0) {
-        Log::Error("Audio: cannot play clip '" + clip->name + "' (" + SDL_GetError() + ")");
-        return;
-    }
-    if (paused_) mix_->Pause(v->channel);
-    Log::Debug("Audio: playing '" + clip->name + "' on channel " + std::to_string(v->channel));
     v->clip = std::move(clip);
+    if (!StartChannel(*v, chunk, loop)) v->clip = nullptr;
 }
 
 void MixerAudioBackend::Stop(int voice) {

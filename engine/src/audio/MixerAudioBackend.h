@@ -87,6 +87,9 @@ private:
     DeviceSamples Convert(const AudioClip& clip) const;
     Mix_Chunk* Load(const AudioClipRef& clip, DeviceSamples samples);
     void StartWaitingVoices();
+    // Plays the chunk of the voice's clip on its channel (held if all are paused); false, with
+    // a log line, when the mixer refuses.
+    bool StartChannel(const Voice& v, Mix_Chunk* chunk, bool loop);
     void ForgetDeadClips();
     void ApplyVolume(const Voice& v);
     // SDL_mixer's post-mix hook: the limiter over the finished mix.

@@ -1,6 +1,7 @@
 #include "engine/graphics/ScenePreparation.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Drawable.h"
@@ -39,14 +40,14 @@ void ScenePreparation::Step(Runtime& runtime, Canvas2D& canvas, double uploadBud
     }
     // A new scene may sit where the old one was: the name tells most loads apart too.
     Scene* active = runtime.ActiveScene();
-    const std::string activeName = active ? active->name : std::string();
+    const std::string_view activeName = active ? std::string_view(active->name) : std::string_view();
     if (active != activeScene_ || activeName != activeName_) {
         // The scene that opened has used its preparation; one asked for again later is made
         // again (its pictures may have been evicted since). The others stay prepared: the
         // loading scene asks for the screen the navigation already asked for.
         activeScene_ = active;
         activeName_ = activeName;
-        std::erase(prepared_, activeName);
+        std::erase(prepared_, activeName_);
         if (prepared_.size() > kRemembered) prepared_.erase(prepared_.begin());
     }
     for (const std::string& name : requested_) {
