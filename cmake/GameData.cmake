@@ -1,7 +1,8 @@
 # The game's data folder, its install rules and its Debian package.
 #
 # The data folder holds manifest.txt (every data file, one relative path a line), art/ (the
-# SVG drawings, stored gzip-compressed: a fifth of their size, inflated when read), sounds/ (the generated sounds, Ogg Vorbis or in the browser WAV), fonts/ (cut fonts, see Fonts.cmake) and
+# SVG drawings, stored gzip-compressed: a fifth of their size, inflated when read, and
+# sizes.txt, the table of their natural sizes), sounds/ (the generated sounds, Ogg Vorbis or in the browser WAV), fonts/ (cut fonts, see Fonts.cmake) and
 # icons/ (the application icon). The build tree has one beside the program
 # (build/<preset>/data); an install puts the same layout in
 # share/vetclinic. The program finds it relative to
@@ -40,13 +41,20 @@ add_custom_command(OUTPUT ${VET_ART_PACKED}
           ${VET_DATA_BUILD_DIR}/art ${VET_ART_FILES}
   DEPENDS ${VET_ART_SOURCES} ${CMAKE_SOURCE_DIR}/tools/datapack/gzip_files.py
   COMMENT "Packing the art (gzip)" VERBATIM)
-add_custom_target(vet_art ALL DEPENDS ${VET_ART_PACKED})
+# The table of their natural sizes lets the game register them without reading them.
+add_custom_command(OUTPUT ${VET_DATA_BUILD_DIR}/art/sizes.txt
+  COMMAND ${VET_PYTHON} ${CMAKE_SOURCE_DIR}/tools/datapack/art_sizes.py ${CMAKE_SOURCE_DIR}/content/art
+          ${VET_DATA_BUILD_DIR}/art/sizes.txt ${VET_ART_FILES}
+  DEPENDS ${VET_ART_SOURCES} ${CMAKE_SOURCE_DIR}/tools/datapack/art_sizes.py
+  COMMENT "Measuring the art" VERBATIM)
+add_custom_target(vet_art ALL DEPENDS ${VET_ART_PACKED} ${VET_DATA_BUILD_DIR}/art/sizes.txt)
 configure_file(${CMAKE_SOURCE_DIR}/content/icon/vetclinic.svg ${VET_DATA_BUILD_DIR}/icons/vetclinic.svg COPYONLY)
 
 set(VET_MANIFEST "# The game's data files, written by the build. One path a line, relative to this folder.\n")
 foreach(f IN LISTS VET_ART_FILES)
   string(APPEND VET_MANIFEST "art/${f}.gz\n")
 endforeach()
+string(APPEND VET_MANIFEST "art/sizes.txt\n")
 foreach(name IN LISTS VET_SOUND_NAMES)
   string(APPEND VET_MANIFEST "sounds/${name}.${VET_SOUND_EXT}\n")
 endforeach()
@@ -86,6 +94,7 @@ set(VET_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/vetclinic)
 install(FILES ${VET_DATA_BUILD_DIR}/manifest.txt DESTINATION ${VET_DATA_INSTALL_DIR})
 install(FILES ${VET_FONT_FILES} DESTINATION ${VET_DATA_INSTALL_DIR}/fonts)
 install(DIRECTORY ${VET_DATA_BUILD_DIR}/art/ DESTINATION ${VET_DATA_INSTALL_DIR}/art FILES_MATCHING PATTERN "*.gz")
+install(FILES ${VET_DATA_BUILD_DIR}/art/sizes.txt DESTINATION ${VET_DATA_INSTALL_DIR}/art)
 set(VET_SOUND_INSTALL_FILES "")
 foreach(name IN LISTS VET_SOUND_NAMES)
   list(APPEND VET_SOUND_INSTALL_FILES ${VET_SOUNDS_DIR}/${name}.${VET_SOUND_EXT})

@@ -1,5 +1,7 @@
 #include "content/assets/Assets.h"
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,20 +29,46 @@ bool MountData(std::string& error) {
         return false;
     }
     engine::Log::Debug("data: " + engine::DataFiles::Root());
-    // Every picture is read at registration; reading and inflating them on worker threads
-    // while the store opens and the window comes up keeps that off the start.
-    engine::DataFiles::Prefetch(engine::DataFiles::EntriesUnder("art/", ".svg"));
     return true;
 }
+
+namespace {
+
+constexpr const char* kArtSizes = "art/sizes.txt";
+
+// The build's table of natural sizes: "art/NAME.svg WIDTH HEIGHT" a line, '#' for comments.
+std::map<std::string, engine::Vec2, std::less<>> ReadArtSizes() {
+    std::map<std::string, engine::Vec2, std::less<>> sizes;
+    const auto text = engine::DataFiles::ReadText(kArtSizes);
+    if (!text) {
+        engine::Log::Write("Content: no " + engine::DataFiles::PathOf(kArtSizes) +
+                           "; reading every picture for its size");
+        return sizes;
+    }
+    std::istringstream lines(*text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name;
+        engine::Vec2 size;
+        if (fields >> name >> size.x >> size.y && size.x > 0 && size.y > 0) sizes[name] = size;
+    }
+    return sizes;
+}
+
+}  // namespace
 
 int RegisterArt() {
     auto& sprites = engine::SpriteLibrary::Global();
     const std::vector<std::string> files = engine::DataFiles::EntriesUnder("art/", ".svg");
     if (files.empty()) engine::Log::Write("Content: no art listed in " + engine::DataFiles::Root());
+    const auto sizes = ReadArtSizes();
     for (const std::string& file : files) {
         const size_t slash = file.rfind('/');
         const std::string stem = file.substr(slash + 1, file.size() - slash - 1 - 4);
-        sprites.AddSvgFile(stem, file);
+        const auto size = sizes.find(file);
+        sprites.AddSvgFile(stem, file, size == sizes.end() ? engine::Vec2{} : size->second);
     }
     return int(files.size());
 }

@@ -13,10 +13,12 @@ inline constexpr const char* kWindowIcon = "icons/vetclinic.svg";
 // Finds and mounts the data folder and checks that every sound is there. On failure returns
 // false and sets `error` to one line naming what is missing and where it looked: the game
 // cannot run without its sounds. A missing picture is not an error here: it is reported
-// when registered and drawn as a plain placeholder. Starts reading the art ahead.
+// when first drawn, and drawn as a plain placeholder.
 bool MountData(std::string& error);
 
-// Registers every SVG listed under the data's art/ by file stem; returns how many.
+// Registers every SVG listed under the data's art/ by file stem; returns how many. Their
+// sizes come from the table the build writes (art/sizes.txt), so no picture is read here;
+// one missing from the table is read to learn its size.
 int RegisterArt();
 // Registers the few emoji pictures the screens use.
 void RegisterEmoji();

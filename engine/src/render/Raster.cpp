@@ -40,17 +40,11 @@ const sdl::ImageFunctions* ImageLibrary() {
 }  // namespace
 
 SDL_Surface* RasteriseSvg(const Sprite& sprite, int w, int h) {
-    std::string read;
-    const std::string* text = &read;
-    if (sprite.svgText) {
-        text = sprite.svgText.get();
-    } else if (sprite.IsInlineSvg()) {
-        text = &sprite.source;
-    } else if (auto file = DataFiles::ReadText(sprite.source)) {
-        read = std::move(*file);
-    } else {
-        SDL_SetError("the file cannot be read");
-        return nullptr;
+    std::shared_ptr<const std::string> document;
+    const std::string* text = &sprite.source;
+    if (!sprite.IsInlineSvg()) {
+        document = SvgDocument(sprite);
+        text = document.get();
     }
     const sdl::ImageFunctions* img = ImageLibrary();
     if (!img) return nullptr;

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -162,22 +163,58 @@ Sprite Make(std::string name, Sprite::Kind kind, std::string source, Vec2 size, 
 bool Unset(Vec2 size) { return size.x <= 0 || size.y <= 0; }
 }  // namespace
 
+namespace {
+std::string MissingSvgLine(const std::string& path, const std::string& sprite) {
+    return "render: cannot read SVG file '" + DataFiles::PathOf(path) + "' for sprite '" + sprite +
+           "'; drawing a plain placeholder";
+}
+
+// SVG files read on first use, by the file they were read from (a test may mount another data
+// folder holding the same names).
+struct ReadDocuments {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> byFile;
+};
+ReadDocuments& Documents() {
+    static ReadDocuments documents;
+    return documents;
+}
+}  // namespace
+
+std::shared_ptr<const std::string> SvgDocument(const Sprite& sprite) {
+    if (sprite.svgText) return sprite.svgText;
+    if (sprite.IsInlineSvg()) return std::make_shared<const std::string>(sprite.source);
+    const std::string file = DataFiles::PathOf(sprite.source);
+    ReadDocuments& documents = Documents();
+    {
+        std::lock_guard<std::mutex> lock(documents.mutex);
+        if (auto it = documents.byFile.find(file); it != documents.byFile.end()) return it->second;
+    }
+    // Read outside the lock, so that workers rasterising other pictures do not wait for it;
+    // two reading the same file at once keep the first one's text.
+    auto read = DataFiles::ReadText(sprite.source);
+    const bool missing = !read;
+    auto text = std::make_shared<const std::string>(missing ? SpriteLibrary::PlaceholderSvg() : std::move(*read));
+    std::lock_guard<std::mutex> lock(documents.mutex);
+    auto [it, added] = documents.byFile.emplace(file, std::move(text));
+    if (added && missing) Log::Error(MissingSvgLine(sprite.source, sprite.name));
+    return it->second;
+}
+
 SpriteRef SpriteLibrary::AddSvgFile(std::string name, std::string path, Vec2 size, Vec2 pivot) {
+    if (!Unset(size)) return Register(Make(std::move(name), Sprite::Kind::Svg, std::move(path), size, pivot));
     auto text = DataFiles::ReadText(path);
     if (!text) {
         // A picture missing from the data: reported here, once, and drawn as a plain tile.
-        Log::Error("render: cannot read SVG file '" + DataFiles::PathOf(path) + "' for sprite '" + name +
-                   "'; drawing a plain placeholder");
-        if (Unset(size)) size = kUnknownNaturalSize;
+        Log::Error(MissingSvgLine(path, name));
+        size = kUnknownNaturalSize;
         return Register(Make(std::move(name), Sprite::Kind::Svg, PlaceholderSvg(), size, pivot));
     }
+    size = SvgNaturalSize(*text);
     if (Unset(size)) {
-        size = SvgNaturalSize(*text);
-        if (Unset(size)) {
-            Log::Write("render: SVG file '" + path + "' has no width/height or viewBox; sprite '" + name +
-                       "' uses 100x100");
-            size = kUnknownNaturalSize;
-        }
+        Log::Write("render: SVG file '" + path + "' has no width/height or viewBox; sprite '" + name +
+                   "' uses 100x100");
+        size = kUnknownNaturalSize;
     }
     Sprite sprite = Make(std::move(name), Sprite::Kind::Svg, std::move(path), size, pivot);
     sprite.svgText = std::make_shared<const std::string>(std::move(*text));
@@ -231,6 +268,8 @@ bool SpriteLibrary::Contains(std::string_view name) const { return sprites_.find
 void SpriteLibrary::Clear() {
     sprites_.clear();
     standIns_.clear();
+    std::lock_guard<std::mutex> lock(Documents().mutex);
+    Documents().byFile.clear();
 }
 
 const std::string& SpriteLibrary::StandInSvg() {

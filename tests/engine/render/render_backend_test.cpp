@@ -286,16 +286,16 @@ TEST_F(RenderBackend, GatheringPassMakesEveryMissingPictureAheadAndDrawsNothing)
     drawAll();
     EXPECT_EQ(canvas().Stats().spriteRasterisations, 0) << "nothing is made until the pass ends";
     canvas().EndGather();
-    EXPECT_EQ(canvas().Stats().spriteRasterisations, 2) << "a at two sizes; the broken one fails";
+    EXPECT_EQ(canvas().Stats().spriteRasterisations, 3) << "a at two sizes, and the broken one's placeholder";
     EXPECT_EQ(canvas().PreparingCount(), 1u) << "b, not seen yet, is made in the background";
     EXPECT_EQ(canvas().Stats().textRenders, 0);
     EXPECT_EQ(InkIn({0, 0, 1280, 720}).count, 0) << "the pass draws nothing";
     ASSERT_EQ(Log::Captured().size(), 1u);
-    EXPECT_NE(Log::Captured()[0].find("cannot rasterise SVG"), std::string::npos);
+    EXPECT_NE(Log::Captured()[0].find("cannot read SVG file"), std::string::npos);
 
     // The real pass finds every picture it shows made.
     drawAll();
-    EXPECT_EQ(canvas().Stats().spriteRasterisations, 2);
+    EXPECT_EQ(canvas().Stats().spriteRasterisations, 3);
     EXPECT_TRUE(Near(At(150, 150), 255, 0, 0));
     EXPECT_TRUE(Near(At(400, 200), 255, 0, 0));
     EXPECT_EQ(Log::Captured().size(), 1u) << "the failure is reported once";

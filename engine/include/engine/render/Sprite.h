@@ -1,7 +1,8 @@
 // Sprites: named pictures the game draws (SVG drawings, PNG images, colour emoji glyphs and
 // plain tintable rectangles) and the process-wide library that finds them by name.
-// Registering an SVG sprite reads its file once and keeps the document; pixels are made when
-// the sprite is first drawn, or ahead of it (see Canvas2D).
+// An SVG file is read once, when it is registered without a size (its size comes from the
+// document) or else when it is first rasterised, and the document is kept; pixels are made
+// when the sprite is first drawn, or ahead of it (see Canvas2D).
 //
 // SVG is rasterised by SDL_image's built-in nanosvg, which draws paths, basic shapes,
 // transforms, fill/stroke opacity, group opacity, linear and radial gradients and <style>
@@ -56,8 +57,8 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};
 
     SpriteCacheSlot cache;
-    // Svg read from a file: the document, read once when the sprite was registered, so that
-    // rasterising it at another size (or on a worker thread) reads no file.
+    // Svg read from a file when the sprite was registered (to learn its size): the document,
+    // so that rasterising it reads no file. Null for a file registered with its size.
     std::shared_ptr<const std::string> svgText;
 
     bool IsInlineSvg() const;
@@ -76,6 +77,11 @@ Vec2 SvgNaturalSize(std::string_view svgText);
 // Pixel size of a PNG file from its header; {0,0} when the file is missing or not a PNG.
 Vec2 PngNaturalSize(const std::string& path);
 
+// The document of an SVG sprite: its inline text, the text read at registration, or else its
+// file, read on the first call and kept for the process (safe from any thread). A file that
+// cannot be read gives the plain placeholder tile, with one log line.
+std::shared_ptr<const std::string> SvgDocument(const Sprite& sprite);
+
 class SpriteLibrary {
 public:
     // The one library of the process.
@@ -84,9 +90,9 @@ public:
     // Adds or replaces the sprite of that name.
     SpriteRef Register(Sprite sprite);
     // `path` is a data name ("art/items/x.svg", see DataFiles) or an absolute path. `size`
-    // {0,0} means: from the document / file / default. An SVG file that cannot be read is
-    // reported on the log once here and drawn as a plain placeholder tile; a PNG that cannot
-    // be read draws the checker stand-in.
+    // {0,0} means: from the document / file / default. An SVG file given its size is not read
+    // until it is drawn. An SVG file that cannot be read is reported on the log once and drawn
+    // as a plain placeholder tile; a PNG that cannot be read draws the checker stand-in.
     SpriteRef AddSvgFile(std::string name, std::string path, Vec2 size = {}, Vec2 pivot = {0.5f, 0.5f});
     SpriteRef AddSvgText(std::string name, std::string svg, Vec2 size = {}, Vec2 pivot = {0.5f, 0.5f});
     SpriteRef AddPng(std::string name, std::string path, Vec2 size = {}, Vec2 pivot = {0.5f, 0.5f});
@@ -98,7 +104,7 @@ public:
     // one log line per missing name for the life of the library (Clear starts over).
     SpriteRef Find(std::string_view name);
     bool Contains(std::string_view name) const;
-    // Forgets every sprite and every reported missing name.
+    // Forgets every sprite, every reported missing name and every SVG document read.
     void Clear();
 
     // The checker picture stand-ins are drawn with, as SVG text.
