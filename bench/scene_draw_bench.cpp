@@ -5,7 +5,9 @@
 // textures, sizes, turns, colours and clips, in the same order). Then blocks of frames drawn
 // by the engine (scene walk, draw list, texture cache, SDL calls) alternate with blocks drawn
 // by the bare floor from that list, on the same renderer, A B B A …, so that drift falls on
-// both. It prints each one's median time per frame and their ratio, and checks that both
+// both. It prints each one's median time per frame and their ratio, how far each one's worst
+// single frame is above its median single frame (the floor that frame_bench.py's worst/median
+// has on this renderer: a bare program drawing one unchanging frame), and checks that both
 // frames come out pixel for pixel the same.
 //
 //   scene_draw_bench [--window] [--rounds N] [--frames N] [--dump DIR]
@@ -158,17 +160,24 @@ void Dump(const std::string& dir, const char* label, SDL_Renderer* r, const std:
     std::fclose(f);
 }
 
-// Draws and finishes `frames` frames, returning the mean time of one in microseconds.
-double TimeFrames(int frames, bool window, SDL_Renderer* r, const std::function<void()>& draw) {
-    const auto start = std::chrono::steady_clock::now();
+// Draws and finishes `frames` frames, returning the mean time of one in microseconds; each
+// frame's own time goes to `each`.
+double TimeFrames(int frames, bool window, SDL_Renderer* r, const std::function<void()>& draw,
+                  std::vector<double>* each = nullptr) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto frameStart = start;
     for (int i = 0; i < frames; ++i) {
         draw();
         if (window)
             SDL_RenderPresent(r);
         else
             SDL_RenderFlush(r);
+        const auto end = Clock::now();
+        if (each) each->push_back(std::chrono::duration<double, std::micro>(end - frameStart).count());
+        frameStart = end;
     }
-    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::micro> took = Clock::now() - start;
     return took.count() / frames;
 }
 
@@ -185,9 +194,10 @@ int Run(const Options& opt) {
     SDL_GetRendererInfo(r, &info);
     std::printf("renderer: %s, %s; %d rounds of %d frames each, engine and bare alternating\n", info.name,
                 opt.window ? "window, vsync off" : "1280x720 surface", opt.rounds, opt.frames);
-    std::printf("%-20s %6s %6s %9s %11s %11s %10s %6s  %s\n", "scene", "draws", "copies", "geometry", "engine us",
-                "bare us", "extra us", "ratio", "same pixels");
+    std::printf("%-20s %6s %6s %9s %11s %11s %10s %6s %11s %11s  %s\n", "scene", "draws", "copies", "geometry",
+                "engine us", "bare us", "extra us", "ratio", "engine w/m", "bare w/m", "same pixels");
     int failures = 0;
+    std::vector<double> allEngineFrames, allBareFrames;
     for (const Visit& visit : Visits()) {
         bench::FreshGame game(3);
         bench::Player player = game.player();
@@ -215,26 +225,45 @@ int Run(const Options& opt) {
         const long differing = long(std::inner_product(enginePixels.begin(), enginePixels.end(), barePixels.begin(), 0L,
                                                        std::plus<>(), std::not_equal_to<>()));
 
-        std::vector<double> engineTimes, bareTimes;
+        std::vector<double> engineTimes, bareTimes, engineFrames, bareFrames;
         for (int round = 0; round < opt.rounds; ++round) {
             if (round % 2 == 0) {
-                engineTimes.push_back(TimeFrames(opt.frames, opt.window, r, engineFrame));
-                bareTimes.push_back(TimeFrames(opt.frames, opt.window, r, bareFrame));
+                engineTimes.push_back(TimeFrames(opt.frames, opt.window, r, engineFrame, &engineFrames));
+                bareTimes.push_back(TimeFrames(opt.frames, opt.window, r, bareFrame, &bareFrames));
             } else {
-                bareTimes.push_back(TimeFrames(opt.frames, opt.window, r, bareFrame));
-                engineTimes.push_back(TimeFrames(opt.frames, opt.window, r, engineFrame));
+                bareTimes.push_back(TimeFrames(opt.frames, opt.window, r, bareFrame, &bareFrames));
+                engineTimes.push_back(TimeFrames(opt.frames, opt.window, r, engineFrame, &engineFrames));
             }
         }
+        // The worst single frame over the median single frame.
+        auto spread = [](const std::vector<double>& each) {
+            const double median = Median(each);
+            return median > 0 ? *std::max_element(each.begin(), each.end()) / median : 0.0;
+        };
         const auto copies = std::count_if(draws.begin(), draws.end(), [](auto& d) { return d.kind == BareDraw::Copy; });
         const auto fans =
             std::count_if(draws.begin(), draws.end(), [](auto& d) { return d.kind == BareDraw::Geometry; });
         const double e = Median(engineTimes), b = Median(bareTimes);
-        std::printf("%-20s %6zu %6ld %9ld %11.1f %11.1f %10.1f %6.2f  %s\n", visit.label, draws.size(), long(copies),
-                    long(fans), e, b, e - b, e / b,
+        std::printf("%-20s %6zu %6ld %9ld %11.1f %11.1f %10.1f %6.2f %11.1f %11.1f  %s\n", visit.label, draws.size(),
+                    long(copies), long(fans), e, b, e - b, e / b, spread(engineFrames), spread(bareFrames),
                     differing == 0 ? "yes" : (std::to_string(differing) + " differ").c_str());
         if (differing) ++failures;
+        allEngineFrames.insert(allEngineFrames.end(), engineFrames.begin(), engineFrames.end());
+        allBareFrames.insert(allBareFrames.end(), bareFrames.begin(), bareFrames.end());
         std::fflush(stdout);
     }
+    // Every frame of every scene together, as frame_bench.py reports a script's frames.
+    auto summary = [](const char* who, std::vector<double> each) {
+        if (each.empty()) return;
+        std::sort(each.begin(), each.end());
+        const double median = each[each.size() / 2], p99 = each[each.size() * 99 / 100], worst = each.back();
+        const auto over = std::count_if(each.begin(), each.end(), [](double us) { return us > 1e6 / 60; });
+        std::printf(
+            "%s: %zu frames, median %.2f ms, p99 %.2f ms, worst %.2f ms, worst/median %.1f, over 16.7 ms: %ld\n", who,
+            each.size(), median / 1000, p99 / 1000, worst / 1000, worst / median, long(over));
+    };
+    summary("all scenes, engine", allEngineFrames);
+    summary("all scenes, bare  ", allBareFrames);
     return failures ? 1 : 0;
 }
 
