@@ -4,14 +4,10 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <mutex>
-#include <thread>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -23,112 +19,12 @@
 namespace engine {
 namespace {
 
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kThreads = false;
-#else
-constexpr bool kThreads = true;
-#endif
-
-std::optional<std::vector<uint8_t>> ReadAll(SDL_RWops* rw);
-std::optional<std::vector<uint8_t>> Inflate(const std::vector<uint8_t>& packed);
-
-// Files read ahead on worker threads. The workers touch nothing but this object, and are
-// joined before it goes (a new mount, Unmount, or the end of the process).
-class Prefetcher {
-public:
-    struct Job {
-        std::string name;  // the data name, the key
-        std::string path;  // the stored file
-        bool packed = false;
-    };
-
-    ~Prefetcher() { Stop(); }
-
-    void Start(std::vector<Job> jobs) {
-        Stop();
-        std::lock_guard lock(mutex_);
-        stopping_ = false;
-        for (Job& j : jobs) {
-            queued_.insert(j.name);
-            todo_.push_back(std::move(j));
-        }
-        const size_t n = std::min<size_t>(std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 4), todo_.size());
-        for (size_t i = 0; i < n; ++i) workers_.emplace_back([this] { Serve(); });
-    }
-
-    // Waits for the workers and forgets everything they read or were to read.
-    void Stop() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-            todo_.clear();
-            queued_.clear();
-        }
-        for (std::thread& t : workers_) t.join();
-        workers_.clear();
-        std::lock_guard lock(mutex_);
-        ready_.clear();
-    }
-
-    // What a worker read for this name (taking it), or nothing when the name was not
-    // prefetched or is already taken; a name still queued is taken from the queue and read by
-    // the caller instead of waiting.
-    std::optional<std::optional<std::vector<uint8_t>>> Take(const std::string& name) {
-        std::unique_lock lock(mutex_);
-        if (queued_.erase(name)) return std::nullopt;  // not started: the caller reads it
-        for (;;) {
-            if (auto it = ready_.find(name); it != ready_.end()) {
-                auto bytes = std::move(it->second);
-                ready_.erase(it);
-                return bytes;
-            }
-            if (!reading_.count(name)) return std::nullopt;
-            done_.wait(lock);
-        }
-    }
-
-private:
-    void Serve() {
-        std::unique_lock lock(mutex_);
-        while (!stopping_ && !todo_.empty()) {
-            Job job = std::move(todo_.front());
-            todo_.pop_front();
-            if (!queued_.erase(job.name)) continue;  // a caller took it meanwhile
-            reading_.insert(job.name);
-            lock.unlock();
-            // A file that is not plainly there is left to the caller, whose read then says why
-            // on its own thread: SDL's error text would outlive this thread as a leak, and on
-            // a phone the data is not in the file system at all.
-            std::error_code ec;
-            std::optional<std::optional<std::vector<uint8_t>>> result;
-            if (std::filesystem::is_regular_file(job.path, ec)) {
-                result.emplace(ReadAll(SDL_RWFromFile(job.path.c_str(), "rb")));
-                if (*result && job.packed) *result = Inflate(**result);
-            }
-            lock.lock();
-            reading_.erase(job.name);
-            if (result) ready_[job.name] = std::move(*result);
-            done_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable done_;
-    std::deque<Job> todo_;
-    std::unordered_set<std::string> queued_;   // in todo_ and not yet taken
-    std::unordered_set<std::string> reading_;  // on a worker now
-    std::unordered_map<std::string, std::optional<std::vector<uint8_t>>> ready_;
-    std::vector<std::thread> workers_;
-    bool stopping_ = false;
-};
-
 struct Mounted {
     std::mutex mutex;
     std::string root;                        // with a trailing '/'
     std::vector<std::string> entries;        // data names
     std::unordered_set<std::string> packed;  // the data names stored as NAME.gz
     bool triedAutomatically = false;
-    Prefetcher prefetcher;  // last, so it stops first
 };
 
 Mounted& State() {
@@ -298,7 +194,6 @@ bool DataFiles::MountFolder(const std::string& folder, std::string& error) {
         return false;
     }
     Mounted& s = State();
-    s.prefetcher.Stop();
     std::lock_guard lock(s.mutex);
     s.root = root;
     s.entries.clear();
@@ -346,7 +241,6 @@ bool DataFiles::EnsureMounted() {
 
 void DataFiles::Unmount() {
     Mounted& s = State();
-    s.prefetcher.Stop();
     std::lock_guard lock(s.mutex);
     s.root.clear();
     s.entries.clear();
@@ -401,12 +295,6 @@ SDL_RWops* DataFiles::Open(std::string_view name) {
 }
 
 std::optional<std::vector<uint8_t>> DataFiles::Read(std::string_view name) {
-    if (kThreads && !IsAbsolute(name)) {
-        if (auto ahead = State().prefetcher.Take(std::string(name))) {
-            if (!*ahead) SDL_SetError("cannot read %s whole, or it does not inflate", PathOf(name).c_str());
-            return std::move(*ahead);
-        }
-    }
     auto stored = ReadAll(SDL_RWFromFile(PathOf(name).c_str(), "rb"));
     if (!stored || !IsPacked(name)) return stored;
     auto inflated = Inflate(*stored);
@@ -418,21 +306,6 @@ std::optional<std::string> DataFiles::ReadText(std::string_view name) {
     auto bytes = Read(name);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
-}
-
-void DataFiles::Prefetch(std::vector<std::string> names) {
-    if (!kThreads || names.empty() || !EnsureMounted()) return;
-    std::vector<Prefetcher::Job> jobs;
-    jobs.reserve(names.size());
-    for (std::string& n : names) {
-        if (IsAbsolute(n)) continue;
-        Prefetcher::Job job;
-        job.path = PathOf(n);
-        job.packed = IsPacked(n);
-        job.name = std::move(n);
-        jobs.push_back(std::move(job));
-    }
-    State().prefetcher.Start(std::move(jobs));
 }
 
 }  // namespace engine

@@ -61,13 +61,6 @@ public:
     // compressed file is damaged.
     static std::optional<std::vector<uint8_t>> Read(std::string_view name);
     static std::optional<std::string> ReadText(std::string_view name);
-
-    // Starts reading (and inflating) these data names on worker threads, so that a later
-    // Read of one of them finds it ready, or waits for it only as long as it is still being
-    // read. Each prefetched file is handed out once; a second Read reads the disk again.
-    // Without threads (a browser build without them) this does nothing. Mounting another
-    // folder or Unmount waits for the workers and drops what they read.
-    static void Prefetch(std::vector<std::string> names);
 };
 
 }  // namespace engine
