@@ -1,5 +1,6 @@
 #include "content/assets/Assets.h"
 
+#include <locale>
 #include <map>
 #include <sstream>
 #include <string>
@@ -32,29 +33,34 @@ bool MountData(std::string& error) {
     return true;
 }
 
-namespace {
-
-constexpr const char* kArtSizes = "art/sizes.txt";
-
-// The build's table of natural sizes: "art/NAME.svg WIDTH HEIGHT" a line, '#' for comments.
-std::map<std::string, engine::Vec2, std::less<>> ReadArtSizes() {
+std::map<std::string, engine::Vec2, std::less<>> ParseArtSizes(const std::string& text) {
     std::map<std::string, engine::Vec2, std::less<>> sizes;
-    const auto text = engine::DataFiles::ReadText(kArtSizes);
-    if (!text) {
-        engine::Log::Write("Content: no " + engine::DataFiles::PathOf(kArtSizes) +
-                           "; reading every picture for its size");
-        return sizes;
-    }
-    std::istringstream lines(*text);
+    std::istringstream lines(text);
+    lines.imbue(std::locale::classic());
     std::string line;
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
+        fields.imbue(std::locale::classic());
         std::string name;
         engine::Vec2 size;
         if (fields >> name >> size.x >> size.y && size.x > 0 && size.y > 0) sizes[name] = size;
     }
     return sizes;
+}
+
+namespace {
+
+constexpr const char* kArtSizes = "art/sizes.txt";
+
+std::map<std::string, engine::Vec2, std::less<>> ReadArtSizes() {
+    const auto text = engine::DataFiles::ReadText(kArtSizes);
+    if (!text) {
+        engine::Log::Write("Content: no " + engine::DataFiles::PathOf(kArtSizes) +
+                           "; reading every picture for its size");
+        return {};
+    }
+    return ParseArtSizes(*text);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 // file is read through engine::DataFiles.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
+
+#include "engine/core/Math.h"
 
 namespace content {
 
@@ -20,6 +24,9 @@ bool MountData(std::string& error);
 // sizes come from the table the build writes (art/sizes.txt), so no picture is read here;
 // one missing from the table is read to learn its size.
 int RegisterArt();
+// The build's table of the art's natural sizes (art/sizes.txt): "art/NAME.svg WIDTH HEIGHT" a
+// line, '#' starting a comment. Lines that do not read, or give no positive size, are left out.
+std::map<std::string, engine::Vec2, std::less<>> ParseArtSizes(const std::string& text);
 // Registers the few emoji pictures the screens use.
 void RegisterEmoji();
 // Registers what components ask for by resource path: the age pictures "My/Textrues/3",

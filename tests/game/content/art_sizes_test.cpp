@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
 
+#include "content/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataFiles.h"
 #include "engine/render/Sprite.h"
@@ -22,26 +22,11 @@ namespace fs = std::filesystem;
 using engine::DataFiles;
 using engine::Vec2;
 
-std::map<std::string, Vec2> ReadTable(const std::string& text) {
-    std::map<std::string, Vec2> rows;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string name;
-        Vec2 size;
-        fields >> name >> size.x >> size.y;
-        rows[name] = size;
-    }
-    return rows;
-}
-
 TEST(ArtSizes, TheShippedTableHoldsEveryPictureAtTheSizeTheEngineReads) {
     ASSERT_TRUE(DataFiles::EnsureMounted());
     const auto table = DataFiles::ReadText("art/sizes.txt");
     ASSERT_TRUE(table) << "no art/sizes.txt in " << DataFiles::Root();
-    const auto rows = ReadTable(*table);
+    const auto rows = content::ParseArtSizes(*table);
     const auto files = DataFiles::EntriesUnder("art/", ".svg");
     ASSERT_FALSE(files.empty());
     EXPECT_EQ(rows.size(), files.size());
@@ -54,6 +39,16 @@ TEST(ArtSizes, TheShippedTableHoldsEveryPictureAtTheSizeTheEngineReads) {
         EXPECT_FLOAT_EQ(row->second.x, read.x) << file;
         EXPECT_FLOAT_EQ(row->second.y, read.y) << file;
     }
+}
+
+TEST(ArtSizes, ATableLineThatDoesNotReadIsLeftOut) {
+    const auto rows = content::ParseArtSizes(
+        "# a comment\n\nart/a.svg 120 80\nart/b.svg 12.5 7.25\nart/c.svg wide 3\nart/d.svg 0 10\nart/e.svg 5\n");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.at("art/a.svg").x, 120.f);
+    EXPECT_EQ(rows.at("art/a.svg").y, 80.f);
+    EXPECT_EQ(rows.at("art/b.svg").x, 12.5f);
+    EXPECT_EQ(rows.at("art/b.svg").y, 7.25f);
 }
 
 // The build's measuring tool against the engine's own reading, on documents that use the
@@ -88,7 +83,7 @@ TEST(ArtSizes, TheBuildToolReadsSizesAsTheEngineDoes) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(out);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto rows = ReadTable(text);
+    const auto rows = content::ParseArtSizes(text);
     for (const auto& [name, doc] : docs) {
         const Vec2 read = engine::SvgNaturalSize(doc);
         auto row = rows.find("art/" + name);
