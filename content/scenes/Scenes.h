@@ -9,12 +9,6 @@ class Scene;
 
 namespace content {
 
-// The arcade scenes' names (the others are in game/state/SceneFlow.h).
-inline constexpr const char* kMemoryGameScene = "MemoryGame";
-inline constexpr const char* kWhackAMoleScene = "WhackAMole";
-inline constexpr const char* kMatchItScene = "MatchIt";
-inline constexpr const char* kSplitItScene = "SplitIt";
-
 void BuildHealth(engine::Scene& scene);
 void BuildSplash(engine::Scene& scene);
 void BuildMainScene(engine::Scene& scene);

@@ -17,7 +17,7 @@ namespace {
 
 // The scenes whose game sets the clock's starting time.
 bool SceneSetsStartingTime(const std::string& scene) {
-    return scene == "MemoryGame" || scene == "WhackAMole" || scene == "MatchIt";
+    return scene == kMemoryGameScene || scene == kWhackAMoleScene || scene == kMatchItScene;
 }
 
 }  // namespace
