@@ -27,7 +27,7 @@ constexpr float kCornerButton = 112;
 constexpr float kRowButton = 108;
 
 // A holder that packs the buttons it shows side by side (hidden ones leave no gap).
-GameObject* Row(const std::string& name, GameObject* parent, int cells, float cell, engine::TextAnchor align) {
+GameObject* Row(std::string_view name, GameObject* parent, int cells, float cell, engine::TextAnchor align) {
     GameObject* row = GameObject::CreateUI(name, parent, {cells * cell + (cells - 1) * 18.f, cell});
     auto* grid = row->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {cell, cell};
@@ -42,8 +42,8 @@ GameObject* Row(const std::string& name, GameObject* parent, int cells, float ce
 // The handler of a ButtonMgr button, called through a handle.
 using Handler = void (ButtonMgr::*)();
 
-GameObject* ChannelButton(const std::string& name, GameObject* parent, BTN kind, ButtonFace face,
-                          const std::string& icon, float size, Handler handler) {
+GameObject* ChannelButton(std::string_view name, GameObject* parent, BTN kind, ButtonFace face, const std::string& icon,
+                          float size, Handler handler) {
     GameObject* button = RoundButton(name, parent, face, icon, {}, size, {});
     ButtonMgr* mgr = button->AddComponent<ButtonMgr>();
     mgr->name = kind;

@@ -50,7 +50,7 @@ GameObject* CanvasRoot() {
     return canvas;
 }
 
-GameObject* Picture(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 size, Vec2 position) {
+GameObject* Picture(std::string_view name, GameObject* parent, const std::string& sprite, Vec2 size, Vec2 position) {
     GameObject* obj = GameObject::CreateUI(name, parent, size);
     obj->SetAnchoredPosition(position);
     auto* image = obj->AddComponent<engine::Image>();
@@ -59,13 +59,13 @@ GameObject* Picture(const std::string& name, GameObject* parent, const std::stri
     return obj;
 }
 
-GameObject* Backdrop(GameObject* parent, const std::string& sprite, const std::string& name) {
+GameObject* Backdrop(GameObject* parent, const std::string& sprite, std::string_view name) {
     GameObject* obj = Picture(name, parent, sprite, {});
     obj->StretchToParent();
     return obj;
 }
 
-GameObject* Shade(const std::string& name, GameObject* parent, engine::Color color) {
+GameObject* Shade(std::string_view name, GameObject* parent, engine::Color color) {
     GameObject* obj = GameObject::CreateUI(name, parent);
     obj->StretchToParent();
     auto* image = obj->AddComponent<engine::Image>();
@@ -76,7 +76,7 @@ GameObject* Shade(const std::string& name, GameObject* parent, engine::Color col
     return obj;
 }
 
-GameObject* Label(const std::string& name, GameObject* parent, const std::string& text, float fontSize, Vec2 size,
+GameObject* Label(std::string_view name, GameObject* parent, const std::string& text, float fontSize, Vec2 size,
                   Vec2 position, engine::Color color) {
     GameObject* obj = GameObject::CreateUI(name, parent, size);
     obj->SetAnchoredPosition(position);
@@ -106,7 +106,7 @@ void MakeButton(GameObject* obj, std::function<void()> onClick, bool clickSound)
     OnClick(obj, std::move(onClick));
 }
 
-GameObject* RoundButton(const std::string& name, GameObject* parent, ButtonFace face, const std::string& icon,
+GameObject* RoundButton(std::string_view name, GameObject* parent, ButtonFace face, const std::string& icon,
                         Vec2 position, float diameter, std::function<void()> onClick, bool clickSound) {
     if (diameter < kMinimumTarget) diameter = kMinimumTarget;
     GameObject* obj = Picture(name, parent, FaceSprite(face), {diameter, diameter}, position);

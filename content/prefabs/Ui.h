@@ -23,15 +23,15 @@ engine::GameObject* MainCamera();
 engine::GameObject* CanvasRoot();
 
 // A picture of a sprite at its size and place; it takes no presses.
-engine::GameObject* Picture(const std::string& name, engine::GameObject* parent, const std::string& sprite,
+engine::GameObject* Picture(std::string_view name, engine::GameObject* parent, const std::string& sprite,
                             engine::Vec2 size, engine::Vec2 position = {});
 // A picture stretched over the whole parent (a screen's background).
 engine::GameObject* Backdrop(engine::GameObject* parent, const std::string& sprite,
-                             const std::string& name = "Background");
+                             std::string_view name = "Background");
 // A plain coloured rectangle over the whole parent (dimming, curtains).
-engine::GameObject* Shade(const std::string& name, engine::GameObject* parent, engine::Color color);
+engine::GameObject* Shade(std::string_view name, engine::GameObject* parent, engine::Color color);
 // A text in the game's dark ink unless told otherwise.
-engine::GameObject* Label(const std::string& name, engine::GameObject* parent, const std::string& text, float fontSize,
+engine::GameObject* Label(std::string_view name, engine::GameObject* parent, const std::string& text, float fontSize,
                           engine::Vec2 size, engine::Vec2 position = {}, engine::Color color = palette::kOutline);
 
 // The three faces of the round buttons (button_round_coral, _mint, _sky).
@@ -39,7 +39,7 @@ enum class ButtonFace { Coral, Mint, Sky };
 
 // A round button: the face (Image, Button, and ButtonEvents for its click sound unless told
 // otherwise) with the icon as child "Icon". At least 96 px across, as little fingers need.
-engine::GameObject* RoundButton(const std::string& name, engine::GameObject* parent, ButtonFace face,
+engine::GameObject* RoundButton(std::string_view name, engine::GameObject* parent, ButtonFace face,
                                 const std::string& icon, engine::Vec2 position, float diameter,
                                 std::function<void()> onClick, bool clickSound = true);
 // Makes any picture a button (a hospital card, an arcade tile), with the click sound

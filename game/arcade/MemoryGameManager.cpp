@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/arcade/ArcadeNames.h"
 #include "game/arcade/CardScript.h"
 #include "game/arcade/Timer.h"
 #include "game/audio/SoundManager.h"
@@ -113,7 +114,7 @@ engine::Routine MemoryGameManager::Deal() {
         card->done = false;
         card->turned = false;
         card->SetSprite(backImage);
-        if (card->anim) card->anim->Play("CardIdle");
+        if (card->anim) card->anim->Play(names::kCardIdle);
     }
 
     if (currentLevel > 1) {
@@ -146,7 +147,7 @@ engine::Routine MemoryGameManager::CheckCards() {
     if (first->index == second->index) {
         for (CardScript* card : {first, second}) {
             card->done = true;
-            if (card->anim) card->anim->Play("DoneAnimation");
+            if (card->anim) card->anim->Play(names::kDoneAnimation);
         }
         clickedCards.clear();
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayPairFoundSound();
@@ -156,7 +157,7 @@ engine::Routine MemoryGameManager::CheckCards() {
         if (levelInPlay_ > 0 && hits >= kLevelTable[size_t(levelInPlay_ - 1)].pictures) SetAppropriateLevel();
     } else {
         for (CardScript* card : {first, second}) {
-            if (card->anim) card->anim->Play("TurnBack");
+            if (card->anim) card->anim->Play(names::kTurnBack);
             card->turned = false;
             if (SoundManager* sound = SoundManager::Instance()) sound->PlayCardFlipSound();
         }

@@ -6,6 +6,7 @@
 #include "engine/platform/Services.h"
 #include "game/audio/SoundManager.h"
 #include "game/progress/LeaveTime.h"
+#include "game/progress/ProgressNames.h"
 #include "game/progress/RacunanjeVremena.h"
 #include "game/state/GlobalVariables.h"
 
@@ -61,8 +62,8 @@ void TimeReward::EnterCollectState(bool checkState) {
         rewardTextHolder->text = "Collect";
     }
     if (auto* button = KovcegButton()) button->interactable = true;
-    if (rewardObjectAnim && !(checkState && rewardObjectAnim->IsInState("TimeRewardCollect")))
-        rewardObjectAnim->Play("TimeRewardCollect");
+    if (rewardObjectAnim && !(checkState && rewardObjectAnim->IsInState(names::kTimeRewardCollect)))
+        rewardObjectAnim->Play(names::kTimeRewardCollect);
 }
 
 void TimeReward::Odbrojavanje() {
@@ -118,7 +119,7 @@ void TimeReward::PokupiNagradu() {
     RacunanjeVremena::VremeBrojaca = float(RacunanjeVremena::waitTimeInSeconds);
     VremeBrojaca = RacunanjeVremena::VremeBrojaca;
     PokupiTimeNagradu = false;
-    if (rewardObjectAnim) rewardObjectAnim->Play("TimeRewardIdle");
+    if (rewardObjectAnim) rewardObjectAnim->Play(names::kTimeRewardIdle);
     if (auto* button = KovcegButton()) button->interactable = false;
     if (rewardTextHolder) rewardTextHolder->fontSize = kCountFontSize;
 

@@ -11,6 +11,7 @@
 #include "game/state/GlobalVariables.h"
 #include "game/state/SceneFlow.h"
 #include "game/state/ScreenHooks.h"
+#include "game/state/StateNames.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void MenuManager::Start() {
         obj->SetActive(false);
     }
     // Arriving from the splash screen shows no curtain; every later arrival opens it.
-    if (GlobalVariables::lastLoadedLevel != kMainMenuScreen) PlayLoadingCurtain("LoadingDepart");
+    if (GlobalVariables::lastLoadedLevel != kMainMenuScreen) PlayLoadingCurtain(names::kLoadingDepart);
     popupOpened = popupFullyOpened = false;
 
     const std::string scene = ActiveSceneName();
@@ -98,7 +99,7 @@ void MenuManager::ShowPopUpMenu(GameObject* menu) {
             StartCoroutine(MarkFullyOpened());
         }
         // A message is always shown, also over another pop-up.
-        if (menu->name == "PopUpMessage") {
+        if (menu->name == names::kPopUpMessage) {
             menu->SetActive(true);
             currentPopUpMenu = menu->GetComponent<Menu>();
             if (currentPopUpMenu) currentPopUpMenu->SetIsOpen(true);
@@ -127,7 +128,7 @@ engine::Routine MenuManager::HidePopUp(engine::Handle<GameObject> menu) {
     engine::Log::Write(TextForm(menu.get()));
     popupOpened = popupFullyOpened = false;
     if (ActiveSceneName() == kHospitalSelectScene)
-        if (GameObject* back = GameObject::Find("BackButton"))
+        if (GameObject* back = GameObject::Find(names::kBackButton))
             if (auto* b = back->GetComponent<engine::Button>()) b->SetEnabled(true);
     if (menu) menu->SetActive(false);
 }

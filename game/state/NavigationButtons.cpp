@@ -9,6 +9,7 @@
 #include "game/state/MenuManager.h"
 #include "game/state/SceneFlow.h"
 #include "game/state/ScreenHooks.h"
+#include "game/state/StateNames.h"
 
 namespace game {
 
@@ -41,8 +42,8 @@ void NavigationButtons::GoToCharacterSelectScene() {
 void NavigationButtons::GoToLevelScene() { StartCoroutine(Navigate(kLevelScreen, Disable::BackButton, true, false)); }
 
 engine::Routine NavigationButtons::Navigate(int screen, Disable which, bool lockHospitals, bool markHospitalSelect) {
-    PlayLoadingCurtain("LoadingAppear");
-    DisableButtonOn(which == Disable::OwnButton ? gameObject() : engine::GameObject::Find("BackButton"));
+    PlayLoadingCurtain(names::kLoadingAppear);
+    DisableButtonOn(which == Disable::OwnButton ? gameObject() : engine::GameObject::Find(names::kBackButton));
     if (lockHospitals) LockHospitalButtons();
 
     std::shared_ptr<engine::AsyncOperation> loading;
