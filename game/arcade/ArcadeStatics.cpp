@@ -5,8 +5,15 @@
 #include "game/arcade/SplitItGameManager.h"
 #include "game/arcade/Timer.h"
 #include "game/arcade/WhackAMoleManager.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{&ResetArcadeStatics};
+}  // namespace
+
 
 void ResetArcadeStatics() {
     Timer::instance.reset();

@@ -4,8 +4,15 @@
 #include "engine/scene/Runtime.h"
 #include "game/host/ParentGate.h"
 #include "game/host/RewardNode.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{&Constant::ResetStatics};
+}  // namespace
+
 
 ConstantDefaults Constant::defaults;
 engine::Handle<Constant> Constant::instance;

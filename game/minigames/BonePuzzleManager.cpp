@@ -5,8 +5,18 @@
 #include "engine/core/Log.h"
 #include "game/minigames/BonePartScript.h"
 #include "game/treatment/ItemDragScritp.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] {
+    BonePuzzleManager::points = 0;
+    BonePuzzleManager::bonePuzzleManager.reset();
+}};
+}  // namespace
+
 
 int BonePuzzleManager::points = 0;
 engine::Handle<BonePuzzleManager> BonePuzzleManager::bonePuzzleManager;

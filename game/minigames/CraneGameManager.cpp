@@ -12,8 +12,18 @@
 #include "game/audio/SoundManager.h"
 #include "game/state/MenuManager.h"
 #include "game/treatment/TreatmentUtil.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] {
+    CraneGameManager::points = 0;
+    CraneGameManager::gameManager.reset();
+}};
+}  // namespace
+
 
 using engine::GameObject;
 

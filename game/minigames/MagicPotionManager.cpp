@@ -14,8 +14,17 @@
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/TreatmentUtil.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] {
+    MagicPotionManager::magicPotionManager.reset();
+}};
+}  // namespace
+
 
 using engine::GameObject;
 using engine::Vec3;

@@ -8,8 +8,17 @@
 #include "engine/scene/Physics2D.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/TreatmentUtil.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] {
+    NeedleControls::needleControls.reset();
+}};
+}  // namespace
+
 
 using engine::GameObject;
 

@@ -10,8 +10,18 @@
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/Patient.h"
 #include "game/treatment/TreatmentUtil.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] {
+    SeekAndDestroyBacteriaGameManager::points = 0;
+    SeekAndDestroyBacteriaGameManager::seekManager.reset();
+}};
+}  // namespace
+
 
 using engine::GameObject;
 using engine::Vec2;

@@ -9,8 +9,17 @@
 #include "engine/scene/GameObject.h"
 #include "game/audio/SoundManager.h"
 #include "game/progress/LeaveTime.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] {
+    DailyRewards::ResetStatics();
+}};
+}  // namespace
+
 
 using engine::DateTime;
 

@@ -8,8 +8,17 @@
 #include "game/audio/SoundManager.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/NavigationButtons.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] {
+    HospitalSelectManager::hospitalSelectManager.reset();
+}};
+}  // namespace
+
 
 engine::Handle<HospitalSelectManager> HospitalSelectManager::hospitalSelectManager;
 

@@ -8,8 +8,15 @@
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
 #include "game/progress/LeaveTime.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{&RacunanjeVremena::ResetStatics};
+}  // namespace
+
 
 float RacunanjeVremena::VremeBrojaca = RacunanjeVremena::kWaitSeconds;
 int RacunanjeVremena::waitTimeInSeconds = RacunanjeVremena::kWaitSeconds;

@@ -6,8 +6,15 @@
 #include "game/progress/DailyRewards.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/MenuManager.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{&Rate::ResetStatics};
+}  // namespace
+
 
 int Rate::alreadyRated = 0;
 int Rate::appStartedNumber = 0;

@@ -8,8 +8,15 @@
 #include "game/progress/LeaveTime.h"
 #include "game/progress/RacunanjeVremena.h"
 #include "game/state/GlobalVariables.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{&TimeReward::ResetStatics};
+}  // namespace
+
 
 float TimeReward::VremeBrojaca = RacunanjeVremena::kWaitSeconds;
 bool TimeReward::PokupiTimeNagradu = false;

@@ -6,8 +6,15 @@
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
 #include "game/state/SceneFlow.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{&GlobalVariables::ResetStatics};
+}  // namespace
+
 
 int GlobalVariables::numberOfStars = 0;
 int GlobalVariables::selectedHospital = 1;
