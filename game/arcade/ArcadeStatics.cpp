@@ -1,11 +1,11 @@
 #include "game/arcade/ArcadeStatics.h"
 
+#include "engine/core/ProcessState.h"
 #include "game/arcade/MatchItManager.h"
 #include "game/arcade/MemoryGameManager.h"
 #include "game/arcade/SplitItGameManager.h"
 #include "game/arcade/Timer.h"
 #include "game/arcade/WhackAMoleManager.h"
-#include "engine/core/ProcessState.h"
 
 namespace game {
 
@@ -13,7 +13,6 @@ namespace {
 // Back to a fresh process's values whenever a session starts.
 const engine::ProcessReset kProcessReset{&ResetArcadeStatics};
 }  // namespace
-
 
 void ResetArcadeStatics() {
     Timer::instance.reset();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessState.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/core/ProcessState.h"
 
 namespace game {
 
@@ -13,7 +13,6 @@ namespace {
 // Back to a fresh process's values whenever a session starts.
 const engine::ProcessReset kProcessReset{&SoundManager::ResetStatics};
 }  // namespace
-
 
 int SoundManager::musicOn = 1;
 int SoundManager::soundOn = 1;

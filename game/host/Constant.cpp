@@ -1,10 +1,10 @@
 #include "game/host/Constant.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/scene/Runtime.h"
 #include "game/host/ParentGate.h"
 #include "game/host/RewardNode.h"
-#include "engine/core/ProcessState.h"
 
 namespace game {
 
@@ -12,7 +12,6 @@ namespace {
 // Back to a fresh process's values whenever a session starts.
 const engine::ProcessReset kProcessReset{&Constant::ResetStatics};
 }  // namespace
-
 
 ConstantDefaults Constant::defaults;
 engine::Handle<Constant> Constant::instance;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "game/minigames/BonePartScript.h"
 #include "game/treatment/ItemDragScritp.h"
-#include "engine/core/ProcessState.h"
 
 namespace game {
 
@@ -16,7 +16,6 @@ const engine::ProcessReset kProcessReset{[] {
     BonePuzzleManager::bonePuzzleManager.reset();
 }};
 }  // namespace
-
 
 int BonePuzzleManager::points = 0;
 engine::Handle<BonePuzzleManager> BonePuzzleManager::bonePuzzleManager;

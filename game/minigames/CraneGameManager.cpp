@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Physics2D.h"
@@ -12,7 +13,6 @@
 #include "game/audio/SoundManager.h"
 #include "game/state/MenuManager.h"
 #include "game/treatment/TreatmentUtil.h"
-#include "engine/core/ProcessState.h"
 
 namespace game {
 
@@ -23,7 +23,6 @@ const engine::ProcessReset kProcessReset{[] {
     CraneGameManager::gameManager.reset();
 }};
 }  // namespace
-
 
 using engine::GameObject;
 

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -14,17 +15,13 @@
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/TreatmentUtil.h"
-#include "engine/core/ProcessState.h"
 
 namespace game {
 
 namespace {
 // Back to a fresh process's values whenever a session starts.
-const engine::ProcessReset kProcessReset{[] {
-    MagicPotionManager::magicPotionManager.reset();
-}};
+const engine::ProcessReset kProcessReset{[] { MagicPotionManager::magicPotionManager.reset(); }};
 }  // namespace
-
 
 using engine::GameObject;
 using engine::Vec3;

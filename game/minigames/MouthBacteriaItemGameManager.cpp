@@ -4,8 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Random.h"
 
 namespace game {
 
@@ -16,7 +16,6 @@ const engine::ProcessReset kProcessReset{[] {
     MouthBacteriaItemGameManager::gameManager.reset();
 }};
 }  // namespace
-
 
 using engine::GameObject;
 

@@ -3,22 +3,19 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Physics2D.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/TreatmentUtil.h"
-#include "engine/core/ProcessState.h"
 
 namespace game {
 
 namespace {
 // Back to a fresh process's values whenever a session starts.
-const engine::ProcessReset kProcessReset{[] {
-    NeedleControls::needleControls.reset();
-}};
+const engine::ProcessReset kProcessReset{[] { NeedleControls::needleControls.reset(); }};
 }  // namespace
-
 
 using engine::GameObject;
 

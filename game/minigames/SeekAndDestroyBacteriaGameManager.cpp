@@ -4,13 +4,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/UIGraphics.h"
 #include "game/minigames/EarBacteria.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/Patient.h"
 #include "game/treatment/TreatmentUtil.h"
-#include "engine/core/ProcessState.h"
 
 namespace game {
 
@@ -21,7 +21,6 @@ const engine::ProcessReset kProcessReset{[] {
     SeekAndDestroyBacteriaGameManager::seekManager.reset();
 }};
 }  // namespace
-
 
 using engine::GameObject;
 using engine::Vec2;

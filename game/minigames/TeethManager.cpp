@@ -3,22 +3,19 @@
 #include <algorithm>
 
 #include "engine/audiosrc/AudioSource.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/UIGraphics.h"
 #include "game/audio/SoundManager.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/TreatmentUtil.h"
-#include "engine/core/ProcessState.h"
 
 namespace game {
 
 namespace {
 // Back to a fresh process's values whenever a session starts.
-const engine::ProcessReset kProcessReset{[] {
-    TeethManager::teethManager.reset();
-}};
+const engine::ProcessReset kProcessReset{[] { TeethManager::teethManager.reset(); }};
 }  // namespace
-
 
 using engine::GameObject;
 

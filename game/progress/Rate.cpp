@@ -1,12 +1,12 @@
 #include "game/progress/Rate.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/platform/Services.h"
 #include "game/host/Constant.h"
 #include "game/progress/DailyRewards.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/MenuManager.h"
-#include "engine/core/ProcessState.h"
 
 namespace game {
 
@@ -14,7 +14,6 @@ namespace {
 // Back to a fresh process's values whenever a session starts.
 const engine::ProcessReset kProcessReset{&Rate::ResetStatics};
 }  // namespace
-
 
 int Rate::alreadyRated = 0;
 int Rate::appStartedNumber = 0;

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/platform/Services.h"
 #include "game/audio/SoundManager.h"
 #include "game/progress/LeaveTime.h"
 #include "game/progress/RacunanjeVremena.h"
 #include "game/state/GlobalVariables.h"
-#include "engine/core/ProcessState.h"
 
 namespace game {
 
@@ -16,7 +16,6 @@ namespace {
 // Back to a fresh process's values whenever a session starts.
 const engine::ProcessReset kProcessReset{&TimeReward::ResetStatics};
 }  // namespace
-
 
 float TimeReward::VremeBrojaca = RacunanjeVremena::kWaitSeconds;
 bool TimeReward::PokupiTimeNagradu = false;

@@ -1,7 +1,7 @@
 #include "game/treatment/TreatmentStatics.h"
 
-#include "game/treatment/LevelManager.h"
 #include "engine/core/ProcessState.h"
+#include "game/treatment/LevelManager.h"
 
 namespace game {
 
@@ -9,7 +9,6 @@ namespace {
 // Back to a fresh process's values whenever a session starts.
 const engine::ProcessReset kProcessReset{&ResetTreatmentStatics};
 }  // namespace
-
 
 void ResetTreatmentStatics() {
     LevelManager::levelManager.reset();
