@@ -39,6 +39,19 @@ void Animator::AddState(std::string_view name, ClipRef clip) {
 
 bool Animator::HasState(std::string_view name) const { return FindState(name) >= 0; }
 
+const AnimationClip* Animator::ClipOf(std::string_view state) const {
+    const int i = FindState(state);
+    return i >= 0 ? states_[size_t(i)].clip.get() : nullptr;
+}
+
+std::vector<std::string_view> Animator::StateNames() const {
+    std::vector<std::string_view> names;
+    for (const State& s : states_) names.push_back(s.name);
+    return names;
+}
+
+bool Animator::HasParameter(std::string_view name) const { return FindParameter(name) >= 0; }
+
 void Animator::AddParameter(std::string_view name, bool defaultValue) {
     int i = FindParameter(name);
     if (i >= 0) {

@@ -66,6 +66,11 @@ public:
     // --- set-up ---
     void AddState(std::string_view name, ClipRef clip);  // replaces a state of that name
     bool HasState(std::string_view name) const;
+    // The clip of a state, null for a state the animator does not have.
+    const AnimationClip* ClipOf(std::string_view state) const;
+    // The states in the order they were added.
+    std::vector<std::string_view> StateNames() const;
+    bool HasParameter(std::string_view name) const;
     // Declares a bool parameter; AddTransition declares the parameter it names too.
     void AddParameter(std::string_view name, bool defaultValue = false);
     // fromState "" means any state.
