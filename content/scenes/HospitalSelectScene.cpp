@@ -253,7 +253,7 @@ void HospitalHints(GameObject* canvas, game::MenuManager* menus, ScrollRectSnapC
     });
 }
 
-void BuildHospitalSelect(engine::Scene&) {
+void BuildHospitalSelect() {
     Screen s = StartScreen("loading_bg");
     // The screen's controller comes first: the list reads it when it starts.
     auto* manager = GameObject::Create("HospitalSelectManager")->AddComponent<HospitalSelectManager>();

@@ -319,7 +319,7 @@ void LevelHints(GameObject* canvas, game::MenuManager* menus, game::LevelManager
 
 }  // namespace
 
-void BuildLevelScene(engine::Scene&) {
+void BuildLevelScene() {
     const int hospital = std::clamp(game::GlobalVariables::selectedHospital, 1, kHospitals);
     Screen s = StartScreen({});  // each menu brings its own background
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();

@@ -99,7 +99,7 @@ void MatchHints(game::HintHand* hint) {
     });
 }
 
-void BuildMatchIt(engine::Scene&) {
+void BuildMatchIt() {
     auto* manager = GameObject::Create("MatchItManager")->AddComponent<game::MatchItManager>();
     ArcadeScreen a = StartArcadeScreen("matchit_bg", manager);
 

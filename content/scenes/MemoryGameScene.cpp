@@ -84,7 +84,7 @@ void MemoryHints(game::HintHand* hint) {
 
 }  // namespace
 
-void BuildMemoryGame(engine::Scene&) {
+void BuildMemoryGame() {
     auto* manager = GameObject::Create("MemoryGameManager")->AddComponent<game::MemoryGameManager>();
     ArcadeScreen a = StartArcadeScreen("memory_bg", manager);
 

@@ -51,7 +51,7 @@ GameObject* ArcadeButton(GameObject* parent, const ArcadeEntry& entry, engine::V
 
 }  // namespace
 
-void BuildMiniGameSelect(engine::Scene&) {
+void BuildMiniGameSelect() {
     Screen s = StartScreen("minigame_select_bg");
 
     GameObject* games = GameObject::CreateUI("Games", s.canvas);

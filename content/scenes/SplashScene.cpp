@@ -26,7 +26,7 @@ engine::GameObject* SplashProgressBar(engine::GameObject* parent, engine::Vec2 p
 
 }  // namespace
 
-void BuildSplash(engine::Scene&) {
+void BuildSplash() {
     engine::GameObject* canvas = StartScreen("splash_bg").canvas;
     Picture("Logo", canvas, "logo", {700, 360}, {0, 70});
     SplashProgressBar(canvas, {0, -230});

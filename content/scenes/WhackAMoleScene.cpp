@@ -145,7 +145,7 @@ void WhackHints(game::HintHand* hint) {
 
 }  // namespace
 
-void BuildWhackAMole(engine::Scene&) {
+void BuildWhackAMole() {
     auto* manager = GameObject::Create("WhackAMoleManager")->AddComponent<game::WhackAMoleManager>();
     ArcadeScreen a = StartArcadeScreen("whack_bg", manager);
     WhackHints(a.hint);

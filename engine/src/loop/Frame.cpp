@@ -41,7 +41,7 @@ bool FrameLoop::Run(float realDt) {
         return true;
     }
     if (feed_) feed_->BeforeFrame(Time::unscaledTime);
-    if ((feed_ && feed_->quitRequested()) || (endOnQuitRequest_ && runtime_.quitRequested)) {
+    if ((feed_ && feed_->quitRequested()) || (endOnQuitRequest_ && runtime_.QuitRequested())) {
         Quit();
         return false;
     }

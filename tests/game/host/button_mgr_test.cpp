@@ -203,7 +203,7 @@ TEST(ButtonMgrTest, HandlersReachTheHostAndTheGrownUpsOnesWaitAtTheGate) {
 
     m.h.Press(std::string(kRow) + "ExitButton");
     EXPECT_TRUE(m.h.LogContains("exit"));
-    EXPECT_TRUE(m.h.runtime().quitRequested);
+    EXPECT_TRUE(m.h.runtime().QuitRequested());
 }
 
 }  // namespace
