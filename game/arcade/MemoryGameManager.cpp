@@ -17,10 +17,8 @@ namespace game {
 std::vector<engine::Handle<CardScript>> MemoryGameManager::clickedCards;
 int MemoryGameManager::hits = 0;
 int MemoryGameManager::pairs = 0;
-int MemoryGameManager::levelsPassed = 0;
 int MemoryGameManager::currentLevel = 1;
 bool MemoryGameManager::gamePaused = true;
-engine::Handle<MemoryGameManager> MemoryGameManager::memoryGameManager;
 
 // Cards, pictures, columns x rows, and the first card's place in grid pitches; every
 // level is centred on the origin.
@@ -38,11 +36,11 @@ const std::array<MemoryGameManager::LevelLayout, MemoryGameManager::kLevels> Mem
 }};
 
 void MemoryGameManager::ResetStatics() {
+    ArcadeTally::ResetStatics();
     clickedCards.clear();
-    hits = pairs = levelsPassed = 0;
+    hits = pairs = 0;
     currentLevel = 1;
     gamePaused = true;
-    memoryGameManager.reset();
 }
 
 engine::Vec3 MemoryGameManager::CardPosition(int level, int i, float pitch) {
