@@ -41,12 +41,6 @@ namespace {
 
 engine::SpriteRef SpriteOf(std::string_view name) { return engine::SpriteLibrary::Global().Find(name); }
 
-engine::BoxCollider2D* Box(GameObject* obj, Vec2 size) {
-    auto* box = obj->AddComponent<engine::BoxCollider2D>();
-    box->size = size;
-    return box;
-}
-
 // The menu panel over the dimmed doctor room; "Board" is what bounces in.
 GameObject* GamePanel(std::string_view name, GameObject* parent, int hospital) {
     GameObject* panel = GameObject::CreateUI(name, parent);

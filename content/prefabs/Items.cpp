@@ -28,10 +28,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kUnitsPerWorld = engine::kCanvasUnitsPerWorldUnit;
-
-ClipRef StillClip(std::string_view name) { return ClipBuilder(name, 0.1f).Build(); }
-
 // The item's own motions; the pivot is the working end, so squeezes and tilts happen there.
 ClipRef ItemClip(std::string_view state) {
     if (state == game::names::kVakcineShot)  // the plunger goes in: the syringe shortens toward its needle
@@ -141,7 +137,7 @@ GameObject* TreatmentItem(std::string_view name, GameObject* holder, const ItemA
     auto* drag = item->AddComponent<game::ItemDragScritp>();
     drag->draggingSpeed = kItemDraggingSpeed;
     drag->returnToStartPosition = true;
-    const Vec2 world = (kDoctorPatientOrigin + restTip) / kUnitsPerWorld;
+    const Vec2 world = (kDoctorPatientOrigin + restTip) / engine::kCanvasUnitsPerWorldUnit;
     drag->startPosition = {world.x, world.y, game::ItemDragScritp::kRestDepth};
     // Pressed anywhere on its picture, the item keeps its place under the finger.
     drag->offsetVector = {tipFromCentre.x, -tipFromCentre.y, 0};  // screen pixels: y down

@@ -27,8 +27,6 @@ namespace {
 
 constexpr float kWipeOut = 1720;  // the curtain's distance off screen, either side
 
-ClipRef StillClip(std::string_view name) { return ClipBuilder(name, 0.1f).Build(); }
-
 engine::ParticleSystem* Particles(std::string_view name, GameObject* parent, const std::string& sprite,
                                   engine::Color color) {
     auto* p = GameObject::CreateUI(name, parent, {10, 10})->AddComponent<engine::ParticleSystem>();

@@ -12,6 +12,8 @@ namespace content {
 using engine::ClipBuilder;
 using engine::ClipRef;
 
+ClipRef StillClip(std::string_view name) { return ClipBuilder(name, 0.1f).Build(); }
+
 ClipRef IdleClip() {
     static const ClipRef clip = ClipBuilder(kIdleState, 0.1f).Build();
     return clip;

@@ -29,15 +29,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kUnitsPerWorld = engine::kCanvasUnitsPerWorldUnit;
-
-engine::BoxCollider2D* Box(GameObject* obj, Vec2 size, Vec2 offset = {}) {
-    auto* box = obj->AddComponent<engine::BoxCollider2D>();
-    box->size = size;
-    box->offset = offset;
-    return box;
-}
-
 // A tool's root: a rect object whose pivot is its working point `work` (from the picture's
 // centre, y up), with the drag component, the collider around the working point and the
 // lean while held. Children hang from the picture's centre.
@@ -49,7 +40,7 @@ GameObject* ToolRoot(std::string_view name, GameObject* holder, Vec2 size, ToolR
     auto* drag = tool->AddComponent<game::ItemDragScritp>();
     drag->draggingSpeed = kToolDraggingSpeed;
     drag->returnToStartPosition = true;
-    const Vec2 world = (rest.holderOnScreen + restWork) / kUnitsPerWorld;
+    const Vec2 world = (rest.holderOnScreen + restWork) / engine::kCanvasUnitsPerWorldUnit;
     drag->startPosition = {world.x, world.y, game::ItemDragScritp::kRestDepth};
     drag->offsetVector = {0, -kAboveFinger, 0};  // screen offsets are y down
     Box(tool, reach);

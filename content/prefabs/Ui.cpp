@@ -5,6 +5,7 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Physics2D.h"
 #include "engine/ui/Button.h"
 #include "game/audio/ButtonEvents.h"
 #include "game/state/MenuManager.h"
@@ -63,6 +64,13 @@ GameObject* Backdrop(GameObject* parent, const std::string& sprite, std::string_
     GameObject* obj = Picture(name, parent, sprite, {});
     obj->StretchToParent();
     return obj;
+}
+
+engine::BoxCollider2D* Box(GameObject* obj, Vec2 size, Vec2 offset) {
+    auto* box = obj->AddComponent<engine::BoxCollider2D>();
+    box->size = size;
+    box->offset = offset;
+    return box;
 }
 
 GameObject* Shade(std::string_view name, GameObject* parent, engine::Color color) {

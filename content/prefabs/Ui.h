@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class BoxCollider2D;
 class GameObject;
 class Image;
 class Text;
@@ -30,6 +31,8 @@ engine::GameObject* Backdrop(engine::GameObject* parent, const std::string& spri
                              std::string_view name = "Background");
 // A plain coloured rectangle over the whole parent (dimming, curtains).
 engine::GameObject* Shade(std::string_view name, engine::GameObject* parent, engine::Color color);
+// A trigger box on `obj`, of `size` around its pivot moved by `offset` (canvas units).
+engine::BoxCollider2D* Box(engine::GameObject* obj, engine::Vec2 size, engine::Vec2 offset = {});
 // A text in the game's dark ink unless told otherwise.
 engine::GameObject* Label(std::string_view name, engine::GameObject* parent, const std::string& text, float fontSize,
                           engine::Vec2 size, engine::Vec2 position = {}, engine::Color color = palette::kOutline);
