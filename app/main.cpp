@@ -99,6 +99,10 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;
     }
+    if (opt.version) {
+        std::fputs(app::VersionText().c_str(), stdout);
+        return 0;
+    }
     std::vector<app::Action> script;
     if (!opt.scriptPath.empty()) {
         auto actions = app::ParseScript(opt.scriptPath, error);
