@@ -31,10 +31,10 @@ bool ParseBool01(const std::string& s, bool& out) {
 }  // namespace
 
 std::string HelpText() {
-    return R"(vetclinic - a children's veterinary clinic game
+    return R"(Usage: vetclinic [options]
+A children's veterinary clinic game: in a window, or headless for tests and scripted runs.
 
-Usage: vetclinic [options]
-
+Options:
   --help                 show this text and exit
   --version              show the version and exit
   --headless             no window and no sound device; frames of exactly 1/60 s, as fast as possible

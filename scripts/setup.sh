@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji python3 fonttools
   xvfb xauth clang-format
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian help2man man-db
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -22,5 +22,8 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update
-$SUDO apt-get install -y "${missing[@]}"
+# A fresh machine's automatic updates may hold the package lock at first boot: wait for it
+# (up to ten minutes) rather than fail at once.
+lock=(-o DPkg::Lock::Timeout=600)
+$SUDO apt-get "${lock[@]}" update
+$SUDO apt-get "${lock[@]}" install -y "${missing[@]}"
