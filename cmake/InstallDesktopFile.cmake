@@ -28,6 +28,10 @@ file(READ "${VET_DESKTOP_SOURCE}" entry)
 string(REGEX REPLACE "\nExec=[^\n]*" "\nExec=@VET_EXEC@" entry "${entry}")
 string(REPLACE "@VET_EXEC@" "${exec}" entry "${entry}")
 get_filename_component(name "${VET_DESKTOP_SOURCE}" NAME)
-file(WRITE "${VET_DESKTOP_WORK_DIR}/${name}" "${entry}")
+# One work folder for each destination, so that installs to different places at once (the
+# package and a home install, say) do not write over each other's entry.
+string(MD5 destination "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
+set(work "${VET_DESKTOP_WORK_DIR}/${destination}")
+file(WRITE "${work}/${name}" "${entry}")
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${VET_DESKTOP_DATADIR}/applications" TYPE FILE
-     FILES "${VET_DESKTOP_WORK_DIR}/${name}")
+     FILES "${work}/${name}")

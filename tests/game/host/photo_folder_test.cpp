@@ -43,8 +43,7 @@ TEST(PhotoFolder, ReadsThePicturesLineOfUserDirs) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(game::PicturesDirFromUserDirs(c.text, "/home/kim"), c.want);
     }
-    EXPECT_EQ(game::PicturesDirFromUserDirs("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", ""), "")
-        << "no home to put it in";
+    EXPECT_EQ(game::PicturesDirFromUserDirs("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", ""), "") << "no home to put it in";
 }
 
 // Sets or clears an environment variable for one test, putting it back afterwards.
