@@ -10,6 +10,7 @@
 #include "game/audio/ButtonEvents.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
+#include "game/state/StateNames.h"
 
 namespace content {
 
@@ -45,7 +46,8 @@ GameObject* MainCamera() {
 }
 
 GameObject* CanvasRoot() {
-    GameObject* canvas = GameObject::CreateUI("Canvas", nullptr, {engine::kReferenceWidth, engine::kReferenceHeight});
+    GameObject* canvas =
+        GameObject::CreateUI(game::names::kCanvas, nullptr, {engine::kReferenceWidth, engine::kReferenceHeight});
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<game::MenuManager>();
     return canvas;

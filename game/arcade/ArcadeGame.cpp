@@ -10,6 +10,7 @@
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
 #include "game/state/SceneFlow.h"
+#include "game/state/StateNames.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ engine::Handle<ArcadeGame>& CurrentGame() {
 }
 
 MenuManager* CanvasMenus() {
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* canvas = engine::GameObject::Find(names::kCanvas);
     return canvas ? canvas->GetComponent<MenuManager>() : nullptr;
 }
 

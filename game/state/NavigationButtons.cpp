@@ -69,7 +69,7 @@ void NavigationButtons::GoBackToMiniGameSelect() { LoadSceneLogged(kMiniGameSele
 void NavigationButtons::RestartLevel() { LoadSceneLogged(ActiveSceneName()); }
 
 void NavigationButtons::OpenDoctorPanel(engine::GameObject* doctorPanel) {
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* canvas = engine::GameObject::Find(names::kCanvas);
     if (auto* menus = canvas ? canvas->GetComponent<MenuManager>() : nullptr) menus->ShowMenu(doctorPanel);
 }
 

@@ -8,6 +8,7 @@
 namespace game::names {
 
 // Scene objects (names a component looks up, and the builders give).
+inline constexpr std::string_view kCanvas = "Canvas";  // the root of each scene's user interface
 inline constexpr std::string_view kBackButton = "BackButton";
 inline constexpr std::string_view kLoading = "Loading";
 inline constexpr std::string_view kPopUpMessage = "PopUpMessage";
