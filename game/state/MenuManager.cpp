@@ -154,6 +154,8 @@ engine::Routine MenuManager::HidePopUp(engine::Handle<GameObject> menu) {
         if (GameObject* back = GameObject::Find("BackButton"))
             if (auto* b = back->GetComponent<engine::Button>()) b->SetEnabled(true);
     if (menu) menu->SetActive(false);
+    // Hidden now; whoever shows it next finds it taking presses again.
+    SetPopUpTakesInput(menu.get(), true);
 }
 
 void MenuManager::EnableObject(GameObject* obj) {
