@@ -46,7 +46,7 @@ bool FrameLoop::Run(float realDt) {
         return false;
     }
 
-    if (runtime_.paused) {
+    if (runtime_.Paused()) {
         RunPaused(realDt);
         return true;
     }
@@ -121,7 +121,7 @@ void FrameLoop::SaveDueScreenshots() {
 
 void PauseApplication(Runtime& runtime, bool paused) {
     // Two reports of one change (losing focus and going to the background) are one pause.
-    if (runtime.paused == paused) return;
+    if (runtime.Paused() == paused) return;
     if (InputObserver* observer = Input::Of(runtime).Observer()) observer->ApplicationPaused(paused);
     Services::Audio().PauseAll(paused);
     runtime.ApplicationPause(paused);
