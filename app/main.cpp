@@ -37,6 +37,7 @@
 #include "engine/platform/WindowSettings.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
+#include "game/text/Texts.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::string DefaultStorePath() {
 }
 
 // The window's title in the language the game has saved.
-std::string WindowTitle() { return engine::PlayerPrefs::GetString("lang") == "zh" ? "宠物医院" : "Vet Clinic"; }
+std::string WindowTitle() { return game::Tr(game::TextId::WindowTitle); }
 
 // The window's own settings lie beside the saved settings store.
 std::string WindowSettingsPath(const std::string& storePath) {
