@@ -33,6 +33,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Frame.h"
 #include "engine/loop/Platform.h"
+#include "engine/platform/Locale.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WindowSettings.h"
 #include "engine/scene/Runtime.h"
@@ -167,7 +168,8 @@ int main(int argc, char** argv) {
     // The game's scenes and pictures are known before the window opens, so that a window's
     // first screens are rasterised on the worker threads while it opens.
     auto runtime = std::make_unique<engine::Runtime>();
-    content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward});
+    // With no host answers on the command line the host answers as this device.
+    content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward, engine::PreferredLocales()});
     // The sounds are decoded once the first frame is up (see Session::Step); headless runs
     // have no sound device, so theirs are never decoded.
     content::LoadAssets(content::SoundDecoding::None);
