@@ -7,6 +7,7 @@
 #include "engine/platform/Services.h"
 #include "game/arcade/Timer.h"
 #include "game/audio/SoundManager.h"
+#include "game/host/ExitQuestion.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
 #include "game/state/SceneFlow.h"
@@ -106,6 +107,7 @@ bool ArcadeGame::RecordBestScore(const std::string& key, int score, int* bestAft
 
 void ArcadeGame::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Back)) return;
+    if (HostQuestionShown()) return;  // the parent gate over the game answers it
     MenuManager* menus = PopUpMenus();
     if (gameOver_) {
         if (auto* nav = engine::GameObject::FindObjectOfType<NavigationButtons>())

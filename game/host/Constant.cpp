@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "game/host/ExitQuestion.h"
 #include "game/host/ParentGate.h"
 #include "game/host/RewardNode.h"
 
@@ -46,7 +47,8 @@ void Constant::ResetStatics() {
     defaults = ConstantDefaults{};
     instance.reset();
     AttachedHost().reset();
-    ParentGate::instance.reset();
+    ParentGate::ResetStatics();
+    ExitQuestion::instance.reset();
     RewardNode::instance.reset();
 }
 

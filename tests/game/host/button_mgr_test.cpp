@@ -203,6 +203,9 @@ TEST(ButtonMgrTest, HandlersReachTheHostAndTheGrownUpsOnesWaitAtTheGate) {
 
     m.h.Press(std::string(kRow) + "ExitButton");
     EXPECT_TRUE(m.h.LogContains("exit"));
+    // The desktop's host asks before it closes (tests/game/host/exit_question_test.cpp).
+    EXPECT_FALSE(m.h.runtime().quitRequested);
+    m.h.Press("ExitQuestion/Panel/Body/LeaveButton");
     EXPECT_TRUE(m.h.runtime().quitRequested);
 }
 

@@ -47,9 +47,9 @@ TEST(StringTableTest, QuotedTextsStayAsQuoted) {
 
 TEST(StringTableTest, FormatFillsPlaceholdersAndLeavesOtherBraces) {
     const size_t en = size_t(game::LanguageIndex("en"));
-    EXPECT_EQ(game::TrFormat(TextId::GatePrompt, en, {"7", "8"}), "Grown-ups: what is 7 × 8?");
+    EXPECT_EQ(game::TrFormat(TextId::GatePrompt, en, {"7", "8"}), "Grown-ups: what is 7\u00A0×\u00A08?");
     // A missing argument leaves its place empty rather than showing "{1}".
-    EXPECT_EQ(game::TrFormat(TextId::GatePrompt, en, {"7"}), "Grown-ups: what is 7 × ?");
+    EXPECT_EQ(game::TrFormat(TextId::GatePrompt, en, {"7"}), "Grown-ups: what is 7\u00A0×\u00A0?");
     EXPECT_EQ(game::TrFormat(TextId::AgePlus, en, {"12"}), "12+");
 }
 
