@@ -48,11 +48,13 @@ GameObject* ExitQuestionPanel() {
     Label("Mark", picture, "?", 120, {100, 150}, {130, 0}, palette::kCoralDark);
     LocalizedLabel("Question", body, game::TextId::ExitQuestion, 36, {660, 56}, {0, 40});
 
-    // "Stay" is the default answer: the bigger button, where a hand lands first.
-    Answer("StayButton", body, ButtonFace::Mint, "icon_play", game::TextId::ExitStay, 220, {-120, -120}, [asks] {
+    // "Stay" is the default answer: the bigger button, where a hand lands first. It lies
+    // where the settings' exit button was (always the last of its row, so at or right of the
+    // centre), and "leave" far to the left: a second tap on exit keeps the child playing.
+    Answer("StayButton", body, ButtonFace::Mint, "icon_play", game::TextId::ExitStay, 220, {110, -120}, [asks] {
         if (asks) asks->Stay();
     });
-    Answer("LeaveButton", body, ButtonFace::Coral, "icon_exit", game::TextId::ExitLeave, 140, {170, -140}, [asks] {
+    Answer("LeaveButton", body, ButtonFace::Coral, "icon_exit", game::TextId::ExitLeave, 130, {-225, -140}, [asks] {
         if (asks) asks->Leave();
     });
 

@@ -43,11 +43,32 @@ TEST_F(ExitQuestionTest, ExitAsksAndOnlyLeaveCloses) {
     EXPECT_TRUE(h.Menus()->popupOpened);  // back in the settings, as before
 
     h.Press(kExit);
-    h.Press(kExit);  // pressed twice: the veil takes the second press, one question stays
     ASSERT_TRUE(Asking());
     h.Press(kLeave);
     EXPECT_TRUE(Quitting());
     EXPECT_EQ(h.LogCount("host: asking before the game closes"), 2);
+}
+
+// The exit button sits at another place of its row on each channel; a second tap on it,
+// wherever it is, never answers "leave".
+TEST(ExitQuestionDoubleTap, ASecondTapOnExitNeverLeaves) {
+    const content::HostAnswers hosts[] = {
+        {.deviceLocales = std::vector<std::string>{"en"}},  // language, gate, exit
+        {.channel = "oppo", .age = 12},                     // privacy, service, language, gate, exit
+        {.channel = "hw", .age = 12},                       // privacy, switch, language, gate, exit
+    };
+    for (const auto& host : hosts) {
+        gametest::GameHarness h(3, host);
+        h.Boot("MainScene");
+        h.Frame(2);
+        h.Press("Canvas/Menu/SettingsButton");
+        h.Advance(1.5);
+        ASSERT_TRUE(h.Press(kExit));
+        ASSERT_TRUE(ExitQuestion::Showing());
+        h.Press(kExit);
+        h.Advance(0.5);
+        EXPECT_FALSE(h.runtime().quitRequested) << host.channel.value_or("device");
+    }
 }
 
 TEST_F(ExitQuestionTest, BackAndReturnAnswerStayAndLeaveTheSettingsOpen) {
