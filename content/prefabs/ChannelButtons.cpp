@@ -118,8 +118,8 @@ void LanguageButton(GameObject* row, GameObject* body) {
     for (size_t i = 0; i < game::kLanguages.size(); ++i) {
         const float x = i % 2 ? kPillW * 0.5f + 12 : -kPillW * 0.5f - 12;
         const float y = 100 - float(i / 2) * (kPillH + 6);
-        GameObject* pill =
-            Picture("Language_" + std::string(game::kLanguages[i].code), list, "button_pill_yellow", {kPillW, kPillH}, {x, y});
+        GameObject* pill = Picture("Language_" + std::string(game::kLanguages[i].code), list, "button_pill_yellow",
+                                   {kPillW, kPillH}, {x, y});
         Label("Name", pill, std::string(game::kLanguages[i].ownName), 26, {kPillW - 70, kPillH - 8}, {14, 2});
         picker->ticks.push_back(Picture("Tick", pill, "icon_ok", {44, 44}, {-kPillW * 0.5f + 36, 2}));
         MakeButton(pill, [h, i] {

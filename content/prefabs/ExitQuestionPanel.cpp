@@ -22,8 +22,8 @@ GameObject* Answer(const std::string& name, GameObject* body, ButtonFace face, c
         picture->SetAnchoredPosition({0, diameter * 0.14f});
         picture->SetSizeDelta({diameter * 0.4f, diameter * 0.4f});
     }
-    LocalizedLabel("Label", button, word, diameter * 0.14f, {diameter * 0.84f, diameter * 0.2f},
-                   {0, -diameter * 0.2f}, palette::kWhite);
+    LocalizedLabel("Label", button, word, diameter * 0.14f, {diameter * 0.84f, diameter * 0.2f}, {0, -diameter * 0.2f},
+                   palette::kWhite);
     return button;
 }
 

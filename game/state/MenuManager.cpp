@@ -9,10 +9,10 @@
 #include "game/audio/SoundManager.h"
 #include "game/host/Constant.h"
 #include "game/host/ExitQuestion.h"
-#include "game/text/LanguagePicker.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/SceneFlow.h"
 #include "game/state/ScreenHooks.h"
+#include "game/text/LanguagePicker.h"
 
 namespace game {
 

@@ -2,9 +2,8 @@
 // string table, in every language, is laid out and drawn with the cut fonts alone (no
 // system font to fall back on) and each of its characters must come from a font that has
 // it: a new text whose glyph the cut lacks would otherwise show a missing-glyph box.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <set>
