@@ -73,6 +73,10 @@ GameObject* ParentGatePanel() {
     gate->entered = entered->GetComponent<engine::Text>();
     gate->progress = progress->GetComponent<engine::Text>();
     gate->keypad = keypad;
+    // In the keypad's place while the gate is locked: a clock, for the minute to wait.
+    GameObject* wait = Picture("WaitPicture", body, "clock_icon", {190, 190}, {0, -100});
+    wait->SetActive(false);
+    gate->waitPicture = wait;
     return root;
 }
 

@@ -166,6 +166,7 @@ void ParentGate::Close() {
 void ParentGate::Refresh() {
     const bool isLocked = locked();
     if (keypad) keypad->SetActive(!isLocked);
+    if (waitPicture) waitPicture->SetActive(isLocked);
     if (isLocked) {
         shownSeconds_ = lockSecondsLeft();
         if (prompt) prompt->text = TrFormat(TextId::GateLocked, {std::to_string(shownSeconds_)});

@@ -53,12 +53,14 @@ public:
     static void ResetStatics();
 
     // Scene pieces (the panel shown while asking, the prompt, the entered digits, the row
-    // of answered products, and the keypad, hidden while locked).
+    // of answered products, the keypad, hidden while locked, and the picture of the wait,
+    // shown in its place).
     engine::Handle<engine::GameObject> panel;
     engine::Handle<engine::Text> prompt;
     engine::Handle<engine::Text> entered;
     engine::Handle<engine::Text> progress;
     engine::Handle<engine::GameObject> keypad;
+    engine::Handle<engine::GameObject> waitPicture;
 
     void Awake() override;
     // The back key closes the gate (and only the gate); a lock-out's countdown is kept shown.

@@ -157,6 +157,7 @@ TEST_F(ParentGateTest, ThreeWrongAnswersLockTheGateForAMinuteAcrossReopenings) {
     ASSERT_TRUE(Gate()->shown());
     EXPECT_TRUE(Gate()->locked());
     EXPECT_FALSE(Gate()->keypad->activeInHierarchy());
+    EXPECT_TRUE(Gate()->waitPicture->activeInHierarchy());
     const std::string prompt = h.Find("ParentGate/Panel/Body/Prompt")->GetComponent<Text>()->text;
     EXPECT_NE(prompt.find("40"), std::string::npos) << prompt;
     Gate()->PressDigit(5);  // a tap that still reaches the keypad does nothing
