@@ -1,7 +1,9 @@
 #include "game/host/ParentGate.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -61,6 +63,12 @@ void ParentGate::Guard(const std::string& what, std::function<void()> action) {
 
 void ParentGate::Awake() {
     if (!instance) instance = this;
+    // A lock-out an earlier run saved lasts its minute; a clock set back since (the end more
+    // than a minute away) waits one minute at most.
+    if (const auto until = engine::DateTime::Parse(engine::PlayerPrefs::GetString(kLockKey))) {
+        const double left = engine::DateTime::SecondsBetween(engine::LocalClock::Global().Now(), *until);
+        if (left > 0) gLockedUntil = std::max(gLockedUntil, engine::Time::unscaledTime + std::min(left, kLockSeconds));
+    }
     engine::GameObject::DontDestroyOnLoad(gameObject());
     if (panel) panel->SetActive(false);
 }
@@ -141,6 +149,7 @@ void ParentGate::Wrong() {
     if (gWrong >= kTries) {
         gWrong = 0;
         gLockedUntil = engine::Time::unscaledTime + kLockSeconds;
+        engine::PlayerPrefs::SetString(kLockKey, engine::LocalClock::Global().Now().AddSeconds(kLockSeconds).ToText());
         engine::Log::Write("parent gate: locked for 60 s");
         Cancel();
         return;

@@ -7,11 +7,11 @@
 // kQuestions of them in a row. A wrong digit makes the answer wrong and starts the row
 // again with a new product; after kTries wrong answers the gate closes and stays closed for
 // kLockSeconds of real time: opened meanwhile it only says how long is left, and the count
-// of wrong answers and the lock-out last across closing and reopening it (and across
-// screens; the gate lives for the whole run). Random taps answer one product in a hundred,
-// so a row of three in one in a million and an opening in about one in three hundred
-// thousand (tests/game/host/parent_gate_test.cpp measures it).
-// It is on unless the saved key "ParentGate" holds 0.
+// of wrong answers and the lock-out last across closing and reopening it and across screens
+// (the gate lives for the whole run). The lock-out's end is saved too ("ParentGateLockedUntil",
+// local time), so closing the game and starting it again does not end it early. Random taps answer one product in a
+// hundred, so a row of three in one in a million and an opening in about one in three hundred thousand
+// (tests/game/host/parent_gate_test.cpp measures it). It is on unless the saved key "ParentGate" holds 0.
 #pragma once
 
 #include <functional>
@@ -28,6 +28,7 @@ namespace game {
 class ParentGate : public engine::Behaviour<ParentGate> {
 public:
     static constexpr const char* kSettingKey = "ParentGate";
+    static constexpr const char* kLockKey = "ParentGateLockedUntil";
     static constexpr int kLowFactor = 6;
     static constexpr int kHighFactor = 9;
     static constexpr int kQuestions = 3;
@@ -62,6 +63,7 @@ public:
     engine::Handle<engine::GameObject> keypad;
     engine::Handle<engine::GameObject> waitPicture;
 
+    // Takes the instance and picks up a lock-out saved by an earlier run.
     void Awake() override;
     // The back key closes the gate (and only the gate); a lock-out's countdown is kept shown.
     void Update() override;

@@ -177,6 +177,29 @@ TEST_F(ParentGateTest, ThreeWrongAnswersLockTheGateForAMinuteAcrossReopenings) {
     EXPECT_EQ(h.LogCount(kMoreGamesOpened), 1);
 }
 
+TEST_F(ParentGateTest, ALockOutOutlivesAStartOfTheGameAgain) {
+    for (int i = 0; i < ParentGate::kTries; ++i) {
+        h.Press(kMoreGames);
+        h.Press("ParentGate/Panel/Body/Keypad/Key1");  // no product of 6..9 starts with a 1
+        h.Press("ParentGate/Panel/Body/CloseButton");
+    }
+    h.Advance(15);
+    // The game is closed and started again with the same save, 15 s into the minute.
+    GameObject::Destroy(Gate()->gameObject());
+    h.Frame();
+    ParentGate::ResetStatics();
+    h.Boot("MainScene");
+    h.Frame(2);
+    ASSERT_TRUE(Gate());
+    h.Press(kMoreGames);
+    EXPECT_TRUE(Gate()->locked());
+    EXPECT_EQ(Gate()->lockSecondsLeft(), 45);
+    h.Advance(46);
+    EXPECT_FALSE(Gate()->locked());
+    Answer();
+    EXPECT_EQ(h.LogCount(kMoreGamesOpened), 1);
+}
+
 TEST_F(ParentGateTest, TheCloseButtonOrTheBackKeyDropsTheRequest) {
     h.Press(kMoreGames);
     h.Press("ParentGate/Panel/Body/CloseButton");
