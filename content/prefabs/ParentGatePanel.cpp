@@ -70,6 +70,7 @@ GameObject* ParentGatePanel() {
 
     gate->panel = panel;
     gate->prompt = prompt->GetComponent<engine::Text>();
+    gate->prompt->shrinkToFit = true;
     gate->entered = entered->GetComponent<engine::Text>();
     gate->progress = progress->GetComponent<engine::Text>();
     gate->keypad = keypad;

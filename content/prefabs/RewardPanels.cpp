@@ -157,6 +157,7 @@ GameObject* BonusStarButton(GameObject* parent, Vec2 position) {
     auto* text = Label("TimeLeftText", label, "", game::TimeReward::kCountFontSize, {170, 62}, {0, 2}, palette::kWhite)
                      ->GetComponent<engine::Text>();
     text->wrap = false;
+    text->shrinkToFit = true;  // "Collect" and "Time left" are longer in some languages
     BonusAnimator(holder);
 
     auto* reward = button->AddComponent<game::TimeReward>();

@@ -91,6 +91,7 @@ GameObject* Label(const std::string& name, GameObject* parent, const std::string
 GameObject* LocalizedLabel(const std::string& name, GameObject* parent, game::TextId id, float fontSize, Vec2 size,
                            Vec2 position, engine::Color color) {
     GameObject* obj = Label(name, parent, game::Tr(id), fontSize, size, position, color);
+    obj->GetComponent<engine::Text>()->shrinkToFit = true;  // some languages say it longer
     obj->AddComponent<game::LocalizedText>()->id = id;
     return obj;
 }

@@ -35,7 +35,8 @@ engine::GameObject* Shade(const std::string& name, engine::GameObject* parent, e
 engine::GameObject* Label(const std::string& name, engine::GameObject* parent, const std::string& text, float fontSize,
                           engine::Vec2 size, engine::Vec2 position = {}, engine::Color color = palette::kOutline);
 // A label that says an entry of the string table in the language shown now, and follows
-// the language when it changes (game::LocalizedText).
+// the language when it changes (game::LocalizedText); a longer translation is drawn smaller
+// to stay inside the label.
 engine::GameObject* LocalizedLabel(const std::string& name, engine::GameObject* parent, game::TextId id, float fontSize,
                                    engine::Vec2 size, engine::Vec2 position = {},
                                    engine::Color color = palette::kOutline);
