@@ -11,6 +11,7 @@
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
 #include "game/state/StateNames.h"
+#include "game/text/LocalizedText.h"
 
 namespace content {
 
@@ -94,6 +95,14 @@ GameObject* Label(std::string_view name, GameObject* parent, const std::string& 
     label->text = text;
     label->fontSize = fontSize;
     label->color = color;
+    return obj;
+}
+
+GameObject* LocalizedLabel(const std::string& name, GameObject* parent, game::TextId id, float fontSize, Vec2 size,
+                           Vec2 position, engine::Color color) {
+    GameObject* obj = Label(name, parent, game::Tr(id), fontSize, size, position, color);
+    obj->GetComponent<engine::Text>()->shrinkToFit = true;  // some languages say it longer
+    obj->AddComponent<game::LocalizedText>()->id = id;
     return obj;
 }
 

@@ -8,6 +8,7 @@
 
 #include "content/prefabs/Palette.h"
 #include "engine/core/Math.h"
+#include "game/text/Texts.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -36,6 +37,12 @@ engine::BoxCollider2D* Box(engine::GameObject* obj, engine::Vec2 size, engine::V
 // A text in the game's dark ink unless told otherwise.
 engine::GameObject* Label(std::string_view name, engine::GameObject* parent, const std::string& text, float fontSize,
                           engine::Vec2 size, engine::Vec2 position = {}, engine::Color color = palette::kOutline);
+// A label that says an entry of the string table in the language shown now, and follows
+// the language when it changes (game::LocalizedText); a longer translation is drawn smaller
+// to stay inside the label.
+engine::GameObject* LocalizedLabel(const std::string& name, engine::GameObject* parent, game::TextId id, float fontSize,
+                                   engine::Vec2 size, engine::Vec2 position = {},
+                                   engine::Color color = palette::kOutline);
 
 // The three faces of the round buttons (button_round_coral, _mint, _sky).
 enum class ButtonFace { Coral, Mint, Sky };

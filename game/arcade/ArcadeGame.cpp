@@ -7,6 +7,7 @@
 #include "engine/platform/Services.h"
 #include "game/arcade/Timer.h"
 #include "game/audio/SoundManager.h"
+#include "game/host/ExitQuestion.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
 #include "game/state/SceneFlow.h"
@@ -117,6 +118,7 @@ bool ArcadeGame::RecordBestScore(const std::string& key, int score, int* bestAft
 
 void ArcadeGame::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Back)) return;
+    if (HostQuestionShown()) return;  // the parent gate over the game answers it
     MenuManager* menus = PopUpMenus();
     // While a pop-up opens or closes the key is ignored; at the end of a game that is the
     // game-over pop-up, whose score a child pressing back as the clock runs out must see.

@@ -10,10 +10,12 @@
 #include "engine/ui/Button.h"
 #include "game/audio/SoundManager.h"
 #include "game/host/Constant.h"
+#include "game/host/ExitQuestion.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/SceneFlow.h"
 #include "game/state/ScreenHooks.h"
 #include "game/state/StateNames.h"
+#include "game/text/LanguagePicker.h"
 
 namespace game {
 
@@ -54,6 +56,9 @@ void MenuManager::Start() {
 
 void MenuManager::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Back)) return;
+    // A question over the screen (the parent gate, the exit question) answers the key itself.
+    // The language list inside the settings closes on its own.
+    if (HostQuestionShown() || LanguagePicker::ListShown()) return;
     const int scene = ActiveSceneNumber();
     if (!popupOpened && scene == kLevelScreen) {
         ShowPopUpMenu(DisabledObject(2));

@@ -42,6 +42,9 @@ bool Input::GetKeyDown(Key key) {
     auto* i = Active();
     return i && i->keysDown_[int(key)];
 }
+void Input::UseKeyDown(Key key) {
+    if (auto* i = Active()) i->keysDown_[int(key)] = false;
+}
 bool Input::GetKey(Key key) {
     auto* i = Active();
     return i && i->keysHeld_[int(key)];
