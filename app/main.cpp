@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     // The game's scenes and pictures are known before the window opens, so that a window's
     // first screens are rasterised on the worker threads while it opens.
     auto runtime = std::make_unique<engine::Runtime>();
-    content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward});
+    content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward, app::web::PhotoKeeper()});
     // The sounds are decoded once the first frame is up (see Session::Step); headless runs
     // have no sound device, so theirs are never decoded.
     content::LoadAssets(content::SoundDecoding::None);

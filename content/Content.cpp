@@ -69,6 +69,7 @@ void ConfigureHost(const HostAnswers& answers) {
     config.plan = defaults.nPlan;
     config.status = defaults.nStatus;
     config.adProj = defaults.bAdProj;
+    config.keepPhoto = answers.keepPhoto;
     game::Constant::SetHost(std::make_shared<game::DesktopHost>(config));
 }
 

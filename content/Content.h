@@ -2,9 +2,12 @@
 // order, the desktop host's answers and the start-up hook.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "game/host/PhotoAlbum.h"
 
 namespace content {
 
@@ -13,6 +16,8 @@ struct HostAnswers {
     std::optional<std::string> channel;
     std::optional<int> age;
     std::optional<bool> reward;
+    // Keeps a photo somewhere else than the pictures folder (see game::DesktopHostConfig).
+    std::function<game::PhotoSaveResult(const std::string& pngPath)> keepPhoto;
 };
 
 enum class SoundDecoding { Background, None };

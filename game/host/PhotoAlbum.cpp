@@ -38,6 +38,8 @@ bool WriteAll(int fd, const std::vector<char>& bytes) {
 
 }  // namespace
 
+std::string PhotoFileName(const engine::DateTime& takenAt) { return FileStem(takenAt) + ".png"; }
+
 std::string PhotoFolder() {
     if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures)
         return (std::filesystem::path(pictures) / kSubfolder).string();

@@ -15,6 +15,9 @@ struct PhotoSaveResult {
     std::string error;  // why not, when not saved (one line)
 };
 
+// The name a photo taken at `takenAt` is kept under: "Vet Clinic YYYY-MM-DD HH-MM-SS.png".
+std::string PhotoFileName(const engine::DateTime& takenAt);
+
 // The folder photos go to: $XDG_PICTURES_DIR/Vet Clinic, else $HOME/Pictures/Vet Clinic;
 // empty when neither variable is set.
 std::string PhotoFolder();
