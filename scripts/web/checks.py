@@ -11,10 +11,13 @@ sound waits for a finger) over the DevTools protocol, and prints one line per ch
   published page  the published page ignores ?store=fresh and ?script= (the star is kept)
   install         Chromium finds the manifest valid and the page installable
   second tab      a second tab says the game is open elsewhere, and starts once the first closes
+  two tabs at once  of two tabs opened together, one plays
+  compressed      the server sends brotli copies with the right types; a tablet downloads at
+                  most 2.5 MB
   offline         with the server stopped and the network emulated offline, a reload plays the
                   first patient to a star
 
-usage: checks.py BASE_URL WORK_DIR DESKTOP_MAIN_MENU_PNG SERVER_PID
+usage: checks.py BASE_URL WORK_DIR DESKTOP_MAIN_MENU_PNG SERVER_PID [CHECKS]
 """
 import base64
 import os
@@ -202,6 +205,18 @@ def check_published_install_and_tabs(browser):
            f"{' but started the game anyway' if second_ran else ''}; it started "
            f"{f'{waited:.1f} s after the first tab closed' if took_over else 'NOT after the first tab closed'}")
     second.close()
+    # Two tabs opened at the same moment: exactly one plays.
+    pair = [open_page(browser, 1024, 768, 2, touch=True) for _ in range(2)]
+    for tab in pair:
+        tab.ws.send("Page.navigate", url=f"{base}/index.html")
+    for tab in pair:
+        tab.pump(3)
+    for tab in pair:
+        tab.pump(1)
+    playing = sum(1 for tab in pair if any(line.startswith("page: first frame") for line in tab.console))
+    for tab in pair:
+        tab.close()
+    result("two tabs at once", playing == 1, f"{playing} of the 2 tabs opened together play")
 
     # The star the photo run saved is still there.
     check = open_page(browser)
@@ -212,6 +227,28 @@ def check_published_install_and_tabs(browser):
     result("published page", bool(started) and not scripted and kept,
            f"{'started' if started else 'did NOT start'}; ?script= {'was PLAYED' if scripted else 'ignored'}; "
            f"?store=fresh {'ignored: the star is kept' if kept else 'WIPED the star'}")
+
+
+def check_compressed():
+    """What a tablet downloads: every file the service worker keeps, as the server sends it to a
+    browser that takes brotli; at most 2.5 MB."""
+    worker = urllib.request.urlopen(f"{base}/sw.js").read().decode()
+    paths = re.findall(r'"path": "([^"]+)"', worker)
+    total, plain_total, types = 0, 0, {}
+    for path in [p for p in paths if p != "./"] + ["sw.js"]:
+        request = urllib.request.Request(f"{base}/{path}", headers={"Accept-Encoding": "br, gzip"})
+        with urllib.request.urlopen(request) as r:
+            body = r.read()
+            total += len(body)
+            types[path] = (r.headers.get("Content-Type", ""), r.headers.get("Content-Encoding", ""))
+        with urllib.request.urlopen(f"{base}/{path}") as r:
+            plain_total += len(r.read())
+    wasm_ok = types.get("vetclinic.wasm") == ("application/wasm", "br")
+    manifest_ok = types.get("manifest.webmanifest", ("",))[0] == "application/manifest+json"
+    result("compressed", wasm_ok and manifest_ok and total <= 2_500_000,
+           f"{len(types)} files: {total} bytes with brotli, {plain_total} plain; vetclinic.wasm sent as "
+           f"{'/'.join(types.get('vetclinic.wasm', ('?', '?')))}, the manifest as "
+           f"{types.get('manifest.webmanifest', ('?',))[0]}")
 
 
 def check_offline(browser):
@@ -243,17 +280,25 @@ def check_offline(browser):
 
 
 profile = os.path.join(work, "profile-checks")
+# A fifth argument runs only some of the checks (touch, shape, photo, tabs, compressed, offline).
+only = set(sys.argv[5].split(",")) if len(sys.argv) > 5 else None
+wanted = lambda name: only is None or name in only  # noqa: E731
 browser = Chromium(profile)
 try:
-    sw_ready = check_touch_sound(browser)
-    if not sw_ready:
+    if wanted("touch") and not check_touch_sound(browser):
         print("web-test: the service worker did not install on the first visit")
-    check_portrait(browser, 1024, 768, 2)
-    check_portrait(browser, 768, 1024, 2)
-    check_portrait(browser, 390, 844, 3)
-    check_photo(browser)
-    check_published_install_and_tabs(browser)
-    check_offline(browser)
+    if wanted("shape"):
+        check_portrait(browser, 1024, 768, 2)
+        check_portrait(browser, 768, 1024, 2)
+        check_portrait(browser, 390, 844, 3)
+    if wanted("photo"):
+        check_photo(browser)
+    if wanted("tabs"):
+        check_published_install_and_tabs(browser)
+    if wanted("compressed"):
+        check_compressed()
+    if wanted("offline"):
+        check_offline(browser)
 except Exception as e:  # a check that cannot go on is a failure, said in one line
     failures += 1
     print(f"web-test: the checks stopped: {type(e).__name__}: {e}")

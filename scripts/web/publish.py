@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Finishes the browser build's published folder: writes the service worker (sw.js) with this
-version's file list, each file's digest and a version made from them, and puts a gzip and a
-brotli copy beside each file for the server to send (scripts/web-serve.sh). Prints what a
-tablet downloads, as sent plain, gzipped and with brotli.
+version's file list (every file the game needs to play), each file's digest and a version made
+from them, and puts a gzip and a brotli copy beside each file for the server to send
+(scripts/web-serve.sh). Prints what a tablet downloads (the service worker's files), as sent
+plain, gzipped and with brotli.
 
 usage: publish.py OUT_DIR SW_TEMPLATE
 """
@@ -28,6 +29,12 @@ def published():
             yield rel
 
 
+def kept_offline(rel):
+    # The home-screen icons are fetched by the launcher when the game is installed, which keeps
+    # its own copy; the game never needs them to play.
+    return not rel.startswith("icons/")
+
+
 def fresh(copy, source):
     return os.path.exists(copy) and os.path.getmtime(copy) >= os.path.getmtime(source)
 
@@ -43,7 +50,7 @@ def compress(path):
 
 
 files = []
-for rel in sorted(published()):
+for rel in sorted(r for r in published() if kept_offline(r)):
     with open(os.path.join(out, rel), "rb") as f:
         digest = base64.b64encode(hashlib.sha384(f.read()).digest()).decode()
     files.append({"path": rel, "integrity": "sha384-" + digest})
@@ -59,6 +66,8 @@ if old != worker:
     with open(sw, "w", encoding="utf-8") as f:
         f.write(worker)
 
+for rel in published():
+    compress(os.path.join(out, rel))
 totals = {"plain": 0, "gzip": 0, "brotli": 0}
 for rel in [f["path"] for f in files[1:]] + ["sw.js"]:
     path = os.path.join(out, rel)

@@ -61,7 +61,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         accepted = {e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")}
         body_path, encoding = full, None
         for name, suffix in (("br", ".br"), ("gzip", ".gz")):
-            if name in accepted and os.path.isfile(full + suffix):
+            # A copy older than its file is left out: it would send the file's old content.
+            if name in accepted and os.path.isfile(full + suffix) and \
+                    os.path.getmtime(full + suffix) >= os.path.getmtime(full):
                 body_path, encoding = full + suffix, name
                 break
         with open(body_path, "rb") as f:
@@ -113,12 +115,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
             super().log_message(*a)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser closed while a file was on its way is no fault of the server's.
+        if isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            return
+        super().handle_error(request, client_address)
+
+
 if args.test:
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server = Server(("127.0.0.1", 0), Handler)
     with open(args.test[1], "w") as f:
         f.write(str(server.server_address[1]))
 else:
-    server = http.server.ThreadingHTTPServer((args.bind, args.port), Handler)
+    server = Server((args.bind, args.port), Handler)
     scheme = "http"
     if args.cert:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
