@@ -141,18 +141,24 @@ class Page:
 
 class Chromium:
     def __init__(self, profile, extra_args=(), size=(1280, 720)):
+        port_file = os.path.join(profile, "DevToolsActivePort")
+        if os.path.exists(port_file):
+            os.remove(port_file)  # a profile used before: its old port is no longer open
         self.process = subprocess.Popen(
             ["chromium", "--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
              f"--window-size={size[0]},{size[1]}", "--hide-scrollbars", f"--user-data-dir={profile}",
              "--remote-debugging-port=0", *extra_args, "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        port_file = os.path.join(profile, "DevToolsActivePort")
         for _ in range(200):
             if os.path.exists(port_file) and len(open(port_file).read().split()) >= 2:
                 break
             time.sleep(0.1)
-        self.port, path = open(port_file).read().split()[:2]
-        self.ws = Socket(f"ws://127.0.0.1:{self.port}{path}")
+        try:
+            self.port, path = open(port_file).read().split()[:2]
+            self.ws = Socket(f"ws://127.0.0.1:{self.port}{path}")
+        except (OSError, ValueError):
+            self.quit()
+            raise
 
     def first_page(self):
         targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json"))

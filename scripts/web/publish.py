@@ -47,6 +47,9 @@ def compress(path):
             f.write(data)
     if not fresh(path + ".br", path):
         subprocess.run(["brotli", "-q", "11", "-f", "-o", path + ".br", path], check=True)
+        # brotli gives its copy the file's time, rounded down to the second: the server would
+        # take the copy for an older one.
+        os.utime(path + ".br")
 
 
 files = []
