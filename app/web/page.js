@@ -23,6 +23,7 @@
   // Sound may only start from a finger lifted, a click or a key: a touch's start does not carry
   // the permission. Every audio context the game makes is resumed on each of these, since a
   // tablet may suspend it again (a call, another app's sound).
+  let savesOwned = true;  // false once another tab has taken the saves from this one
   const audioContexts = [];
   for (const name of ['AudioContext', 'webkitAudioContext']) {
     const Real = window[name];
@@ -32,6 +33,7 @@
     };
   }
   const resumeSound = () => {
+    if (!savesOwned) return;
     for (const c of audioContexts) if (c.state === 'suspended') c.resume().catch(() => {});
   };
   for (const ev of ['touchend', 'pointerup', 'click', 'keydown'])
@@ -93,7 +95,7 @@
     return true;
   }
 
-  let saving = false, saveAgain = false, savesOwned = true;
+  let saving = false, saveAgain = false;
   let frameTimes = params.has('frametimes') ? [] : null, frameStart = 0;
   async function start(args, scriptText, scriptName) {
     window.Module = {
@@ -236,8 +238,9 @@
     const renew = () => {
       if (!savesOwned) return;
       if (heldByOther(readLease())) {
-        // Another tab took the saves while this one slept: stop writing and say so.
+        // Another tab took the saves while this one slept: stop writing, fall silent, say so.
         savesOwned = false;
+        for (const c of audioContexts) c.suspend().catch(() => {});
         show('other-tab');
         return;
       }

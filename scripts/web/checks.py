@@ -12,6 +12,7 @@ sound waits for a finger) over the DevTools protocol, and prints one line per ch
   install         Chromium finds the manifest valid and the page installable
   second tab      a second tab says the game is open elsewhere, and starts once the first closes
   two tabs at once  of two tabs opened together, one plays
+  saves taken     a tab whose lease another took while it slept stops, falls silent, says so
   compressed      the server sends brotli copies with the right types; a tablet downloads at
                   most 2.5 MB
   offline         with the server stopped and the network emulated offline, a reload plays the
@@ -217,6 +218,27 @@ def check_published_install_and_tabs(browser):
     for tab in pair:
         tab.close()
     result("two tabs at once", playing == 1, f"{playing} of the 2 tabs opened together play")
+
+    # A tab whose saves another tab took while it slept stops and says so.
+    owner = open_page(browser, 1024, 768, 2, touch=True)
+    owner.call("Page.navigate", url=f"{base}/index.html")
+    owner.wait_for(lambda line: line.startswith("page: first frame"), 40)
+    owner.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": 512, "y": 40}])
+    owner.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+    sound_before = owner.poll("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running'"
+                              " ? 'running' : ''", 3) or "not running"
+    other = open_page(browser)
+    other.call("Page.navigate", url=f"{base}/manifest.webmanifest")
+    other.pump(1)
+    other.evaluate("localStorage.setItem('vetclinic-saves-owner', JSON.stringify({id: 'another tab', until: Date.now() + 60000}))")
+    stepped_down = owner.poll("getComputedStyle(document.getElementById('other-tab')).display === 'flex'", 5)
+    sound = owner.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'")
+    other.evaluate("localStorage.removeItem('vetclinic-saves-owner')")
+    other.close()
+    owner.close()
+    result("saves taken", bool(stepped_down) and sound_before == "running" and sound == "suspended",
+           f"the tab {'said the game is open in another tab' if stepped_down else 'did NOT step down'}, "
+           f"sound {sound_before} before, {sound} after")
 
     # The star the photo run saved is still there.
     check = open_page(browser)
