@@ -130,7 +130,10 @@ class Page:
         """Evaluates expression until it is truthy (console lines are kept meanwhile)."""
         deadline = time.time() + seconds
         while True:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError:  # the page is between documents while it loads
+                value = None
             if value or time.time() >= deadline:
                 return value
             self.pump(interval)

@@ -34,6 +34,8 @@ from pngdiff import read_png  # noqa: E402
 
 base, work, desktop_menu, server_pid = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
 failures = 0
+# Whether the page shows its "open in another tab" notice (false while the page is loading).
+OTHER_TAB_SHOWN = "(e => !!e && getComputedStyle(e).display === 'flex')(document.getElementById('other-tab'))"
 
 
 def result(name, ok, detail):
@@ -193,10 +195,10 @@ def check_published_install_and_tabs(browser):
 
     second = open_page(browser, 1024, 768, 2, touch=True)
     second.call("Page.navigate", url=f"{base}/index.html")
-    told = second.poll("getComputedStyle(document.getElementById('other-tab')).display === 'flex'", 10)
+    told = second.poll(OTHER_TAB_SHOWN, 10)
     second.pump(2)
     second_ran = any(line.startswith("page: first frame") for line in second.console)
-    still_told = second.evaluate("getComputedStyle(document.getElementById('other-tab')).display === 'flex'")
+    still_told = second.evaluate(OTHER_TAB_SHOWN)
     closed_at = time.time()
     first.close()
     took_over = second.wait_for(lambda line: line.startswith("page: first frame"), 15)
@@ -231,7 +233,7 @@ def check_published_install_and_tabs(browser):
     other.call("Page.navigate", url=f"{base}/manifest.webmanifest")
     other.pump(1)
     other.evaluate("localStorage.setItem('vetclinic-saves-owner', JSON.stringify({id: 'another tab', until: Date.now() + 60000}))")
-    stepped_down = owner.poll("getComputedStyle(document.getElementById('other-tab')).display === 'flex'", 5)
+    stepped_down = owner.poll(OTHER_TAB_SHOWN, 5)
     sound = owner.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'")
     other.evaluate("localStorage.removeItem('vetclinic-saves-owner')")
     other.close()
