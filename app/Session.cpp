@@ -227,7 +227,8 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, in
     // first screens are rasterised on the worker threads while it opens.
     parts->runtime = std::make_unique<engine::Runtime>();
     // With no host answers on the command line the host answers as this device.
-    content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward, engine::PreferredLocales()});
+    content::ConfigureHost(
+        {opt.test, opt.channel, opt.age, opt.reward, engine::PreferredLocales(), app::web::PhotoKeeper()});
     // The sounds are decoded once the first frame is up (see Step); headless runs have no
     // sound device, so theirs are never decoded.
     content::LoadAssets(content::SoundDecoding::None);

@@ -45,8 +45,12 @@ Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
         ok_ = false;
         return;
     }
+    // A window is fitted on its display. A page's canvas keeps the size the page lays it out
+    // at, times the pixel ratio, from the first frame: sizing it as a window would stretch it.
+#ifndef __EMSCRIPTEN__
     SDL_SetWindowMinimumSize(window_->Window(), WindowState::kMinWidth, WindowState::kMinHeight);
     FitOnDisplay();
+#endif
     if (!config_.icon.empty()) window_->SetIcon(config_.icon);
     if (windowed_.fullscreen) window_->SetFullscreen(true);
     Application::screenDpi = window_->Dpi();
