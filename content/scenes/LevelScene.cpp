@@ -8,6 +8,7 @@
 // panels, the bars, the buttons and the star counter, the effects, the paw wipe, the
 // pop-ups (message, bonus star, settings) and the loading curtain.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@
 #include "game/guidance/HintHand.h"
 #include "game/guidance/ToolTarget.h"
 #include "game/minigames/BonePartScript.h"
+#include "game/minigames/CraneGameManager.h"
+#include "game/minigames/EarBacteria.h"
+#include "game/minigames/TeethManager.h"
+#include "game/minigames/TeethTool.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/Menu.h"
 #include "game/state/MenuManager.h"
@@ -159,6 +164,9 @@ void MiniGamePanels(GameObject* canvas, game::LevelManager* level, int hospital)
     level->teethGame = TeethPanel(canvas, hospital);
 }
 
+// Seconds from the crane hand's showing to its first press.
+constexpr float kCraneHandLead = 0.15f;
+
 // The first gesture of each mini-game while its panel is up: squash a germ, drop the claw,
 // a bone onto the X-ray, the recipe's potion into the cauldron, the hole over a bacterium,
 // the needle along the first thread, the tool of the moment onto a cavity.
@@ -188,7 +196,32 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
         }
         return tap(best);
     });
-    hint->AddRule("crane", [crane, tap] { return tap(FindActiveNamed(crane.get(), {"Claw"})); });
+    // A tap on the claw just as its drop would land on a creature: the hand shows it while
+    // the swinging arm is about to point at one, so a tap on the hand's press catches.
+    hint->AddRule("crane", [crane, tap]() -> Rule {
+        const game::CraneGameManager* game = game::CraneGameManager::gameManager.get();
+        if (!game || !crane || !crane->activeInHierarchy() || game->gameFinished || !game->craneObject)
+            return std::nullopt;
+        const auto* controls = game->craneObject->GetComponent<game::CraneControlls>();
+        GameObject* claw = FindActiveNamed(crane.get(), {"Claw"});
+        if (!controls || !controls->canGrab || !claw) return std::nullopt;
+        const int quarter = controls->currentMovement;
+        const float way = quarter == 1 || quarter == 4 ? 1.f : -1.f;
+        // Where the arm will point when the hand presses.
+        float aim = controls->ReadAngle() + way * game->craneRotationSpeed / 0.02f * kCraneHandLead;
+        if (aim > 180) aim -= 360;
+        const engine::Vec2 pivot = game->craneObject->position().xy();
+        GameObject* holder = game->candyHolder ? game->candyHolder.get() : crane.get();
+        for (const auto& child : holder->Children()) {
+            if (child->tag != "Candy" || child->IsDestroyQueued() || !child->activeInHierarchy()) continue;
+            const engine::Vec2 d = child->position().xy() - pivot;
+            const float at = std::atan2(d.x, -d.y) * 180.f / 3.14159265f;
+            // Half the creature's width as an angle, seen from the pivot, and a margin inside it.
+            const float half = std::atan2(0.35f, d.Length()) * 180.f / 3.14159265f;
+            if (std::fabs(aim - at) < half) return tap(claw);
+        }
+        return std::nullopt;
+    });
     // A loose bone to its own outline on the X-ray.
     hint->AddRule("bones", [bones, drag]() -> Rule {
         GameObject* pieces = FindActiveNamed(bones.get(), {"Pieces"});
@@ -230,20 +263,51 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
                 return drag(b, cauldron);
         return drag(bottles.empty() ? nullptr : bottles.front(), cauldron);
     });
-    hint->AddRule("seek", [seek, drag] {
+    // A live bacterium: tapped where the hole already shows it, else the hole slid over it.
+    hint->AddRule("seek", [seek, drag]() -> Rule {
         GameObject* panel = seek.get();
-        GameObject* bug = nullptr;
-        if (GameObject* area = FindActiveNamed(panel, {"Area"})) bug = FirstActiveChild(area);
-        return drag(FindActiveNamed(panel, {"Hole"}), bug);
+        GameObject* hole = FindActiveNamed(panel, {"Hole"});
+        if (!hole) return std::nullopt;
+        const game::ScreenBox view = game::HintHand::BoxOf(*hole);
+        GameObject* nearest = nullptr;
+        float nearestDistance = 0;
+        for (game::EarBacteria* bug : panel->GetComponentsInChildren<game::EarBacteria>()) {
+            GameObject* b = bug->gameObject();
+            if (bug->alreadyDestroyed || !b->activeInHierarchy() || b->IsDestroyQueued()) continue;
+            const float d = (game::HintHand::BoxOf(*b).centre - view.centre).Length();
+            if (!nearest || d < nearestDistance) nearest = b, nearestDistance = d;
+        }
+        if (!nearest) return std::nullopt;
+        if (nearestDistance < view.size.x * 0.3f) return game::HintTarget{nearest, {}};
+        return drag(hole, nearest);
     });
-    hint->AddRule("sewing", [sewing, drag] {
-        GameObject* panel = sewing.get();
-        return drag(FindActiveNamed(panel, {"Needle"}), FindActiveNamed(panel, {"Guide"}));
+    // The first open thread, along its guide: from the dot to the arrow.
+    hint->AddRule("sewing", [sewing, drag]() -> Rule {
+        GameObject* start = FindActiveNamed(sewing.get(), {"GuideStart"});
+        if (!start) return std::nullopt;
+        return drag(start, start->Parent()->FindChild("GuideEnd"));
     });
-    hint->AddRule("teeth", [teeth, drag] {
-        GameObject* panel = teeth.get();
-        return drag(FindActiveNamed(panel, {"Drill", "FixMaterial", "Polisher"}),
-                    FindActiveNamed(panel, {"Cavity", "Mouth"}));
+    // The tool in hand onto the next picked tooth that still needs it, held there as long
+    // as the work on that tooth takes.
+    hint->AddRule("teeth", [teeth]() -> Rule {
+        const game::TeethManager* game = game::TeethManager::teethManager.get();
+        if (!game || !teeth || !teeth->activeInHierarchy()) return std::nullopt;
+        GameObject* tool = FindActiveNamed(teeth.get(), {"Drill", "FixMaterial", "Polisher"});
+        if (!tool) return std::nullopt;
+        const std::string_view stage = tool->name == "Drill"         ? "Cavity"
+                                       : tool->name == "FixMaterial" ? "TeethHole"
+                                                                     : "FixedTooth";
+        const auto* work = tool->GetComponent<game::TeethTool>();
+        for (size_t t = 0; t < game->selectedTeeth.size() && t < game->missionCounters.size(); ++t) {
+            GameObject* tooth = game->selectedTeeth[t].get();
+            if (!tooth || !tooth->activeInHierarchy() || tooth->name != stage) continue;
+            const float left = std::max(0.f, game->fixingToothTime - game->missionCounters[t]);
+            const float steps = work && work->fixingSpeed > 0 ? std::ceil(left / work->fixingSpeed) : 50.f;
+            game::HintTarget held{tool, tooth};
+            held.holdSeconds = steps * 0.02f + 0.6f;  // the work's physics steps, and a little over
+            return held;
+        }
+        return std::nullopt;
     });
 }
 

@@ -211,6 +211,31 @@ void HintHand::SetHandAt(Vec2 tipScreen, float rotation, float pressDepth) {
     hand->SetActive(true);
 }
 
+// The finger takes the item near its middle, where a child would, and lets it go near the
+// middle of the place, the hand turned the same way all along.
+HintHand::Gesture HintHand::DragGesture(const GameObject& from, const GameObject& to) const {
+    const ScreenBox a = BoxOf(from), b = BoxOf(to);
+    const Pose start = PoseFor(a);
+    Gesture g;
+    g.drag = true;
+    g.press = a.centre + (start.tip - a.centre) * kGrabShare;
+    g.release = b.centre + (TipFor(b, start.rotation) - b.centre) * kGrabShare;
+    g.slideSeconds = kDragSlideSeconds;
+    g.holdSeconds = std::max(0.f, shown_.holdSeconds);
+    return g;
+}
+
+std::optional<HintHand::Gesture> HintHand::ShownGesture() const {
+    const GameObject* target = shown_.target.get();
+    if (!showing_ || !target) return std::nullopt;
+    if (const GameObject* end = shown_.dragTo.get()) return DragGesture(*target, *end);
+    Gesture g;
+    g.press = g.release = PoseFor(BoxOf(*target)).tip;
+    return g;
+}
+
+double HintHand::ShownSeconds() const { return showing_ ? engine::Time::unscaledTime - shownSince_ : 0.0; }
+
 void HintHand::Place(double t) {
     GameObject* target = shown_.target.get();
     if (!target) return Hide();
@@ -228,29 +253,33 @@ void HintHand::Place(double t) {
         SetAlpha(hand_.get(), fade);
         return;
     }
-    // A drag: press on the item, slide to its place, lift, rest; the path stays dotted.
+    // A drag: press on the item, slide to its place, rest there pressed if the tool works
+    // by being held, lift, rest; the path stays dotted.
     const ScreenBox to = BoxOf(*end);
     const Vec2 delta = to.centre - from.centre;
-    const float phase = float(std::fmod(t, double(kDragSeconds)) / kDragSeconds);
+    const float hold = std::max(0.f, shown_.holdSeconds);
+    const float cycle = kDragPressSeconds + kDragSlideSeconds + hold + kDragLiftSeconds + kDragRestSeconds;
+    const float at = float(std::fmod(t, double(cycle)));
+    const float lifted = kDragPressSeconds + kDragSlideSeconds + hold;
     float depth = 1, along = 0;
-    if (phase < 0.15f) {
-        depth = phase / 0.15f;
-    } else if (phase < 0.7f) {
-        const float s = (phase - 0.15f) / 0.55f;
+    if (at < kDragPressSeconds) {
+        depth = at / kDragPressSeconds;
+    } else if (at < kDragPressSeconds + kDragSlideSeconds) {
+        const float s = (at - kDragPressSeconds) / kDragSlideSeconds;
         along = s * s * (3 - 2 * s);
-    } else if (phase < 0.8f) {
+    } else if (at < lifted) {
         along = 1;
-        depth = 1 - (phase - 0.7f) / 0.1f;
+    } else if (at < lifted + kDragLiftSeconds) {
+        along = 1;
+        depth = 1 - (at - lifted) / kDragLiftSeconds;
     } else {
         along = 1;
         depth = 0;
     }
-    // The finger takes the item near its middle, where a child would, and lets it go near
-    // the middle of the place, the hand turned the same way all along.
-    const Vec2 startTip = from.centre + (start.tip - from.centre) * kGrabShare;
-    const Vec2 endTip = to.centre + (TipFor(to, start.rotation) - to.centre) * kGrabShare;
-    SetHandAt(startTip + (endTip - startTip) * along, start.rotation, depth);
-    SetAlpha(hand_.get(), phase < 0.8f ? fade : fade * (1 - (phase - 0.8f) / 0.2f));
+    const Gesture g = DragGesture(*target, *end);
+    SetHandAt(g.press + (g.release - g.press) * along, start.rotation, depth);
+    const float fadeOut = at < lifted ? 1.f : 1.f - (at - lifted) / (kDragLiftSeconds + kDragRestSeconds);
+    SetAlpha(hand_.get(), fade * fadeOut);
     for (size_t i = 0; i < dots_.size(); ++i) {
         GameObject* dot = dots_[i].get();
         if (!dot) continue;

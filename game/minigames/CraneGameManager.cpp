@@ -43,6 +43,15 @@ bool PressOnAControl() {
     return false;
 }
 
+// The claw's catch box takes part in contacts only during a grab: at rest it hangs low
+// enough to brush the nearest creatures as the arm swings, and a creature caught then would
+// be counted by the next tap, even one that missed.
+void SetClawCatching(bool on) {
+    CraneGameManager* m = CraneGameManager::gameManager.get();
+    GameObject* claw = m ? m->craneCollider.get() : nullptr;
+    if (auto* box = claw ? claw->GetComponent<engine::Collider2D>() : nullptr) box->SetEnabled(on);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ the game
@@ -95,6 +104,7 @@ void CraneControlls::StartCraneRotation() {
     resumeTaken_ = true;
     steplessQuarters_ = 0;
     lean_ = 0;
+    SetClawCatching(false);
     if (craneColliderHolder) craneColliderStartPosition = craneColliderHolder->localPosition();
     GameObject* animated = gameObject()->ChildCount() > 0 ? gameObject()->Child(0) : nullptr;
     anim = animated ? animated->GetComponent<engine::Animator>() : nullptr;
@@ -159,6 +169,7 @@ void CraneControlls::Update() {
         canGrab = false;
         resumeTaken_ = false;
         StopAllMovementCoroutines();
+        SetClawCatching(true);
         if (anim) anim->Play("CraneGrabCandy", 0, 0);
     }
     if (SoundManager* sound = treatment::Sound()) sound->PlayCraneSound();
@@ -167,6 +178,7 @@ void CraneControlls::Update() {
 void CraneControlls::ContinueMoving() {
     if (resumeTaken_) return;
     resumeTaken_ = true;
+    SetClawCatching(false);  // the claw is back at the top
     StartCoroutine(ContinueMovingCoroutine());
 }
 
@@ -180,7 +192,7 @@ engine::Routine CraneControlls::ContinueMovingCoroutine() {
 
 void CraneCandyDetection::OnTriggerEnter2D(engine::Collider2D* other) {
     CraneControlls* controls = Controls();
-    if (!other || !controls || controls->candyGrabed) return;
+    if (!other || !controls || controls->candyGrabed || !controls->Grabbing()) return;
     GameObject* creature = other->gameObject();
     if (creature->tag != "Candy") return;
     if (auto* a = creature->GetComponent<engine::Animator>()) a->SetEnabled(false);
