@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
         }
         script = std::move(*actions);
     }
+    if (opt.autoplay) script.insert(script.begin(), app::Action{0, app::Action::Autoplay, {}, {}, 0, 0});
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     engine::Log::SetLevel(opt.logLevel);
@@ -255,6 +256,7 @@ int main(int argc, char** argv) {
                 monkey = std::make_unique<app::Monkey>(opt.seed.value_or(1), *opt.monkeyEvents, runtime);
                 loop.SetFeed(monkey.get());
             } else {
+                runner.SetFollowerSeed(opt.seed.value_or(1));
                 loop.SetFeed(&runner);
             }
         }

@@ -51,6 +51,7 @@
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
 #include "game/treatment/DragItemToAppropriatePlace.h"
+#include "game/treatment/HoldingItemOverItem.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/MissionGame.h"
 #include "game/treatment/Patient.h"
@@ -374,7 +375,10 @@ void LevelHints(GameObject* canvas, game::MenuManager* menus, game::LevelManager
                 if (content->Child(c)->activeInHierarchy()) return game::HintTarget{content->Child(c), end};
             return std::nullopt;
         }
-        return game::HintTarget{item, end};
+        game::HintTarget shown{item, end};
+        // A tool that works while held over its place rests there as long as its work takes.
+        if (const auto* hold = item->GetComponent<game::HoldingItemOverItem>()) shown.holdSeconds = hold->neededTime + 0.5f;
+        return shown;
     });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "game/treatment/ItemDragScritp.h"
 
 namespace game {
 
@@ -220,6 +221,9 @@ HintHand::Gesture HintHand::DragGesture(const GameObject& from, const GameObject
     g.drag = true;
     g.press = a.centre + (start.tip - a.centre) * kGrabShare;
     g.release = b.centre + (TipFor(b, start.rotation) - b.centre) * kGrabShare;
+    // A dragged item puts its working point at the finger plus its own offset: the finger
+    // lets go where that brings the working point onto the place.
+    if (const auto* item = from.GetComponent<ItemDragScritp>()) g.release = b.centre - item->offsetVector.xy();
     g.slideSeconds = kDragSlideSeconds;
     g.holdSeconds = std::max(0.f, shown_.holdSeconds);
     return g;
