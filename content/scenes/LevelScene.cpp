@@ -208,18 +208,22 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
         if (!controls || !controls->canGrab || !claw) return std::nullopt;
         const int quarter = controls->currentMovement;
         const float way = quarter == 1 || quarter == 4 ? 1.f : -1.f;
-        // Where the arm will point when the hand presses.
-        float aim = controls->ReadAngle() + way * game->craneRotationSpeed / 0.02f * kCraneHandLead;
-        if (aim > 180) aim -= 360;
+        float now = controls->ReadAngle();
+        if (now > 180) now -= 360;
+        // How far the arm turns between the hand's showing and its press.
+        const float lead = game->craneRotationSpeed / 0.02f * kCraneHandLead;
         const engine::Vec2 pivot = game->craneObject->position().xy();
         GameObject* holder = game->candyHolder ? game->candyHolder.get() : crane.get();
         for (const auto& child : holder->Children()) {
             if (child->tag != "Candy" || child->IsDestroyQueued() || !child->activeInHierarchy()) continue;
             const engine::Vec2 d = child->position().xy() - pivot;
             const float at = std::atan2(d.x, -d.y) * 180.f / 3.14159265f;
-            // Half the creature's width as an angle, seen from the pivot, and a margin inside it.
-            const float half = std::atan2(0.35f, d.Length()) * 180.f / 3.14159265f;
-            if (std::fabs(aim - at) < half) return tap(claw);
+            // Well inside the claw's reach of the creature, as an angle seen from the pivot.
+            const float half = std::atan2(0.6f, d.Length()) * 180.f / 3.14159265f;
+            // The hand shows from a press's lead before the arm points at the creature until
+            // it has passed it, so that a tap on the hand's press lands on it.
+            const float ahead = (at - now) * way;
+            if (ahead > -half && ahead < half + lead) return tap(claw);
         }
         return std::nullopt;
     });
