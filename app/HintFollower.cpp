@@ -83,6 +83,8 @@ void HintFollower::Start(game::HintHand& hand) {
         return;
     }
     to_ = g->release + Offset(kReach);
+    // A waypoint is where the tool picks something up: aimed at as a child aims, a little off.
+    via_ = g->via ? std::optional<engine::Vec2>(*g->via + Offset(kReach * 0.5f)) : std::nullopt;
     engine::Log::Write("autoplay: drag " + Whole(from_.x) + " " + Whole(from_.y) + " -> " + Whole(to_.x) + " " +
                        Whole(to_.y));
     slideSeconds_ = g->slideSeconds / Uniform(kSlowest, kFastest);
@@ -114,12 +116,24 @@ void HintFollower::BeforeFrame() {
             return;
         case Step::Slide: {
             const float s = slideSeconds_ > 0 ? std::min(1.f, float((now - slideStarted_) / slideSeconds_)) : 1.f;
-            const engine::Vec2 along = to_ - from_;
+            // The straight legs (through the waypoint, if any), and the wobble across them,
+            // which is nothing at both ends and at the waypoint.
+            engine::Vec2 a = from_, b = to_;
+            float u = s;
+            if (via_) {
+                if (s < 0.5f) {
+                    b = *via_;
+                    u = s * 2;
+                } else {
+                    a = *via_;
+                    u = (s - 0.5f) * 2;
+                }
+            }
+            const engine::Vec2 along = b - a;
             const float length = along.Length();
             const engine::Vec2 side = length > 0 ? engine::Vec2{-along.y / length, along.x / length} : engine::Vec2{};
-            // The wobble is nothing at both ends, so the finger starts and ends where it aimed.
-            const float off = wobble_ * std::sin(kPi * s) * std::sin(2 * kPi * wobbleWaves_ * s + wobblePhase_);
-            pointer_ = from_ + along * s + side * off;
+            const float off = wobble_ * std::sin(kPi * u) * std::sin(2 * kPi * wobbleWaves_ * u + wobblePhase_);
+            pointer_ = a + along * u + side * off;
             input.FeedPointerMove(pointer_);
             if (s >= 1.f) {
                 step_ = Step::Hold;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -54,6 +55,7 @@ private:
     Step step_ = Step::Waiting;
     double stepEnds_ = 0, slideStarted_ = 0, slideSeconds_ = 0, restUntil_ = 0;
     engine::Vec2 from_, to_, pointer_;
+    std::optional<engine::Vec2> via_;
     float wobble_ = 0, wobbleWaves_ = 1, wobblePhase_ = 0, tremble_ = 1;
     long long gestures_ = 0;
 };

@@ -52,6 +52,8 @@
 #include "game/state/NavigationButtons.h"
 #include "game/treatment/DragItemToAppropriatePlace.h"
 #include "game/treatment/HoldingItemOverItem.h"
+#include "game/treatment/PincetteItem.h"
+#include "game/treatment/ShawingWound.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/MissionGame.h"
 #include "game/treatment/Patient.h"
@@ -380,8 +382,19 @@ void LevelHints(GameObject* canvas, game::MenuManager* menus, game::LevelManager
             return std::nullopt;
         }
         game::HintTarget shown{item, end};
+        // The tweezers and the clamp take what they touch on the way and carry it to their dish.
+        if (item->GetComponent<game::PincetteItem>() && end != patient) {
+            const char* dish = item->name == "ClampItem" ? "RemovedCreatures" : "RemovedThorns";
+            if (GameObject* zone = FindActiveNamed(patient.get(), {dish})) {
+                shown.via = end;
+                shown.dragTo = zone;
+            }
+        }
         // A tool that works while held over its place rests there as long as its work takes.
         if (const auto* hold = item->GetComponent<game::HoldingItemOverItem>()) shown.holdSeconds = hold->neededTime + 0.5f;
+        // The razor and the spray work a patch or a tick for as long as they touch it.
+        if (const auto* patch = end->GetComponent<game::ShawingWound>(); patch && patch->shawingSpeed > 0)
+            shown.holdSeconds = (1 - patch->percentageShawed) / patch->shawingSpeed + 0.5f;
         return shown;
     });
 }

@@ -93,6 +93,7 @@ std::optional<HintTarget> HintHand::Ask(std::string* ruleName) const {
         if (t && t->holdBack) return std::nullopt;
         if (!t || !Usable(t->target)) continue;
         if (t->dragTo && !Usable(t->dragTo)) continue;
+        if (t->via && !Usable(t->via)) continue;
         if (ruleName) *ruleName = r.name;
         return t;
     }
@@ -133,7 +134,7 @@ void HintHand::Update() {
         return;
     }
     if (!showing_ || rule != shownRule_ || next->target.get() != shown_.target.get() ||
-        next->dragTo.get() != shown_.dragTo.get()) {
+        next->dragTo.get() != shown_.dragTo.get() || next->via.get() != shown_.via.get()) {
         showing_ = true;
         shownRule_ = rule;
         shown_ = *next;
@@ -214,7 +215,13 @@ void HintHand::SetHandAt(Vec2 tipScreen, float rotation, float pressDepth) {
 
 // The finger takes the item near its middle, where a child would, and lets it go near the
 // middle of the place, the hand turned the same way all along.
-HintHand::Gesture HintHand::DragGesture(const GameObject& from, const GameObject& to) const {
+engine::Vec2 HintHand::Gesture::At(float along) const {
+    if (!via) return press + (release - press) * along;
+    if (along < 0.5f) return press + (*via - press) * (along * 2);
+    return *via + (release - *via) * ((along - 0.5f) * 2);
+}
+
+HintHand::Gesture HintHand::DragGesture(const GameObject& from, const GameObject& to, const GameObject* via) const {
     const ScreenBox a = BoxOf(from), b = BoxOf(to);
     const Pose start = PoseFor(a);
     Gesture g;
@@ -223,7 +230,9 @@ HintHand::Gesture HintHand::DragGesture(const GameObject& from, const GameObject
     g.release = b.centre + (TipFor(b, start.rotation) - b.centre) * kGrabShare;
     // A dragged item puts its working point at the finger plus its own offset: the finger
     // lets go where that brings the working point onto the place.
-    if (const auto* item = from.GetComponent<ItemDragScritp>()) g.release = b.centre - item->offsetVector.xy();
+    const auto* item = from.GetComponent<ItemDragScritp>();
+    if (item) g.release = b.centre - item->offsetVector.xy();
+    if (via) g.via = BoxOf(*via).centre - (item ? item->offsetVector.xy() : Vec2{});
     g.slideSeconds = kDragSlideSeconds;
     g.holdSeconds = std::max(0.f, shown_.holdSeconds);
     return g;
@@ -232,7 +241,7 @@ HintHand::Gesture HintHand::DragGesture(const GameObject& from, const GameObject
 std::optional<HintHand::Gesture> HintHand::ShownGesture() const {
     const GameObject* target = shown_.target.get();
     if (!showing_ || !target) return std::nullopt;
-    if (const GameObject* end = shown_.dragTo.get()) return DragGesture(*target, *end);
+    if (const GameObject* end = shown_.dragTo.get()) return DragGesture(*target, *end, shown_.via.get());
     Gesture g;
     g.press = g.release = PoseFor(BoxOf(*target)).tip;
     return g;
@@ -280,15 +289,15 @@ void HintHand::Place(double t) {
         along = 1;
         depth = 0;
     }
-    const Gesture g = DragGesture(*target, *end);
-    SetHandAt(g.press + (g.release - g.press) * along, start.rotation, depth);
+    const Gesture g = DragGesture(*target, *end, shown_.via.get());
+    SetHandAt(g.At(along), start.rotation, depth);
     const float fadeOut = at < lifted ? 1.f : 1.f - (at - lifted) / (kDragLiftSeconds + kDragRestSeconds);
     SetAlpha(hand_.get(), fade * fadeOut);
     for (size_t i = 0; i < dots_.size(); ++i) {
         GameObject* dot = dots_[i].get();
         if (!dot) continue;
         const float s = (float(i) + 1) / (float(dots_.size()) + 1);
-        dot->SetAnchoredPosition(ScreenToCanvas(from.centre + delta * s));
+        dot->SetAnchoredPosition(ScreenToCanvas(g.via ? g.At(s) : from.centre + delta * s));
         dot->SetActive(true);
         SetAlpha(dot, 0.95f * fade);
     }

@@ -20,17 +20,18 @@
 
 namespace game {
 
-// What the hand shows: a tap on `target`, or a drag from `target` to `dragTo`, resting
-// pressed at the end for `holdSeconds` where a tool has to be held against its place. A
-// rule that answers `holdBack` stops the rules after it (an open pop-up hides the screen
-// below).
+// What the hand shows: a tap on `target`, or a drag from `target` to `dragTo` (passing over
+// `via` on the way, where a tool picks something up and carries it on), resting pressed at
+// the end for `holdSeconds` where a tool has to be held against its place. A rule that
+// answers `holdBack` stops the rules after it (an open pop-up hides the screen below).
 struct HintTarget {
     engine::Handle<engine::GameObject> target;
     engine::Handle<engine::GameObject> dragTo;
     bool holdBack = false;
     float holdSeconds = 0;
+    engine::Handle<engine::GameObject> via;
 
-    static HintTarget HoldBack() { return {{}, {}, true, 0}; }
+    static HintTarget HoldBack() { return {{}, {}, true, 0, {}}; }
 };
 
 // A rectangle on screen in reference pixels, origin top left, y down.
@@ -63,6 +64,9 @@ public:
         bool drag = false;
         float slideSeconds = 0;
         float holdSeconds = 0;
+        std::optional<engine::Vec2> via;  // passed half way through the slide
+        // Where the fingertip is at `along` (0 at the press, 1 at the release) of the slide.
+        engine::Vec2 At(float along) const;
     };
 
     using Rule = std::function<std::optional<HintTarget>()>;
@@ -113,7 +117,8 @@ private:
     bool QuietNow() const;
     void Hide();
     void Place(double t);
-    Gesture DragGesture(const engine::GameObject& from, const engine::GameObject& to) const;
+    Gesture DragGesture(const engine::GameObject& from, const engine::GameObject& to,
+                        const engine::GameObject* via) const;
     void SetHandAt(engine::Vec2 tipScreen, float rotation, float pressDepth);
     void UpdateRipple(bool pressedNothing);
 
