@@ -27,8 +27,8 @@ std::string Whole(float v) { return std::to_string(std::lround(v)); }
 
 }  // namespace
 
-HintFollower::HintFollower(std::uint64_t seed, engine::Runtime& runtime)
-    : state_(seed * 0xD1B54A32D192ED03ull + 0x8CB92BA72F3D8DD7ull), runtime_(runtime) {}
+HintFollower::HintFollower(std::uint64_t seed, engine::Runtime& runtime, bool narrate)
+    : state_(seed * 0xD1B54A32D192ED03ull + 0x8CB92BA72F3D8DD7ull), runtime_(runtime), narrate_(narrate) {}
 
 // splitmix64, like the monkey's: the game's own random source draws what it would without it.
 std::uint64_t HintFollower::Next() {
@@ -69,15 +69,16 @@ void HintFollower::Start(game::HintHand& hand) {
     engine::Input& input = engine::Input::Of(runtime_);
     const double now = engine::Time::unscaledTime;
     ++gestures_;
-    engine::Log::Debug("autoplay: following \"" + hand.ShownRule() + "\" on " +
-                       (hand.Shown().target ? hand.Shown().target->name : std::string("?")) +
-                       (hand.Shown().dragTo ? " to " + hand.Shown().dragTo->name : std::string()));
+    if (narrate_)
+        engine::Log::Debug("autoplay: following \"" + hand.ShownRule() + "\" on " +
+                           (hand.Shown().target ? hand.Shown().target->name : std::string("?")) +
+                           (hand.Shown().dragTo ? " to " + hand.Shown().dragTo->name : std::string()));
     from_ = g->press + Offset(kReach);
     pointer_ = from_;
     input.FeedPointerMove(pointer_);
     input.FeedPointerDown(pointer_);
     if (!g->drag) {
-        engine::Log::Write("autoplay: press " + Whole(from_.x) + " " + Whole(from_.y));
+        if (narrate_) engine::Log::Write("autoplay: press " + Whole(from_.x) + " " + Whole(from_.y));
         step_ = Step::Tap;
         stepEnds_ = now + Uniform(kTapDownShortest, kTapDownLongest);
         return;
@@ -85,8 +86,9 @@ void HintFollower::Start(game::HintHand& hand) {
     to_ = g->release + Offset(kReach);
     // A waypoint is where the tool picks something up: aimed at as a child aims, a little off.
     via_ = g->via ? std::optional<engine::Vec2>(*g->via + Offset(kReach * 0.5f)) : std::nullopt;
-    engine::Log::Write("autoplay: drag " + Whole(from_.x) + " " + Whole(from_.y) + " -> " + Whole(to_.x) + " " +
-                       Whole(to_.y));
+    if (narrate_)
+        engine::Log::Write("autoplay: drag " + Whole(from_.x) + " " + Whole(from_.y) + " -> " + Whole(to_.x) + " " +
+                           Whole(to_.y));
     slideSeconds_ = g->slideSeconds / Uniform(kSlowest, kFastest);
     slideStarted_ = now;
     wobble_ = Uniform(-kLongestWobble, kLongestWobble);

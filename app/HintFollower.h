@@ -28,10 +28,12 @@ namespace app {
 
 class HintFollower {
 public:
-    static constexpr float kReach = 24;  // how far from the hand's fingertip a press may land
+    static constexpr float kReach = 24;                      // how far from the hand's fingertip a press may land
     static constexpr float kSlowest = 0.5f, kFastest = 2.f;  // a drag's speed, times the hand's
 
-    HintFollower(std::uint64_t seed, engine::Runtime& runtime);
+    // `narrate`: each gesture goes on the game's log. The monkey's stretches keep quiet, so
+    // that a recorded monkey session replays to the same log.
+    HintFollower(std::uint64_t seed, engine::Runtime& runtime, bool narrate = true);
 
     // Feeds this frame's input (called once before each frame).
     void BeforeFrame();
@@ -58,6 +60,7 @@ private:
     std::optional<engine::Vec2> via_;
     float wobble_ = 0, wobbleWaves_ = 1, wobblePhase_ = 0, tremble_ = 1;
     long long gestures_ = 0;
+    bool narrate_ = true;
 };
 
 }  // namespace app

@@ -60,7 +60,7 @@ Monkey::Monkey(std::uint64_t seed, long long events, engine::Runtime& runtime)
     : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull),
       events_(events),
       runtime_(runtime),
-      follower_(seed, runtime) {}
+      follower_(seed, runtime, false) {}
 
 // splitmix64: the monkey's own sequence, so that the game's random source draws exactly what
 // it would draw without the monkey (a recorded session then replays the same game).

@@ -33,7 +33,22 @@ class Platform;
 namespace app {
 
 struct Action {
-    enum Kind { Press, DownAt, DownPath, MoveAt, MovePath, Up, KeyBack, Pause, Resume, Clock, Screenshot, Dump, Quit, Autoplay };
+    enum Kind {
+        Press,
+        DownAt,
+        DownPath,
+        MoveAt,
+        MovePath,
+        Up,
+        KeyBack,
+        Pause,
+        Resume,
+        Clock,
+        Screenshot,
+        Dump,
+        Quit,
+        Autoplay
+    };
     double time = 0;
     Kind kind = Quit;
     engine::Vec2 point;

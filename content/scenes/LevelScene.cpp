@@ -52,11 +52,11 @@
 #include "game/state/NavigationButtons.h"
 #include "game/treatment/DragItemToAppropriatePlace.h"
 #include "game/treatment/HoldingItemOverItem.h"
-#include "game/treatment/PincetteItem.h"
-#include "game/treatment/ShawingWound.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/MissionGame.h"
 #include "game/treatment/Patient.h"
+#include "game/treatment/PincetteItem.h"
+#include "game/treatment/ShawingWound.h"
 
 namespace content {
 
@@ -391,7 +391,8 @@ void LevelHints(GameObject* canvas, game::MenuManager* menus, game::LevelManager
             }
         }
         // A tool that works while held over its place rests there as long as its work takes.
-        if (const auto* hold = item->GetComponent<game::HoldingItemOverItem>()) shown.holdSeconds = hold->neededTime + 0.5f;
+        if (const auto* hold = item->GetComponent<game::HoldingItemOverItem>())
+            shown.holdSeconds = hold->neededTime + 0.5f;
         // The razor and the spray work a patch or a tick for as long as they touch it.
         if (const auto* patch = end->GetComponent<game::ShawingWound>(); patch && patch->shawingSpeed > 0)
             shown.holdSeconds = (1 - patch->percentageShawed) / patch->shawingSpeed + 0.5f;

@@ -7,11 +7,10 @@
 // sews however the needle came to its start.
 #pragma once
 
-#include "engine/scene/GameObject.h"
-
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

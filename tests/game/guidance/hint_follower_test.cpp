@@ -48,15 +48,14 @@ TEST_P(HintFollowerTest, FinishesTheMiniGameThroughTheHintAlone) {
     EXPECT_FALSE(panel->activeInHierarchy());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryMiniGame, HintFollowerTest,
-    ::testing::Values(FollowCase{"mouth", &game::LevelManager::mouthBacteriaGame, 120},
-                      FollowCase{"crane", &game::LevelManager::craneGame, 160},
-                      FollowCase{"bones", &game::LevelManager::bonesPuzzleGame, 120},
-                      FollowCase{"potion", &game::LevelManager::magicPotionGame, 120},
-                      FollowCase{"seek", &game::LevelManager::seekAndDestroyBacteriasGame, 120},
-                      FollowCase{"sewing", &game::LevelManager::sewingWoundGame, 120},
-                      FollowCase{"teeth", &game::LevelManager::teethGame, 120}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryMiniGame, HintFollowerTest,
+                         ::testing::Values(FollowCase{"mouth", &game::LevelManager::mouthBacteriaGame, 120},
+                                           FollowCase{"crane", &game::LevelManager::craneGame, 160},
+                                           FollowCase{"bones", &game::LevelManager::bonesPuzzleGame, 120},
+                                           FollowCase{"potion", &game::LevelManager::magicPotionGame, 120},
+                                           FollowCase{"seek", &game::LevelManager::seekAndDestroyBacteriasGame, 120},
+                                           FollowCase{"sewing", &game::LevelManager::sewingWoundGame, 120},
+                                           FollowCase{"teeth", &game::LevelManager::teethGame, 120}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

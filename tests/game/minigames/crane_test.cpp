@@ -133,8 +133,8 @@ TEST_F(CraneTest, TheSwingingClawCatchesNothingWithoutATap) {
     bool caughtWhileSwinging = false;
     h.RunUntil(
         [&] {
-            caughtWhileSwinging = caughtWhileSwinging || Controls()->candyGrabed ||
-                                  Manager()->craneCollider->ChildCount() > 0;
+            caughtWhileSwinging =
+                caughtWhileSwinging || Controls()->candyGrabed || Manager()->craneCollider->ChildCount() > 0;
             return false;
         },
         5);  // two full swings, both ways
