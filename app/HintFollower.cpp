@@ -16,7 +16,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // The finger goes down with the hand: a tap a little into the hand's press, a drag when the
 // hand has pressed on the item.
-constexpr double kTapReaction = 0.15;
+constexpr double kTapReaction = game::HintHand::kTapPressSeconds;
 constexpr double kDragReaction = game::HintHand::kDragPressSeconds;
 // How long a tap's finger stays down, and the pause after a gesture before the next.
 constexpr float kTapDownShortest = 0.06f, kTapDownLongest = 0.2f;

@@ -167,9 +167,6 @@ void MiniGamePanels(GameObject* canvas, game::LevelManager* level, int hospital)
     level->teethGame = TeethPanel(canvas, hospital);
 }
 
-// Seconds from the crane hand's showing to its first press.
-constexpr float kCraneHandLead = 0.15f;
-
 // The first gesture of each mini-game while its panel is up: squash a germ, drop the claw,
 // a bone onto the X-ray, the recipe's potion into the cauldron, the hole over a bacterium,
 // the needle along the first thread, the tool of the moment onto a cavity.
@@ -213,7 +210,7 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
         float now = controls->ReadAngle();
         if (now > 180) now -= 360;
         // How far the arm turns between the hand's showing and its press.
-        const float lead = game->craneRotationSpeed / 0.02f * kCraneHandLead;
+        const float lead = game->craneRotationSpeed / 0.02f * game::HintHand::kTapPressSeconds;
         const engine::Vec2 pivot = game->craneObject->position().xy();
         GameObject* holder = game->candyHolder ? game->candyHolder.get() : crane.get();
         for (const auto& child : holder->Children()) {

@@ -46,6 +46,9 @@ public:
     static constexpr float kIdleSeconds = 4.f;
     // One tap, or one slide of a drag and its rest, in seconds.
     static constexpr float kTapSeconds = 0.9f;
+    // How far into its showing a tap's hand is pressed well down: a finger that follows it
+    // goes down then.
+    static constexpr float kTapPressSeconds = 0.15f;
     static constexpr float kDragSeconds = 1.6f;  // the whole cycle of a drag with no hold
     // Dots drawn along a drag path.
     static constexpr int kPathDots = 6;
