@@ -150,6 +150,7 @@ struct Session::Parts {
             monkey = std::make_unique<Monkey>(opt.seed.value_or(1), *opt.monkeyEvents, *runtime);
             loop->SetFeed(monkey.get());
         } else {
+            runner->SetFollowerSeed(opt.seed.value_or(1));
             loop->SetFeed(runner.get());
         }
     }
@@ -187,6 +188,7 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, in
         }
         script = std::move(*actions);
     }
+    if (opt.autoplay) script.insert(script.begin(), Action{0, Action::Autoplay, {}, {}, 0, 0});
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     engine::Log::SetLevel(opt.logLevel);
