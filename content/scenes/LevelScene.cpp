@@ -217,7 +217,7 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
         const engine::Vec2 pivot = game->craneObject->position().xy();
         GameObject* holder = game->candyHolder ? game->candyHolder.get() : crane.get();
         for (const auto& child : holder->Children()) {
-            if (child->tag != "Candy" || child->IsDestroyQueued() || !child->activeInHierarchy()) continue;
+            if (child->tag != game::names::kCandy || child->IsDestroyQueued() || !child->activeInHierarchy()) continue;
             const engine::Vec2 d = child->position().xy() - pivot;
             const float at = std::atan2(d.x, -d.y) * 180.f / 3.14159265f;
             // Well inside the claw's reach of the creature, as an angle seen from the pivot.
@@ -302,15 +302,13 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
         GameObject* tool =
             FindActiveNamed(teeth.get(), {game::names::kDrill, game::names::kFixMaterial, game::names::kPolisher});
         if (!tool) return std::nullopt;
-        const std::string_view stage = tool->name == game::names::kDrill         ? game::names::kCavity
-                                       : tool->name == game::names::kFixMaterial ? "TeethHole"
-                                                                                 : "FixedTooth";
         const auto* work = tool->GetComponent<game::TeethTool>();
+        if (!work) return std::nullopt;
         for (size_t t = 0; t < game->selectedTeeth.size() && t < game->missionCounters.size(); ++t) {
             GameObject* tooth = game->selectedTeeth[t].get();
-            if (!tooth || !tooth->activeInHierarchy() || tooth->name != stage) continue;
+            if (!tooth || !tooth->activeInHierarchy() || !work->Works(tooth)) continue;
             const float left = std::max(0.f, game->fixingToothTime - game->missionCounters[t]);
-            const float steps = work && work->fixingSpeed > 0 ? std::ceil(left / work->fixingSpeed) : 50.f;
+            const float steps = work->fixingSpeed > 0 ? std::ceil(left / work->fixingSpeed) : 50.f;
             game::HintTarget held{tool, tooth};
             held.holdSeconds = steps * 0.02f + 0.6f;  // the work's physics steps, and a little over
             return held;
@@ -385,7 +383,8 @@ void LevelHints(GameObject* canvas, game::MenuManager* menus, game::LevelManager
         game::HintTarget shown{item, end};
         // The tweezers and the clamp take what they touch on the way and carry it to their dish.
         if (item->GetComponent<game::PincetteItem>() && end != patient) {
-            const char* dish = item->name == "ClampItem" ? "RemovedCreatures" : "RemovedThorns";
+            const std::string_view dish =
+                item->name == game::names::kClampItem ? game::names::kRemovedCreatures : game::names::kRemovedThorns;
             if (GameObject* zone = FindActiveNamed(patient.get(), {dish})) {
                 shown.via = end;
                 shown.dragTo = zone;

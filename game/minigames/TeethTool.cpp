@@ -21,6 +21,11 @@ using engine::GameObject;
 
 namespace {
 
+// What a tooth's overlay is named after each tool's work: drilled, then filled (the tools
+// rename it; no scene gives these names).
+constexpr std::string_view kTeethHole = "TeethHole";
+constexpr std::string_view kFixedTooth = "FixedTooth";
+
 GameObject* Touched(engine::Collider2D* other) { return other ? other->gameObject() : nullptr; }
 
 engine::ParticleSystem* ToolParticles(const GameObject* tool) {
@@ -55,8 +60,8 @@ bool TeethTool::Works(const GameObject* overlay) const {
     if (!overlay || !game) return false;
     const std::string& tool = gameObject()->name;
     return (tool == names::kDrill && game->teethGameStarted && overlay->name == names::kCavity) ||
-           (tool == names::kFixMaterial && overlay->name == "TeethHole") ||
-           (tool == names::kPolisher && overlay->name == "FixedTooth");
+           (tool == names::kFixMaterial && overlay->name == kTeethHole) ||
+           (tool == names::kPolisher && overlay->name == kFixedTooth);
 }
 
 void TeethTool::StartEffect() {
@@ -125,14 +130,14 @@ void TeethTool::OnTriggerStay2D(engine::Collider2D* other) {
     StopEffect();
     engine::Image* image = treatment::ImageOf(overlay);
     if (tool == names::kDrill) {
-        overlay->name = "TeethHole";
+        overlay->name = kTeethHole;
         if (CheckIfAllTeethAreFixed()) PutAway(game->fixMaterial.get());
         if (image) {
             const int shape = ShapeOf(image->sprite, TeethManager::kCavityPictures);
             if (shape >= 0 && size_t(shape) < game->holeSprite.size()) image->sprite = game->holeSprite[size_t(shape)];
         }
     } else if (tool == names::kFixMaterial) {
-        overlay->name = "FixedTooth";
+        overlay->name = kFixedTooth;
         if (CheckIfAllTeethAreFixed()) PutAway(game->polisher.get());
         if (image) {
             const int shape = ShapeOf(image->sprite, TeethManager::kHolePictures);

@@ -25,9 +25,11 @@ public:
     void OnTriggerStay2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
 
-private:
-    // The tool can work on this overlay now (by the tool's name and the overlay's stage).
+    // The tool can work on this overlay now (by the tool's name and the overlay's stage); the
+    // hint hand asks it which tooth to show.
     bool Works(const engine::GameObject* overlay) const;
+
+private:
     void StartEffect();
     void StopEffect();
     void PutAway(engine::GameObject* next);
