@@ -425,6 +425,7 @@ TEST_F(SettingsStoreFile, UnreadableFilesAreMovedAsideWithTheirLogs) {
         fs::create_directories(dir);
         Log::ClearCaptured();
         c.make(path);
+        fs::remove(SettingsStore::LastGoodCopyOf(path));  // the copy's part is tested on its own
         WriteFile(path + "-wal", "stale log");
         WriteFile(path + "-shm", "stale index");
         const std::string original = ReadFile(path);
@@ -480,37 +481,80 @@ TEST_F(SettingsStoreFile, AnEmptyFileIsANewStore) {
     EXPECT_TRUE(FilesNamed("settings.db.broken").empty());
 }
 
-TEST_F(SettingsStoreFile, UnopenableFileFallsBackToMemoryAndIsLeftAlone) {
-    const std::string missing = (dir / "no-such-folder" / "settings.db").string();
-    auto s = SettingsStore::Open(missing);
-    ASSERT_EQ(Log::Captured().size(), 1u);
-    EXPECT_EQ(Log::Captured()[0].rfind("settings: cannot open " + missing + " (", 0), 0u) << Log::Captured()[0];
-    EXPECT_NE(Log::Captured()[0].find("will not be kept"), std::string::npos);
-    EXPECT_FALSE(s->IsPersistent());
-    s->SetInt("a", 3);
-    EXPECT_EQ(s->GetInt("a"), 3);
-    EXPECT_FALSE(fs::exists(missing));
-}
-
-TEST_F(SettingsStoreFile, AFileLockedByAnotherProgramIsNotMovedAside) {
-    {
-        auto s = SettingsStore::Open(path);
-        s->SetInt("kept", 5);
-    }
+// A store that cannot be written shows what it saved, keeps the game's writes in memory and
+// saves them once the file can take them: at the next write or at the next retry.
+TEST_F(SettingsStoreFile, AnUnwritableStoreShowsItsValuesAndSavesHeldWritesLater) {
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM prefs;", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    auto s = SettingsStore::Open(path);  // waits out the busy timeout, then gives up
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    struct Case {
+        const char* name;
+        std::string file;
+        std::function<void(const std::string&)> block, unblock;
+        bool readable;
+    };
+    const std::vector<Case> cases = {
+        {"missing folder", (dir / "no-such-folder" / "settings.db").string(), [](const std::string&) {},
+         [&](const std::string&) { fs::create_directories(dir / "no-such-folder"); }, false},
+        // Side files another user left (a killed run under sudo) cannot be opened for writing;
+        // a folder in their place does the same to any user, root included.
+        {"a -wal and -shm that cannot be opened", path,
+         [](const std::string& p) {
+             fs::create_directory(p + "-wal");
+             fs::create_directory(p + "-shm");
+         },
+         [](const std::string& p) {
+             fs::remove(p + "-wal");
+             fs::remove(p + "-shm");
+         },
+         true},
+        {"held by another program past the busy timeout", path,
+         [&](const std::string& p) {
+             ASSERT_EQ(sqlite3_open(p.c_str(), &other), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM prefs;",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+         },
+         [&](const std::string&) {
+             sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+             sqlite3_close(other);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (c.file == path) SettingsStore::Open(c.file)->SetInt("StarsNumber", 5);
+        c.block(c.file);
+        Log::ClearCaptured();
+        auto s = SettingsStore::Open(c.file);
+        ASSERT_FALSE(Log::Captured().empty());
+        EXPECT_EQ(Log::Captured()[0].rfind("settings: cannot write " + c.file + " (", 0), 0u) << Log::Captured()[0];
+        EXPECT_EQ(s->GetInt("StarsNumber"), c.readable ? 5 : 0);
+        EXPECT_FALSE(s->SavingHeld());
 
-    ASSERT_EQ(Log::Captured().size(), 1u);
-    EXPECT_NE(Log::Captured()[0].find("cannot open"), std::string::npos) << Log::Captured()[0];
-    EXPECT_FALSE(s->IsPersistent());
-    EXPECT_TRUE(FilesNamed("settings.db.broken").empty());
-    EXPECT_EQ(SettingsStore::Open(path)->GetInt("kept"), 5);
+        s->AddInt("StarsNumber", 1);
+        s->SetString("VremeQuit", "2026-12-24 10:00:00");
+        EXPECT_TRUE(s->SavingHeld());
+        EXPECT_EQ(s->GetInt("StarsNumber"), c.readable ? 6 : 1);
+        EXPECT_EQ(s->GetString("VremeQuit"), "2026-12-24 10:00:00");
+        int told = 0;
+        for (const auto& line : Log::Captured()) told += line.find("progress cannot be saved right now") != std::string::npos;
+        EXPECT_EQ(told, 1);
+        EXPECT_TRUE(FilesNamed("settings.db.broken").empty());
+
+        c.unblock(c.file);
+        s->Tick(1.0);  // too soon after the last try
+        s->Tick(1.0 + SettingsStore::RetrySeconds);
+        EXPECT_FALSE(s->SavingHeld());
+        s->AddInt("StarsNumber", 1);  // and the store writes the file again
+        EXPECT_FALSE(s->SavingHeld());
+        s.reset();
+        auto again = SettingsStore::Open(c.file);
+        // The held add went onto the file's own count: 5 + 2 where it was readable, and where
+        // the count could not be read, the file's 5 was not overwritten by the 1 shown.
+        EXPECT_EQ(again->GetInt("StarsNumber"), c.file == path ? 7 : 2);
+        EXPECT_EQ(again->GetString("VremeQuit"), "2026-12-24 10:00:00");
+    }
 }
 
 TEST_F(SettingsStoreFile, AWriteWaitsForAnotherWriterWithinTheBusyTimeout) {
@@ -590,9 +634,15 @@ TEST_F(SettingsStoreFile, AFullDiskIsLoggedAndTheStoreCarriesOn) {
         const std::string& line = Log::Captured()[0];
         if (line.rfind("settings: could not write key 'big", 0) != 0) _exit(13);
         if (s->GetInt("early") != 7) _exit(14);
-        if (s->HasKey(Numbered("big", i - 1))) _exit(15);  // the failed write left nothing
-        s->DeleteKey("early");                             // still answers, and small changes may still fit
+        // The failed write is kept in memory, with the writes after it, to be saved later.
+        if (!s->HasKey(Numbered("big", i - 1)) || !s->SavingHeld()) _exit(15);
+        s->DeleteKey("early");
+        if (s->HasKey("early")) _exit(16);
+        // Save tries the file once more: what it reports as saved is in the file.
         s->Save();
+        const bool saved = !s->SavingHeld();
+        s.reset();
+        if (saved && !SettingsStore::Open(path)->HasKey(Numbered("big", i - 1))) _exit(17);
         _exit(0);
     }
     int status = 0;
@@ -653,6 +703,7 @@ TEST_F(SettingsStoreFile, ADamagedKeyIndexIsSeenAndRebuilt) {
         ASSERT_EQ(Log::Captured().size(), 1u);
         EXPECT_EQ(Log::Captured()[0].rfind("settings: the key index of " + path + " was damaged (", 0), 0u)
             << Log::Captured()[0];
+        EXPECT_EQ(Log::Captured()[0].find("(ok)"), std::string::npos) << "the line names the damage found";
         EXPECT_TRUE(FilesNamed("settings.db.broken").empty()) << "the values were readable: nothing is lost";
         EXPECT_EQ(s->GetInt("StarsNumber"), expected);
         EXPECT_EQ(s->GetInt("key19", -1), 19);
