@@ -193,7 +193,8 @@ std::optional<Problem> RebuildTable(sqlite3* db, const std::string& file) {
         std::string("SELECT key, type, ivalue, fvalue, svalue FROM prefs NOT INDEXED WHERE ") + kBadRowCondition;
     int rc = sqlite3_prepare_v2(db, badSql.c_str(), -1, &bad, nullptr);
     std::vector<std::string> dropped;
-    while (rc == SQLITE_OK && (rc = sqlite3_step(bad)) == SQLITE_ROW) dropped.push_back(DescribeRawRow(bad));
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(bad)) == SQLITE_ROW) dropped.push_back(DescribeRawRow(bad));
     sqlite3_finalize(bad);
     const std::string statement =
         CreateTableSql("prefs_rebuilt") +
@@ -873,10 +874,10 @@ bool SettingsStore::Run(const Change& change) {
     long long fallback = change.intValue;
     if (change.kind == Kind::Add || change.kind == Kind::Raise) {
         Row old;
-        const long long base = Find(change.key, old) ? IntOf(old).value.value_or(0) : 0;
-        fallback = change.kind == Kind::Add ? std::clamp(base + change.intValue, static_cast<long long>(INT_MIN),
-                                                         static_cast<long long>(INT_MAX))
-                                            : std::max(base, change.intValue);
+        const std::optional<int> base = Find(change.key, old) ? IntOf(old).value : std::nullopt;
+        fallback = change.kind == Kind::Add ? std::clamp(base.value_or(0) + change.intValue,
+                                                         static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX))
+                                            : std::max<long long>(base.value_or(INT_MIN), change.intValue);
     }
     StatementUse use{stmt};
     bool bound = true;

@@ -784,3 +784,207 @@ TEST_F(SettingsStoreFile, ReadOnlyOpenLeavesEveryFileAsItWas) {
         EXPECT_TRUE(Log::Captured().empty());
     }
 }
+
+namespace {
+
+// Rows that break the table's rules, written the way a flipped byte or another tool leaves
+// them: past the CHECK constraint.
+void WriteBadRows(const std::string& file) {
+    RawExec(file,
+            "PRAGMA ignore_check_constraints=ON; "
+            "INSERT INTO prefs(key, type, ivalue) VALUES('flipped', 7, 3); "
+            "INSERT INTO prefs(key, type, fvalue) VALUES('halfway', 1.5, 2.0);");
+}
+
+}  // namespace
+
+TEST_F(SettingsStoreFile, UnreadableRowsAreDroppedOneByOneAndTheRestIsKept) {
+    {
+        auto s = SettingsStore::Open(path);
+        s->SetInt("StarsNumber", 12);
+        s->SetString("OtkljucanaBolnica2", "Livada");
+    }
+    WriteBadRows(path);
+    RawExec(path, "INSERT INTO prefs(key, type, ivalue) VALUES('huge', 0, 99999999999)");
+
+    // A report reads the rest and names the rows it cannot show.
+    std::string problem;
+    auto reader = SettingsStore::OpenReadOnly(path, problem);
+    ASSERT_NE(reader, nullptr) << problem;
+    EXPECT_EQ(reader->All().size(), 2u);
+    const auto unreadable = reader->UnreadableRows();
+    ASSERT_EQ(unreadable.size(), 3u);
+    EXPECT_NE(unreadable[0].find("'flipped' (type code 7"), std::string::npos) << unreadable[0];
+    EXPECT_NE(unreadable[1].find("'halfway' (type code 1.5"), std::string::npos) << unreadable[1];
+    EXPECT_NE(unreadable[2].find("'huge'"), std::string::npos) << unreadable[2];
+    EXPECT_NE(unreadable[2].find("outside 32 bits"), std::string::npos) << unreadable[2];
+    reader.reset();
+
+    Log::ClearCaptured();
+    auto s = SettingsStore::Open(path);
+    EXPECT_TRUE(FilesNamed("settings.db.broken").empty()) << "one bad row must not cost the whole store";
+    EXPECT_EQ(s->GetInt("StarsNumber"), 12);
+    EXPECT_EQ(s->GetString("OtkljucanaBolnica2"), "Livada");
+    EXPECT_FALSE(s->HasKey("flipped"));
+    EXPECT_FALSE(s->HasKey("halfway"));
+    int dropped = 0;
+    for (const auto& line : Log::Captured()) {
+        if (line.find("dropped the unreadable row of key 'flipped' (type code 7, value \"3\")") != std::string::npos)
+            ++dropped;
+        if (line.find("dropped the unreadable row of key 'halfway'") != std::string::npos) ++dropped;
+    }
+    EXPECT_EQ(dropped, 2);
+    s.reset();
+    EXPECT_EQ(QuickCheck(path), "ok");
+    Log::ClearCaptured();
+    EXPECT_EQ(SettingsStore::Open(path)->GetInt("StarsNumber"), 12);
+    EXPECT_TRUE(Log::Captured().empty());
+}
+
+// A file that brings its own SQL (a trigger, a view, another index) is set aside, not obeyed.
+TEST_F(SettingsStoreFile, AStoreWithSqlOfItsOwnIsSetAsideForTheLastGoodCopy) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"trigger", "CREATE TRIGGER t AFTER UPDATE ON prefs BEGIN DELETE FROM prefs WHERE key = 'StarsNumber'; END"},
+        {"view", "CREATE VIEW v AS SELECT * FROM prefs"},
+        {"index", "CREATE INDEX i ON prefs(ivalue)"},
+    };
+    for (const auto& [name, sql] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        SettingsStore::Open(path)->SetInt("StarsNumber", 3);
+        SettingsStore::Open(path);  // a clean start: the last good copy holds the 3 stars
+        RawExec(path, sql);
+        Log::ClearCaptured();
+        auto s = SettingsStore::Open(path);
+        ASSERT_FALSE(FilesNamed("settings.db.broken").empty());
+        ASSERT_EQ(Log::Captured().size(), 1u);
+        EXPECT_NE(Log::Captured()[0].find("restored the last good copy " + SettingsStore::LastGoodCopyOf(path)),
+                  std::string::npos)
+            << Log::Captured()[0];
+        s->SetInt("StarsNumber", s->GetInt("StarsNumber") + 1);
+        EXPECT_EQ(s->GetInt("StarsNumber"), 4);
+    }
+}
+
+TEST_F(SettingsStoreFile, ABrokenStoreIsReplacedByItsLastGoodCopy) {
+    {
+        auto s = SettingsStore::Open(path);
+        for (int i = 0; i < 400; ++i) s->SetString(Numbered("key", i), std::string(100, 'v'));
+        s->SetInt("StarsNumber", 9);
+    }
+    SettingsStore::Open(path);  // the clean start that copies it
+    std::string bytes = ReadFile(path);
+    ASSERT_GT(bytes.size(), 4096u * 4);
+    for (std::size_t i = 4096 * 2; i < 4096 * 3; ++i) bytes[i] = static_cast<char>(0xA5 ^ (i & 0xff));
+    WriteFile(path, bytes);
+
+    Log::ClearCaptured();
+    auto s = SettingsStore::Open(path);
+    ASSERT_EQ(Log::Captured().size(), 1u);
+    EXPECT_NE(Log::Captured()[0].find("; restored the last good copy"), std::string::npos) << Log::Captured()[0];
+    EXPECT_EQ(s->GetInt("StarsNumber"), 9);
+    EXPECT_EQ(s->All().size(), 401u);
+}
+
+// The game killed at each step of setting a broken file aside: the broken file's journal is
+// never lost, and the next start ends with the last good copy in place.
+TEST_F(SettingsStoreFile, AKillWhileABrokenFileIsSetAsideLosesNoFile) {
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE("killed after step " + std::to_string(step));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        SettingsStore::Open(path)->SetInt("StarsNumber", 6);
+        SettingsStore::Open(path);
+        WriteFile(path, "not a database any more");
+        WriteFile(path + "-wal", "the broken file's log");
+
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log::DisableForProcess();
+            static int killAt;
+            killAt = step;
+            SettingsStore::SetAsideStepHook = [](int at) {
+                if (at == killAt) ::kill(::getpid(), SIGKILL);
+            };
+            SettingsStore::Open(path);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the kill must land inside the setting aside";
+
+        auto logKept = [&] {
+            for (const auto& e : fs::directory_iterator(dir))
+                if (e.path().string().ends_with("-wal") && ReadFile(e.path()) == "the broken file's log") return true;
+            return false;
+        };
+        EXPECT_TRUE(logKept());
+        auto s = SettingsStore::Open(path);
+        EXPECT_EQ(s->GetInt("StarsNumber"), 6);
+        EXPECT_TRUE(logKept());
+    }
+}
+
+// Counters that only grow are changed in the file itself: two stores on one file (two copies
+// of the game) can never undo each other's stars.
+TEST_F(SettingsStoreFile, CountersGrowInTheFileItself) {
+    auto a = SettingsStore::Open(path);
+    auto b = SettingsStore::Open(path);
+    for (int i = 0; i < 5; ++i) {
+        a->AddInt("StarsNumber", 1);
+        b->AddInt("StarsNumber", 1);
+    }
+    EXPECT_EQ(a->GetInt("StarsNumber"), 10);
+    a->RaiseInt("best", 40);
+    b->RaiseInt("best", 25);
+    EXPECT_EQ(a->GetInt("best"), 40);
+
+    struct Case {
+        const char* name;
+        const char* row;  // the saved row before the change
+        bool add;
+        int value, expected;
+    };
+    const Case cases[] = {
+        {"absent, add", nullptr, true, 3, 3},
+        {"absent, raise", nullptr, false, -2, -2},
+        {"add up to the int range's end", "VALUES('k', 0, 2147483640, NULL, NULL)", true, 100, INT_MAX},
+        {"add down to the other end", "VALUES('k', 0, -2147483640, NULL, NULL)", true, -100, INT_MIN},
+        {"a number saved as text", "VALUES('k', 0, '37', NULL, NULL)", true, 1, 38},
+        {"raise keeps the larger saved value", "VALUES('k', 0, 50, NULL, NULL)", false, 20, 50},
+        {"raise over text", "VALUES('k', 2, NULL, NULL, '12')", false, 20, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        a->DeleteKey("k");
+        if (c.row) RawExec(path, (std::string("INSERT INTO prefs(key, type, ivalue, fvalue, svalue) ") + c.row).c_str());
+        if (c.add)
+            a->AddInt("k", c.value);
+        else
+            a->RaiseInt("k", c.value);
+        EXPECT_EQ(b->GetInt("k"), c.expected);
+        EXPECT_EQ(b->All().back().type, SettingsStore::ValueType::Int);
+    }
+}
+
+TEST_F(SettingsStoreFile, ABatchIsCommittedWhenItEnds) {
+    auto s = SettingsStore::Open(path);
+    int changes = 0;
+    s->SetChangeListener([&] { ++changes; });
+    {
+        SettingsStore::Batch batch(*s);
+        s->SetInt("a", 1);
+        s->AddInt("appStartedNumber", 1);
+        EXPECT_EQ(s->GetInt("a"), 1);  // seen inside the batch
+        std::string problem;
+        EXPECT_FALSE(SettingsStore::OpenReadOnly(path, problem)->HasKey("a")) << "not committed yet";
+        EXPECT_EQ(changes, 0);
+    }
+    EXPECT_EQ(changes, 1);
+    std::string problem;
+    auto reader = SettingsStore::OpenReadOnly(path, problem);
+    EXPECT_EQ(reader->GetInt("a"), 1);
+    EXPECT_EQ(reader->GetInt("appStartedNumber"), 1);
+}
