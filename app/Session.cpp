@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,7 @@
 #include "engine/platform/WindowSettings.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreLock.h"
 
 namespace app {
 
@@ -44,11 +46,35 @@ constexpr bool kBrowser = true;
 constexpr bool kBrowser = false;
 #endif
 
-std::string DefaultStorePath() {
-    char* base = SDL_GetPrefPath("PawPatchStudio", "vetclinic");
+constexpr const char* kOrganisation = "PawPatchStudio";
+constexpr const char* kApplication = "vetclinic";
+
+// The store in the user's data folder. SDL makes the folder as it names it; a run that only
+// reads (`create` false) names the same folder without making it.
+std::string DefaultStorePath(bool create) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && !defined(__ANDROID__)
+    if (!create) {
+        // As SDL names it on Linux: $XDG_DATA_HOME, else ~/.local/share, then org/app.
+        const char* data = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        std::string dir = data && *data ? std::string(data) : std::string(home ? home : ".") + "/.local/share";
+        if (dir.back() != '/') dir += '/';
+        return dir + kOrganisation + "/" + kApplication + "/settings.db";
+    }
+#endif
+    (void)create;
+    char* base = SDL_GetPrefPath(kOrganisation, kApplication);
     std::string dir = base ? base : "./";
     SDL_free(base);
     return dir + "settings.db";
+}
+
+// Takes the store's lock for this run, or says on one line why not. Null when refused.
+std::unique_ptr<engine::StoreLock> LockStore(const std::string& storePath) {
+    std::string error;
+    auto lock = engine::StoreLock::Take(storePath, error);
+    if (!lock) std::fprintf(stderr, "vetclinic: %s\n", error.c_str());
+    return lock;
 }
 
 // The window's title in the language the game has saved.
@@ -92,10 +118,13 @@ int DumpStore(const Options& opt, const std::string& storePath) {
     engine::Log::SetPrefix(nullptr);
     if (!opt.settings.empty()) {
         // Preparing a save and showing it: the one dump that writes, as asked.
+        auto lock = LockStore(storePath);
+        if (!lock) return 1;
         auto store = engine::SettingsStore::Open(storePath);
         for (const auto& s : opt.settings) game::WriteSavedSetting(*store, s);
+        store->Save();
         for (const auto& e : store->All()) std::cout << e.DumpLine() << '\n';
-        return 0;
+        return store->SavingHeld() ? 1 : 0;
     }
     if (!std::filesystem::exists(storePath)) return 0;  // nothing saved yet
     // Only reads: a damaged file is reported and left exactly as it is.
@@ -107,7 +136,11 @@ int DumpStore(const Options& opt, const std::string& storePath) {
         return 1;
     }
     for (const auto& e : store->All()) std::cout << e.DumpLine() << '\n';
-    return 0;
+    // Rows that cannot be shown are named, one line each, and make the dump fail.
+    const std::vector<std::string> unreadable = store->UnreadableRows();
+    for (const std::string& row : unreadable)
+        std::fprintf(stderr, "vetclinic: %s: cannot read the row of %s\n", storePath.c_str(), row.c_str());
+    return unreadable.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -116,6 +149,10 @@ int DumpStore(const Options& opt, const std::string& storePath) {
 // goes before its runtime and the runtime before its window.
 struct Session::Parts {
     Options opt;
+    std::unique_ptr<engine::StoreLock> storeLock;  // held for the whole run
+    // The writes of the start, up to the end of the first frame (the scenes' starts run in
+    // it), are one transaction: one wait for the disk in place of one for each.
+    std::unique_ptr<engine::SettingsStore::Batch> startWrites;
     std::unique_ptr<engine::Platform> platform;
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<ScriptRunner> runner;
@@ -186,7 +223,8 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, in
     engine::Log::SetLevel(opt.logLevel);
     engine::Log::SetPrefix(TimePrefix);
 
-    const std::string storePath = opt.storePath.empty() ? DefaultStorePath() : opt.storePath;
+    const bool onlyReads = opt.dumpStore && opt.settings.empty();
+    const std::string storePath = opt.storePath.empty() ? DefaultStorePath(!onlyReads) : opt.storePath;
     if (opt.dumpStore) {
         exitCode = DumpStore(opt, storePath);
         return nullptr;
@@ -197,7 +235,15 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, in
         exitCode = 1;
         return nullptr;
     }
+    if (!kBrowser) {
+        parts->storeLock = LockStore(storePath);
+        if (!parts->storeLock) {
+            exitCode = 1;
+            return nullptr;
+        }
+    }
     engine::Services::SetStore(engine::SettingsStore::Open(storePath));
+    parts->startWrites = std::make_unique<engine::SettingsStore::Batch>(engine::Services::Store());
     for (const auto& s : opt.settings) game::WriteSavedSetting(engine::Services::Store(), s);
 
     if (!opt.recordPath.empty()) {
@@ -273,7 +319,11 @@ bool Session::Step() {
     Parts& p = *parts_;
     const unsigned long long started = SDL_GetPerformanceCounter();
     const float dt = p.fixedFrames ? 1.f / 60.f : p.platform->RealFrameSeconds();
-    if (!p.loop->Run(dt)) return false;
+    const bool running = p.loop->Run(dt);
+    p.startWrites.reset();
+    if (!running) return false;
+    // Writes the store could not save are tried again every few seconds.
+    engine::Services::Store().Tick(engine::Time::unscaledTime);
     if (!p.firstFrameShown) {
         // The start-up benchmark times the game to this line, not to its exit.
         p.firstFrameShown = true;

@@ -103,7 +103,12 @@ void GlobalVariables::DisableLog(const std::string& /*msg*/) { engine::Log::Disa
 
 void GlobalVariables::AddStars(int stars) {
     numberOfStars = engine::SaturatingAdd(numberOfStars, stars);
-    engine::PlayerPrefs::SetInt("StarsNumber", numberOfStars);
+    // The saved count grows in the store itself, so no write from an older reading can take
+    // stars away. A saved count below 0 (an edited file) is counted as 0, as loadStarts does.
+    if (engine::PlayerPrefs::GetInt("StarsNumber") < 0)
+        engine::PlayerPrefs::SetInt("StarsNumber", numberOfStars);
+    else
+        engine::PlayerPrefs::AddInt("StarsNumber", stars);
 }
 
 void GlobalVariables::UnlockCheck() {
