@@ -178,7 +178,7 @@ GameObject* RatePopUp(GameObject* popUps) {
 
     GameObject* content = GameObject::CreateUI("ContentHolder", p.body, {640, 320});
     content->SetAnchoredPosition({0, 0});
-    Label("Question", content, "Do you like the game?", 40, {600, 60}, {0, 110});
+    LocalizedLabel("Question", content, game::TextId::RateQuestion, 40, {600, 60}, {0, 110});
     GameObject* stars = GameObject::CreateUI("StarsHolder", content, {620, 130});
     stars->SetAnchoredPosition({0, -10});
     for (int n = 1; n <= 5; ++n) {

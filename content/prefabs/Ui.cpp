@@ -9,6 +9,7 @@
 #include "game/audio/ButtonEvents.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
+#include "game/text/LocalizedText.h"
 
 namespace content {
 
@@ -84,6 +85,13 @@ GameObject* Label(const std::string& name, GameObject* parent, const std::string
     label->text = text;
     label->fontSize = fontSize;
     label->color = color;
+    return obj;
+}
+
+GameObject* LocalizedLabel(const std::string& name, GameObject* parent, game::TextId id, float fontSize, Vec2 size,
+                           Vec2 position, engine::Color color) {
+    GameObject* obj = Label(name, parent, game::Tr(id), fontSize, size, position, color);
+    obj->AddComponent<game::LocalizedText>()->id = id;
     return obj;
 }
 

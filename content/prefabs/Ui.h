@@ -8,6 +8,7 @@
 
 #include "content/prefabs/Palette.h"
 #include "engine/core/Math.h"
+#include "game/text/Texts.h"
 
 namespace engine {
 class GameObject;
@@ -33,6 +34,11 @@ engine::GameObject* Shade(const std::string& name, engine::GameObject* parent, e
 // A text in the game's dark ink unless told otherwise.
 engine::GameObject* Label(const std::string& name, engine::GameObject* parent, const std::string& text, float fontSize,
                           engine::Vec2 size, engine::Vec2 position = {}, engine::Color color = palette::kOutline);
+// A label that says an entry of the string table in the language shown now, and follows
+// the language when it changes (game::LocalizedText).
+engine::GameObject* LocalizedLabel(const std::string& name, engine::GameObject* parent, game::TextId id,
+                                   float fontSize, engine::Vec2 size, engine::Vec2 position = {},
+                                   engine::Color color = palette::kOutline);
 
 // The three faces of the round buttons (button_round_coral, _mint, _sky).
 enum class ButtonFace { Coral, Mint, Sky };

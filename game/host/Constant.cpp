@@ -100,6 +100,11 @@ int Constant::getPlan() {
     return nPlan;
 }
 
+std::string Constant::getLanguage() {
+    if (!OnHost()) return {};
+    return Host()->getLanguage();
+}
+
 void Constant::exit() {
     engine::Log::Write("exit");
     if (isTest) {

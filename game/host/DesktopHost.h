@@ -21,6 +21,9 @@ struct DesktopHostConfig {
     int plan = 0;
     int status = 0;
     bool adProj = true;
+    // The device's language when the host answers as the desktop or browser itself; empty
+    // when it answers as a phone store's host.
+    std::string language;
 };
 
 // Reads the host options among the app's arguments and fills both the host's answers
@@ -46,6 +49,7 @@ public:
     std::string getChannel() override { return config_.channel; }
     int getAge() override { return config_.age; }
     int getPlan() override { return config_.plan; }
+    std::string getLanguage() override { return config_.language; }
 
     // Closes the game; the app saves the store on its way out.
     void exit() override;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/host/Constant.h"
 #include "game/host/RewardController.h"
+#include "game/text/Texts.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ void LevelSelectBtn::LoadSelectScene() {
     if (!constant) return;
     const bool videos = RewardController::Instance && RewardController::Instance->isReward;
     if (!videos) {
-        constant->showTip("关卡还未解锁");
+        constant->showTip(Tr(TextId::LevelLocked));
     } else if (levelName == unlocked + 1) {
         const int level = levelName;
         constant->openVideo([level] {
@@ -60,7 +61,7 @@ void LevelSelectBtn::LoadSelectScene() {
             if (UnlockedLevel() < level) engine::PlayerPrefs::SetInt(kUnlockKey, level);
         });
     } else {
-        constant->showTip("请先解锁之前的关卡");
+        constant->showTip(Tr(TextId::UnlockEarlier));
     }
 }
 

@@ -16,6 +16,8 @@ const std::vector<SavedKey>& AllSavedKeys() {
             {"music", T::Int},          {"alreadyRated", T::Int},     {"LevelReward", T::Int}, {"VremeQuit", T::String},
             {"VremeBrojaca", T::Float}, {"ProveriVreme", T::Int},     {"lang", T::String},     {"UnlockLevel", T::Int},
             {"Current_Level", T::Int},  {"ParentGate", T::Int},
+            // The device's language as last taken (game/text/Language.h).
+            {"langSystem", T::String},
         };
         // The best score of each arcade game (game/arcade).
         for (const char* best : {"ArcadeBestMemory", "ArcadeBestWhackAMole", "ArcadeBestMatchIt", "ArcadeBestSplitIt"})
