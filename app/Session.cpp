@@ -36,6 +36,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreLock.h"
+#include "game/state/SavingNotice.h"
 #include "game/text/Texts.h"
 
 namespace app {
@@ -325,8 +326,10 @@ bool Session::Step() {
     const bool running = p.loop->Run(dt);
     p.startWrites.reset();
     if (!running) return false;
-    // Writes the store could not save are tried again every few seconds.
+    // Writes the store could not save are tried again every few seconds; the grown-up is
+    // told once that they wait.
     engine::Services::Store().Tick(engine::Time::unscaledTime);
+    game::SavingNotice::Check();
     if (!p.firstFrameShown) {
         // The start-up benchmark times the game to this line, not to its exit.
         p.firstFrameShown = true;
@@ -351,6 +354,9 @@ bool Session::Step() {
 int Session::Finish() {
     Parts& p = *parts_;
     engine::Services::Store().Save();
+    if (engine::Services::Store().SavingHeld())
+        engine::Log::Error("settings: " + std::to_string(engine::Services::Store().HeldWrites()) +
+                           " change(s) could not be saved to " + engine::Services::Store().Path());
     if (!p.opt.frameTimesPath.empty()) {
         std::ofstream out(p.opt.frameTimesPath, std::ios::trunc);
         for (double ms : p.frameMs) out << ms << '\n';

@@ -1020,21 +1020,25 @@ SettingsStore::Batch::Batch(SettingsStore& s) : store(s) {
 
 SettingsStore::Batch::~Batch() {
     --store.batchDepth;
-    if (!open) {
-        if (store.batchDepth == 0) store.TrySaveHeld();
-        return;
+    if (open && !store.inMemoryImage) {  // (after a failed write inside, the changes are held already)
+        std::vector<Change> changes = std::move(store.batchChanges);
+        store.batchChanges.clear();
+        if (sqlite3_exec(store.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            if (!changes.empty() && store.onChange) store.onChange();
+        } else {
+            store.ReportError("could not save " + std::to_string(changes.size()) + " change(s)");
+            ++store.batchDepth;  // HoldInMemory rolls the open transaction back
+            store.HoldInMemory(std::move(changes), sqlite3_errmsg(store.db));
+            --store.batchDepth;
+        }
     }
-    if (store.inMemoryImage) return;  // a write failed inside: the changes are held already
-    std::vector<Change> changes = std::move(store.batchChanges);
-    store.batchChanges.clear();
-    if (sqlite3_exec(store.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        if (!changes.empty() && store.onChange) store.onChange();
-        return;
+    if (store.batchDepth > 0) return;
+    if (store.saveAfterBatch) {
+        store.saveAfterBatch = false;
+        store.Save();
+    } else {
+        store.TrySaveHeld();
     }
-    store.ReportError("could not save " + std::to_string(changes.size()) + " change(s)");
-    ++store.batchDepth;  // HoldInMemory rolls the open transaction back
-    store.HoldInMemory(std::move(changes), sqlite3_errmsg(store.db));
-    --store.batchDepth;
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) {
@@ -1077,13 +1081,13 @@ void SettingsStore::DeleteAll() { Apply({Change::Kind::DeleteAll, {}, ValueType:
 
 void SettingsStore::Save() {
     if (!db) return;
-    TrySaveHeld();
-    if (inMemoryImage) {
-        if (!held.empty())
-            Log::Error("settings: " + std::to_string(held.size()) + " change(s) could not be saved to " + path);
+    if (batchDepth > 0) {
+        // A checkpoint cannot run inside the batch's transaction: it runs when the batch ends.
+        saveAfterBatch = true;
         return;
     }
-    if (path.empty()) return;
+    TrySaveHeld();
+    if (inMemoryImage || path.empty()) return;
     const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     // Busy means another connection is reading: the values are committed anyway, the log is
     // folded in at a later checkpoint.

@@ -205,6 +205,7 @@ private:
     double nextRetry = 0;                // Tick's time for the next try
     double lastTick = 0;
     int batchDepth = 0;
+    bool saveAfterBatch = false;         // Save was asked for inside a batch
     bool heldReported = false;
     int busyTimeoutMs = BusyTimeoutMs;
     std::string unwritableReason;        // why the file could not be opened for writing
