@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Cuts the power under the settings store N times (default 10000) in the release build's
+# engine tests: a file layer drops or tears every write not yet synced at a random write or
+# sync, the store is opened again, and every saved value is checked against its last write
+# that returned saved. Prints runs, writes, cuts, writes dropped or torn and values gone back.
+#
+# Usage: scripts/power-loss.sh [N]
+set -uo pipefail
+n=${1:-10000}
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top" || exit 1
+if [ ! -x build/release/tests/engine_tests ]; then
+  (cmake --preset release >/dev/null && cmake --build --preset release -j3 --target engine_tests >/dev/null) ||
+    { echo "power-loss: cannot build the engine tests"; exit 1; }
+fi
+start=$(date +%s.%N)
+VET_POWER_CUTS=$n build/release/tests/engine_tests --gtest_filter='SettingsStorePowerLoss.*' >build/power-loss.log 2>&1
+status=$?
+grep -E '^power loss:|Failure|after cut' build/power-loss.log | head -20
+awk -v a="$(date +%s.%N)" -v b="$start" 'BEGIN { printf "power-loss: %.1f s\n", a - b }'
+exit $status
