@@ -22,6 +22,7 @@
 #include "content/assets/Sounds.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -76,7 +77,7 @@ std::string DefaultStorePath(bool create) {
 std::unique_ptr<engine::StoreLock> LockStore(const std::string& storePath) {
     std::string error;
     auto lock = engine::StoreLock::Take(storePath, error);
-    if (!lock) std::fprintf(stderr, "vetclinic: %s\n", error.c_str());
+    if (!lock) std::fprintf(stderr, "vetclinic: %s\n", engine::PrintableText(error, 300).c_str());
     return lock;
 }
 
@@ -134,15 +135,16 @@ int DumpStore(const Options& opt, const std::string& storePath) {
     std::string problem;
     auto store = engine::SettingsStore::OpenReadOnly(storePath, problem);
     if (!store) {
-        std::fprintf(stderr, "vetclinic: %s is not a readable settings store (%s)\n", storePath.c_str(),
-                     problem.c_str());
+        std::fprintf(stderr, "vetclinic: %s is not a readable settings store (%s)\n",
+                     engine::PrintableText(storePath, 200).c_str(), engine::PrintableText(problem, 200).c_str());
         return 1;
     }
     for (const auto& e : store->All()) std::cout << e.DumpLine() << '\n';
     // Rows that cannot be shown are named, one line each, and make the dump fail.
     const std::vector<std::string> unreadable = store->UnreadableRows();
     for (const std::string& row : unreadable)
-        std::fprintf(stderr, "vetclinic: %s: cannot read the row of %s\n", storePath.c_str(), row.c_str());
+        std::fprintf(stderr, "vetclinic: %s: cannot read the row of %s\n", engine::PrintableText(storePath, 200).c_str(),
+                     engine::PrintableText(row, 300).c_str());
     return unreadable.empty() ? 0 : 1;
 }
 
@@ -220,6 +222,17 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, in
             return nullptr;
         }
         script = std::move(*actions);
+    }
+
+    if (!opt.frameTimesPath.empty()) {
+        // Found out now, not after the whole run: the frame times have somewhere to go.
+        std::ofstream probe(opt.frameTimesPath, std::ios::app);
+        if (!probe) {
+            std::fprintf(stderr, "vetclinic: cannot write the frame times to %s\n",
+                         engine::PrintableText(opt.frameTimesPath, 200).c_str());
+            exitCode = 2;
+            return nullptr;
+        }
     }
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -353,6 +366,7 @@ bool Session::Step() {
 
 int Session::Finish() {
     Parts& p = *parts_;
+    int status = 0;
     engine::Services::Store().Save();
     if (engine::Services::Store().SavingHeld())
         engine::Log::Error("settings: " + std::to_string(engine::Services::Store().HeldWrites()) +
@@ -360,7 +374,10 @@ int Session::Finish() {
     if (!p.opt.frameTimesPath.empty()) {
         std::ofstream out(p.opt.frameTimesPath, std::ios::trunc);
         for (double ms : p.frameMs) out << ms << '\n';
-        if (!out.flush()) std::fprintf(stderr, "vetclinic: cannot write %s\n", p.opt.frameTimesPath.c_str());
+        if (!out.flush()) {
+            std::fprintf(stderr, "vetclinic: cannot write %s\n", engine::PrintableText(p.opt.frameTimesPath, 200).c_str());
+            status = 1;
+        }
     }
     // Outside the game's log, which a replay of the session must match line for line.
     if (p.monkey) std::fprintf(stderr, "monkey: %lld events played\n", p.monkey->eventsDone());
@@ -374,7 +391,7 @@ int Session::Finish() {
         for (const auto& e : engine::Services::Store().All()) engine::Log::Write("store: " + e.DumpLine());
         web::RunFinished();
     }
-    return 0;
+    return status;
 }
 
 }  // namespace app
