@@ -37,7 +37,7 @@ value() { awk -F'\t' -v k="$1" '$1 == k { print $3; exit }' "$2"; }
 # check_rules BEFORE AFTER: one line for each saved key that broke its rule across a kill.
 check_rules() {
   awk -F'\t' '
-    FNR == NR { was[$1] = $3; next }
+    FILENAME == ARGV[1] { was[$1] = $3; next }
     { now[$1] = $3 }
     END {
       for (k in was) {
