@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -143,8 +143,8 @@ int DumpStore(const Options& opt, const std::string& storePath) {
     // Rows that cannot be shown are named, one line each, and make the dump fail.
     const std::vector<std::string> unreadable = store->UnreadableRows();
     for (const std::string& row : unreadable)
-        std::fprintf(stderr, "vetclinic: %s: cannot read the row of %s\n", engine::PrintableText(storePath, 200).c_str(),
-                     engine::PrintableText(row, 300).c_str());
+        std::fprintf(stderr, "vetclinic: %s: cannot read the row of %s\n",
+                     engine::PrintableText(storePath, 200).c_str(), engine::PrintableText(row, 300).c_str());
     return unreadable.empty() ? 0 : 1;
 }
 
@@ -375,7 +375,8 @@ int Session::Finish() {
         std::ofstream out(p.opt.frameTimesPath, std::ios::trunc);
         for (double ms : p.frameMs) out << ms << '\n';
         if (!out.flush()) {
-            std::fprintf(stderr, "vetclinic: cannot write %s\n", engine::PrintableText(p.opt.frameTimesPath, 200).c_str());
+            std::fprintf(stderr, "vetclinic: cannot write %s\n",
+                         engine::PrintableText(p.opt.frameTimesPath, 200).c_str());
             status = 1;
         }
     }

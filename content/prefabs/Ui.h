@@ -36,8 +36,8 @@ engine::GameObject* Label(const std::string& name, engine::GameObject* parent, c
                           engine::Vec2 size, engine::Vec2 position = {}, engine::Color color = palette::kOutline);
 // A label that says an entry of the string table in the language shown now, and follows
 // the language when it changes (game::LocalizedText).
-engine::GameObject* LocalizedLabel(const std::string& name, engine::GameObject* parent, game::TextId id,
-                                   float fontSize, engine::Vec2 size, engine::Vec2 position = {},
+engine::GameObject* LocalizedLabel(const std::string& name, engine::GameObject* parent, game::TextId id, float fontSize,
+                                   engine::Vec2 size, engine::Vec2 position = {},
                                    engine::Color color = palette::kOutline);
 
 // The three faces of the round buttons (button_round_coral, _mint, _sky).

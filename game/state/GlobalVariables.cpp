@@ -104,11 +104,9 @@ void GlobalVariables::DisableLog(const std::string& /*msg*/) { engine::Log::Disa
 void GlobalVariables::AddStars(int stars) {
     numberOfStars = engine::SaturatingAdd(numberOfStars, stars);
     // The saved count grows in the store itself, so no write from an older reading can take
-    // stars away. A saved count below 0 (an edited file) is counted as 0, as loadStarts does.
-    if (engine::PlayerPrefs::GetInt("StarsNumber") < 0)
-        engine::PlayerPrefs::SetInt("StarsNumber", numberOfStars);
-    else
-        engine::PlayerPrefs::AddInt("StarsNumber", stars);
+    // stars away, and it is never left below the count the child sees (a saved count below 0,
+    // from an edited file, is counted as 0 by loadStarts).
+    engine::PlayerPrefs::AddInt("StarsNumber", stars, numberOfStars);
 }
 
 void GlobalVariables::UnlockCheck() {

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-
 #include <limits>
 
 #include "engine/core/Decimal.h"
@@ -16,10 +15,20 @@ const std::vector<SavedKey>& AllSavedKeys() {
     static const std::vector<SavedKey> keys = [] {
         using T = SavedKeyType;
         std::vector<SavedKey> k = {
-            {"StarsNumber", T::Int},    {"appStartedNumber", T::Int}, {"SoundOn", T::Int},     {"MusicOn", T::Int},
-            {"music", T::Int},          {"alreadyRated", T::Int},     {"LevelReward", T::Int}, {"VremeQuit", T::String},
-            {"VremeBrojaca", T::Float}, {"ProveriVreme", T::Int},     {"lang", T::String},     {"UnlockLevel", T::Int},
-            {"Current_Level", T::Int},  {"ParentGate", T::Int},
+            {"StarsNumber", T::Int},
+            {"appStartedNumber", T::Int},
+            {"SoundOn", T::Int},
+            {"MusicOn", T::Int},
+            {"music", T::Int},
+            {"alreadyRated", T::Int},
+            {"LevelReward", T::Int},
+            {"VremeQuit", T::String},
+            {"VremeBrojaca", T::Float},
+            {"ProveriVreme", T::Int},
+            {"lang", T::String},
+            {"UnlockLevel", T::Int},
+            {"Current_Level", T::Int},
+            {"ParentGate", T::Int},
             // The device's language as last taken (game/text/Language.h).
             {"langSystem", T::String},
         };
@@ -100,8 +109,8 @@ std::optional<SavedSetting> ParseSavedSetting(std::string_view text, std::string
             for (int n = kFirstLockedHospital; n <= kHospitalCount; ++n) {
                 if (s.key != GlobalVariables::UnlockKey(n)) continue;
                 if (value != "0" && value != "1" && value != GlobalVariables::MarkerWord(n)) {
-                    error = "bad value for saved key " + s.key + ": '" + engine::PrintableText(value) + "' (expected 0, 1 or " +
-                            std::string(GlobalVariables::MarkerWord(n)) + ")";
+                    error = "bad value for saved key " + s.key + ": '" + engine::PrintableText(value) +
+                            "' (expected 0, 1 or " + std::string(GlobalVariables::MarkerWord(n)) + ")";
                     return std::nullopt;
                 }
             }

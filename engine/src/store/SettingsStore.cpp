@@ -170,8 +170,8 @@ constexpr const char* kBadRowCondition = "key IS NULL OR type IS NULL OR type NO
 std::string DescribeRawRow(sqlite3_stmt* stmt) {
     std::string key = sqlite3_column_type(stmt, 0) == SQLITE_NULL ? std::string("a row with no key")
                                                                   : "key " + KeyForLog(ColumnText(stmt, 0));
-    std::string type = sqlite3_column_type(stmt, 1) == SQLITE_NULL ? "no type code"
-                                                                    : "type code " + ColumnText(stmt, 1);
+    std::string type =
+        sqlite3_column_type(stmt, 1) == SQLITE_NULL ? "no type code" : "type code " + ColumnText(stmt, 1);
     std::string value;
     for (int column = 2; column <= 4; ++column) {
         if (sqlite3_column_type(stmt, column) == SQLITE_NULL) continue;
@@ -219,10 +219,11 @@ std::optional<Problem> RebuildTable(sqlite3* db, const std::string& file) {
 // writes. Nothing when it does, or when the database is empty.
 std::optional<Problem> CheckSchemaIsOurs(sqlite3* db) {
     sqlite3_stmt* others = nullptr;
-    int rc = sqlite3_prepare_v2(db,
-                                "SELECT type, name FROM sqlite_master WHERE NOT ((type = 'table' AND name = 'prefs') OR "
-                                "(type = 'index' AND tbl_name = 'prefs' AND sql IS NULL)) LIMIT 1",
-                                -1, &others, nullptr);
+    int rc =
+        sqlite3_prepare_v2(db,
+                           "SELECT type, name FROM sqlite_master WHERE NOT ((type = 'table' AND name = 'prefs') OR "
+                           "(type = 'index' AND tbl_name = 'prefs' AND sql IS NULL)) LIMIT 1",
+                           -1, &others, nullptr);
     if (rc != SQLITE_OK) return FailureOf(db, rc, "reading the schema");
     rc = sqlite3_step(others);
     std::optional<Problem> problem;
@@ -381,7 +382,6 @@ bool MoveAside(const std::string& path, const std::string& replacement, std::str
 
 }  // namespace
 
-
 // One row as SQLite holds it: the declared type, and the value column of that type with the
 // storage class it actually has (a hand-edited file can put text where a number belongs).
 struct SettingsStore::Row {
@@ -488,14 +488,16 @@ namespace {
 bool CopyRows(sqlite3* from, sqlite3* to) {
     sqlite3_stmt* read = nullptr;
     sqlite3_stmt* insert = nullptr;
-    bool ok = sqlite3_prepare_v2(from, "SELECT key, type, ivalue, fvalue, svalue FROM prefs", -1, &read, nullptr) ==
-                  SQLITE_OK &&
-              sqlite3_prepare_v2(to, "INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES(?, ?, ?, ?, ?)",
-                                 -1, &insert, nullptr) == SQLITE_OK;
+    bool ok =
+        sqlite3_prepare_v2(from, "SELECT key, type, ivalue, fvalue, svalue FROM prefs", -1, &read, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(to, "INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES(?, ?, ?, ?, ?)",
+                           -1, &insert, nullptr) == SQLITE_OK;
     int rc = SQLITE_DONE;
     if (ok) sqlite3_exec(to, "BEGIN", nullptr, nullptr, nullptr);
     while (ok && (rc = sqlite3_step(read)) == SQLITE_ROW) {
-        for (int column = 0; column < 5; ++column) sqlite3_bind_value(insert, column + 1, sqlite3_column_value(read, column));
+        for (int column = 0; column < 5; ++column)
+            sqlite3_bind_value(insert, column + 1, sqlite3_column_value(read, column));
         sqlite3_step(insert);  // a row the table's rules refuse stays out of the copy
         sqlite3_reset(insert);
     }
@@ -575,9 +577,10 @@ void SettingsStore::ReadIntoMemory(const std::string& reason) {
     inMemoryImage = true;
     unwritableReason = reason;
     if (!db || !PrepareStatements()) Log::Error("settings: could not prepare the in-memory store");
-    Log::Error("settings: cannot write " + path + " (" + reason + "); " +
-               (read ? "its saved values are read, and " : "its saved values cannot be read (" + readProblem + "), and ") +
-               "changes are kept in memory and saved when it can be written");
+    Log::Error(
+        "settings: cannot write " + path + " (" + reason + "); " +
+        (read ? "its saved values are read, and " : "its saved values cannot be read (" + readProblem + "), and ") +
+        "changes are kept in memory and saved when it can be written");
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenReadOnly(const std::string& path, std::string& problem) {
@@ -669,8 +672,9 @@ SettingsStore::ConnectResult SettingsStore::Connect(const std::string& file, Mod
         problem = RebuildTable(db, file);
         if (!problem) problem = CheckIntegrity(db, lines);
         if (!problem)
-            Log::Write("settings: the " + std::string(RowDamageOnly(std::vector<std::string>{found}) ? "table" : "key index") +
-                       " of " + file + " was damaged (" + found + "); rebuilt it from the saved values");
+            Log::Write("settings: the " +
+                       std::string(RowDamageOnly(std::vector<std::string>{found}) ? "table" : "key index") + " of " +
+                       file + " was damaged (" + found + "); rebuilt it from the saved values");
     }
     if (!problem && !readOnly && sqlite3_db_readonly(db, "main") == 1)
         problem = Problem{false, "SQLite will not write to it", SQLITE_READONLY};
@@ -704,8 +708,8 @@ void SettingsStore::WriteLastGoodCopy() {
     std::error_code ec;
     std::filesystem::remove(temporary, ec);
     sqlite3* target = nullptr;
-    bool ok = sqlite3_open_v2(temporary.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-              SQLITE_OK;
+    bool ok =
+        sqlite3_open_v2(temporary.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     // One sync of the finished file below stands for SQLite's own.
     ok = ok && sqlite3_exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) ==
                    SQLITE_OK;
@@ -738,7 +742,7 @@ bool SettingsStore::PrepareStatements() {
            Prepare(addStmt,
                    "INSERT INTO prefs(key, type, ivalue) VALUES(?1, 0, ?3) ON CONFLICT(key) DO UPDATE SET "
                    "ivalue = CASE WHEN type = 0 AND typeof(ivalue) = 'integer' "
-                   "THEN max(-2147483648, min(2147483647, ivalue + ?2)) ELSE ?3 END, "
+                   "THEN max(?4, -2147483648, min(2147483647, ivalue + ?2)) ELSE ?3 END, "
                    "type = 0, fvalue = NULL, svalue = NULL") &&
            Prepare(raiseStmt,
                    "INSERT INTO prefs(key, type, ivalue) VALUES(?1, 0, ?3) ON CONFLICT(key) DO UPDATE SET "
@@ -862,11 +866,21 @@ bool SettingsStore::Run(const Change& change) {
     if (!db) return false;
     sqlite3_stmt* stmt = nullptr;
     switch (change.kind) {
-        case Kind::Set: stmt = setStmt; break;
-        case Kind::Add: stmt = addStmt; break;
-        case Kind::Raise: stmt = raiseStmt; break;
-        case Kind::Delete: stmt = deleteStmt; break;
-        case Kind::DeleteAll: stmt = deleteAllStmt; break;
+        case Kind::Set:
+            stmt = setStmt;
+            break;
+        case Kind::Add:
+            stmt = addStmt;
+            break;
+        case Kind::Raise:
+            stmt = raiseStmt;
+            break;
+        case Kind::Delete:
+            stmt = deleteStmt;
+            break;
+        case Kind::DeleteAll:
+            stmt = deleteAllStmt;
+            break;
     }
     if (!stmt) return false;
     // The value an add or a raise writes over an old value that is not a native int (text, a
@@ -875,16 +889,20 @@ bool SettingsStore::Run(const Change& change) {
     if (change.kind == Kind::Add || change.kind == Kind::Raise) {
         Row old;
         const std::optional<int> base = Find(change.key, old) ? IntOf(old).value : std::nullopt;
-        fallback = change.kind == Kind::Add ? std::clamp(base.value_or(0) + change.intValue,
-                                                         static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX))
-                                            : std::max<long long>(base.value_or(INT_MIN), change.intValue);
+        fallback =
+            change.kind == Kind::Add
+                ? std::max(change.atLeast, std::clamp(base.value_or(0) + change.intValue,
+                                                      static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)))
+                : std::max<long long>(base.value_or(INT_MIN), change.intValue);
     }
     StatementUse use{stmt};
     bool bound = true;
     switch (change.kind) {
         case Kind::Set:
-            bound = BindText(stmt, 1, change.key) && sqlite3_bind_int(stmt, 2, static_cast<int>(change.type)) == SQLITE_OK;
-            if (change.type == ValueType::Int) bound = bound && sqlite3_bind_int64(stmt, 3, change.intValue) == SQLITE_OK;
+            bound =
+                BindText(stmt, 1, change.key) && sqlite3_bind_int(stmt, 2, static_cast<int>(change.type)) == SQLITE_OK;
+            if (change.type == ValueType::Int)
+                bound = bound && sqlite3_bind_int64(stmt, 3, change.intValue) == SQLITE_OK;
             if (change.type == ValueType::Float)
                 bound = bound && sqlite3_bind_double(stmt, 4, change.floatValue) == SQLITE_OK;
             if (change.type == ValueType::String) bound = bound && BindText(stmt, 5, change.stringValue);
@@ -893,6 +911,7 @@ bool SettingsStore::Run(const Change& change) {
         case Kind::Raise:
             bound = BindText(stmt, 1, change.key) && sqlite3_bind_int64(stmt, 2, change.intValue) == SQLITE_OK &&
                     sqlite3_bind_int64(stmt, 3, fallback) == SQLITE_OK;
+            if (change.kind == Kind::Add) bound = bound && sqlite3_bind_int64(stmt, 4, change.atLeast) == SQLITE_OK;
             break;
         case Kind::Delete:
             bound = BindText(stmt, 1, change.key);
@@ -908,9 +927,12 @@ namespace {
 std::string WhatFailed(const SettingsStore::Change& change) {
     using Kind = SettingsStore::Change::Kind;
     switch (change.kind) {
-        case Kind::Delete: return "could not delete key " + KeyForLog(change.key);
-        case Kind::DeleteAll: return "could not delete all keys";
-        default: return "could not write key " + KeyForLog(change.key);
+        case Kind::Delete:
+            return "could not delete key " + KeyForLog(change.key);
+        case Kind::DeleteAll:
+            return "could not delete all keys";
+        default:
+            return "could not write key " + KeyForLog(change.key);
     }
 }
 
@@ -1050,8 +1072,8 @@ void SettingsStore::SetFloat(const std::string& key, float value) {
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
     Apply({Change::Kind::Set, key, ValueType::String, 0, 0, value});
 }
-void SettingsStore::AddInt(const std::string& key, int delta) {
-    Apply({Change::Kind::Add, key, ValueType::Int, delta, 0, {}});
+void SettingsStore::AddInt(const std::string& key, int delta, int atLeast) {
+    Apply({Change::Kind::Add, key, ValueType::Int, delta, 0, {}, atLeast});
 }
 void SettingsStore::RaiseInt(const std::string& key, int value) {
     Apply({Change::Kind::Raise, key, ValueType::Int, value, 0, {}});

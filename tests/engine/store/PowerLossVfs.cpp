@@ -100,8 +100,8 @@ int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     if (CountAndCut()) {
         // The write in flight when the power goes may reach the disk in part.
         if (file->path)
-            gShim->files[*file->path].pending.push_back({false, offset, std::string(static_cast<const char*>(data),
-                                                                                   static_cast<std::size_t>(amount))});
+            gShim->files[*file->path].pending.push_back(
+                {false, offset, std::string(static_cast<const char*>(data), static_cast<std::size_t>(amount))});
         return SQLITE_IOERR_WRITE;
     }
     const int rc = Real(f)->pMethods->xWrite(Real(f), data, amount, offset);
@@ -145,7 +145,9 @@ int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** ou
     if (gShim->powerOff) return SQLITE_IOERR_SHMMAP;
     return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
 }
-int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); }
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
 void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
 int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
 int Fetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {

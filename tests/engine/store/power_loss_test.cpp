@@ -73,12 +73,16 @@ TEST(SettingsStorePowerLoss, NoSavedValueGoesBackPastItsLastSyncedWrite) {
         for (int op = 0; op < 40 && !vfs.PowerIsOff(); ++op) {
             ++writes;
             switch (random() % 10) {
-                case 0: case 1: case 2: case 3:
+                case 0:
+                case 1:
+                case 2:
+                case 3:
                     store->AddInt("StarsNumber", 1);
                     ++stars.tried;
                     settle(&stars, nullptr, {});
                     break;
-                case 4: case 5: {
+                case 4:
+                case 5: {
                     const int score = static_cast<int>(random() % 200);
                     store->RaiseInt("BestScoreMemory", score);
                     best.tried = std::max(best.tried, score);
@@ -133,9 +137,10 @@ TEST(SettingsStorePowerLoss, NoSavedValueGoesBackPastItsLastSyncedWrite) {
     }
     fs::remove_all(dir);
     Log::ResetForTests();
-    std::printf("power loss: %ld runs, %ld writes, %ld power cuts, %ld unsynced writes dropped or torn, "
-                "%ld stores set aside, %ld values gone back\n",
-                runs, writes, made, torn, setAside, wentBack);
+    std::printf(
+        "power loss: %ld runs, %ld writes, %ld power cuts, %ld unsynced writes dropped or torn, "
+        "%ld stores set aside, %ld values gone back\n",
+        runs, writes, made, torn, setAside, wentBack);
     EXPECT_EQ(setAside, 0) << "a power cut must never leave a store that cannot be read";
     EXPECT_EQ(wentBack, 0);
     EXPECT_GT(torn, 0) << "the cuts must have dropped or torn some writes, or they tested nothing";

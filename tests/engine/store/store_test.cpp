@@ -538,7 +538,8 @@ TEST_F(SettingsStoreFile, AnUnwritableStoreShowsItsValuesAndSavesHeldWritesLater
         EXPECT_EQ(s->GetInt("StarsNumber"), c.readable ? 6 : 1);
         EXPECT_EQ(s->GetString("VremeQuit"), "2026-12-24 10:00:00");
         int told = 0;
-        for (const auto& line : Log::Captured()) told += line.find("progress cannot be saved right now") != std::string::npos;
+        for (const auto& line : Log::Captured())
+            told += line.find("progress cannot be saved right now") != std::string::npos;
         EXPECT_EQ(told, 1);
         EXPECT_TRUE(FilesNamed("settings.db.broken").empty());
 
@@ -959,7 +960,8 @@ TEST_F(SettingsStoreFile, CountersGrowInTheFileItself) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         a->DeleteKey("k");
-        if (c.row) RawExec(path, (std::string("INSERT INTO prefs(key, type, ivalue, fvalue, svalue) ") + c.row).c_str());
+        if (c.row)
+            RawExec(path, (std::string("INSERT INTO prefs(key, type, ivalue, fvalue, svalue) ") + c.row).c_str());
         if (c.add)
             a->AddInt("k", c.value);
         else

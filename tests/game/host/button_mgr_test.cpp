@@ -147,8 +147,8 @@ TEST(ButtonMgrTest, TheLanguageSwitchTogglesBetweenChineseAndEnglish) {
         const char* afterClick;
     };
     const LangCase cases[] = {
-        {nullptr, "中文", "en"}, {"zh", "中文", "en"}, {"en", "EN", "zh"}, {"fr", "FR", "zh"},
-        {"xx", "中文", "en"},    {"", "中文", "en"},
+        {nullptr, "中文", "en"}, {"zh", "中文", "en"}, {"en", "EN", "zh"},
+        {"fr", "FR", "zh"},      {"xx", "中文", "en"}, {"", "中文", "en"},
     };
     for (const auto& c : cases) {
         gametest::GameHarness h(1, {.test = false, .channel = "hw", .age = 12});

@@ -59,11 +59,20 @@ TEST(LanguageTest, PreferredLocalesMatchTheGamesLanguages) {
         const char* expected;
     };
     const Case cases[] = {
-        {{"fr_FR.UTF-8"}, "fr"},       {{"de-AT"}, "de"},         {{"pt-BR"}, "pt-BR"},
-        {{"pt_PT"}, "pt-BR"},          {{"zh-Hans-CN"}, "zh"},    {{"zh_TW"}, "zh"},
-        {{"JA"}, "ja"},                {{"ko_KR@euro"}, "ko"},    {{"nl", "it"}, "it"},
-        {{"C", "POSIX", "sv"}, "en"},  {{}, "en"},                {{"", "ru"}, "ru"},
-        {{"en_GB", "fr"}, "en"},       {{"es-419"}, "es"},
+        {{"fr_FR.UTF-8"}, "fr"},
+        {{"de-AT"}, "de"},
+        {{"pt-BR"}, "pt-BR"},
+        {{"pt_PT"}, "pt-BR"},
+        {{"zh-Hans-CN"}, "zh"},
+        {{"zh_TW"}, "zh"},
+        {{"JA"}, "ja"},
+        {{"ko_KR@euro"}, "ko"},
+        {{"nl", "it"}, "it"},
+        {{"C", "POSIX", "sv"}, "en"},
+        {{}, "en"},
+        {{"", "ru"}, "ru"},
+        {{"en_GB", "fr"}, "en"},
+        {{"es-419"}, "es"},
     };
     for (const Case& c : cases) {
         std::string shown;

@@ -4,6 +4,7 @@
 // writes in memory until it can; a file that cannot be read is set aside for its last good copy.
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <set>
@@ -101,8 +102,8 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
     // Adds `delta` to the saved int in the file itself (an absent key counts as 0), keeping
-    // within the 32-bit range.
-    void AddInt(const std::string& key, int delta);
+    // within the 32-bit range, and to at least `atLeast` (what the caller already shows).
+    void AddInt(const std::string& key, int delta, int atLeast = INT_MIN);
     // Keeps the larger of the saved int and `value` (an absent key takes `value`).
     void RaiseInt(const std::string& key, int value);
     // Folds the write-ahead log into the file and first tries once more to save any writes
@@ -160,6 +161,7 @@ public:
         long long intValue = 0;
         double floatValue = 0;
         std::string stringValue;
+        long long atLeast = INT_MIN;  // an add's lowest result
     };
 
 private:
@@ -198,14 +200,14 @@ private:
     sqlite3_stmt* addStmt = nullptr;
     sqlite3_stmt* raiseStmt = nullptr;
     sqlite3_stmt* badRowsStmt = nullptr;
-    std::vector<Change> batchChanges;    // the changes of the open batch, kept should its commit fail
+    std::vector<Change> batchChanges;  // the changes of the open batch, kept should its commit fail
     std::string lastError;
-    bool inMemoryImage = false;          // reads an in-memory copy of the file, which cannot be written now
-    std::vector<Change> held;            // writes the file has not taken yet, oldest first
-    double nextRetry = 0;                // Tick's time for the next try
+    bool inMemoryImage = false;  // reads an in-memory copy of the file, which cannot be written now
+    std::vector<Change> held;    // writes the file has not taken yet, oldest first
+    double nextRetry = 0;        // Tick's time for the next try
     double lastTick = 0;
     int batchDepth = 0;
-    bool saveAfterBatch = false;         // Save was asked for inside a batch
+    bool saveAfterBatch = false;  // Save was asked for inside a batch
     bool heldReported = false;
     int busyTimeoutMs = BusyTimeoutMs;
     std::string unwritableReason;        // why the file could not be opened for writing
