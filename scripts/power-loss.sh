@@ -2,7 +2,8 @@
 # Cuts the power under the settings store N times (default 10000) in the release build's
 # engine tests: a file layer drops or tears every write not yet synced at a random write or
 # sync, the store is opened again, and every saved value is checked against its last write
-# that returned saved. Prints runs, writes, cuts, writes dropped or torn and values gone back.
+# that returned saved; then N/2 runs with one I/O error each, after which nothing may be lost.
+# Prints runs, writes, cuts, writes dropped or torn, values gone back, errors and values lost.
 #
 # Usage: scripts/power-loss.sh [N]
 set -uo pipefail
@@ -14,8 +15,8 @@ if [ ! -x build/release/tests/engine_tests ]; then
     { echo "power-loss: cannot build the engine tests"; exit 1; }
 fi
 start=$(date +%s.%N)
-VET_POWER_CUTS=$n build/release/tests/engine_tests --gtest_filter='SettingsStorePowerLoss.*' >build/power-loss.log 2>&1
+VET_POWER_CUTS=$n build/release/tests/engine_tests --gtest_filter='SettingsStorePowerLoss.*:SettingsStoreIoErrors.*' >build/power-loss.log 2>&1
 status=$?
-grep -E '^power loss:|Failure|after cut' build/power-loss.log | head -20
+grep -E '^power loss:|^io errors:|Failure|after cut|^run ' build/power-loss.log | head -20
 awk -v a="$(date +%s.%N)" -v b="$start" 'BEGIN { printf "power-loss: %.1f s\n", a - b }'
 exit $status

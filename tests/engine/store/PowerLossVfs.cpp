@@ -32,7 +32,9 @@ struct Shim {
     sqlite3_io_methods methods{};
     std::map<std::string, FileState> files;
     long operations = 0;
-    long cutAt = 0;  // 0: not armed
+    long cutAt = 0;   // 0: not armed
+    long failAt = 0;  // 0: no single failure armed
+    long errors = 0;
     bool powerOff = false;
     std::mt19937 random{1};
 };
@@ -61,6 +63,11 @@ void WriteWhole(const std::string& path, const std::string& bytes) {
 bool CountAndCut() {
     if (gShim->powerOff) return true;
     ++gShim->operations;
+    if (gShim->failAt > 0 && gShim->operations == gShim->failAt) {
+        gShim->failAt = 0;
+        ++gShim->errors;
+        return true;
+    }
     if (gShim->cutAt > 0 && gShim->operations >= gShim->cutAt) {
         gShim->powerOff = true;
         return true;
@@ -99,7 +106,7 @@ int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     auto* file = reinterpret_cast<ShimFile*>(f);
     if (CountAndCut()) {
         // The write in flight when the power goes may reach the disk in part.
-        if (file->path)
+        if (gShim->powerOff && file->path)
             gShim->files[*file->path].pending.push_back(
                 {false, offset, std::string(static_cast<const char*>(data), static_cast<std::size_t>(amount))});
         return SQLITE_IOERR_WRITE;
@@ -265,7 +272,15 @@ void PowerLossVfs::Arm(long operation, std::uint32_t seed) {
     gShim->random.seed(seed);
 }
 
-void PowerLossVfs::Disarm() { gShim->cutAt = 0; }
+void PowerLossVfs::Disarm() {
+    gShim->cutAt = 0;
+    gShim->failAt = 0;
+}
+void PowerLossVfs::FailOnce(long operation) {
+    gShim->operations = 0;
+    gShim->failAt = operation;
+}
+long PowerLossVfs::ErrorsInjected() const { return gShim->errors; }
 bool PowerLossVfs::PowerIsOff() const { return gShim->powerOff; }
 long PowerLossVfs::Operations() const { return gShim->operations; }
 

@@ -26,6 +26,10 @@ public:
     // The power goes off at the `operation`-th write or sync from now (1 = the next one).
     void Arm(long operation, std::uint32_t seed);
     void Disarm();
+    // Not a power cut: only the `operation`-th write or sync from now fails with an I/O error
+    // (a full disk, a failing sector); everything after it works again.
+    void FailOnce(long operation);
+    long ErrorsInjected() const;
     bool PowerIsOff() const;
     // Writes and syncs seen since the last Arm.
     long Operations() const;

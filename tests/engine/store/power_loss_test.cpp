@@ -145,3 +145,78 @@ TEST(SettingsStorePowerLoss, NoSavedValueGoesBackPastItsLastSyncedWrite) {
     EXPECT_EQ(wentBack, 0);
     EXPECT_GT(torn, 0) << "the cuts must have dropped or torn some writes, or they tested nothing";
 }
+
+// One I/O error at a random write or sync (a full disk for a moment, a failing sector): the
+// write it hit is kept in memory and tried again, so after the game quits every value is the
+// last one written. Nothing is lost and nothing is set aside.
+TEST(SettingsStoreIoErrors, AFailedWriteIsSavedLaterAndNothingIsLost) {
+    const fs::path dir = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+                         ("vetclinic-io-errors-" + std::to_string(::getpid()));
+    const std::string path = (dir / "settings.db").string();
+    Log::ResetForTests();
+    Log::SetSink([](const std::string&) {});
+    engine::testing::PowerLossVfs vfs;
+    std::mt19937 random(404);
+    const long runsToMake = CutsToMake() / 2;
+    long runs = 0, held = 0, lost = 0, setAside = 0;
+    double now = 0;
+    for (; runs < runsToMake; ++runs) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        vfs.FailOnce(1 + static_cast<long>(random() % 60));
+        int stars = 0, best = 0, day = 0;
+        std::string leave;
+        auto store = SettingsStore::Open(path);
+        bool wasHeld = false;
+        for (int op = 0; op < 30; ++op) {
+            switch (random() % 6) {
+                case 0:
+                case 1:
+                    store->AddInt("StarsNumber", 1);
+                    ++stars;
+                    break;
+                case 2: {
+                    const int score = static_cast<int>(random() % 200);
+                    store->RaiseInt("ArcadeBestMemory", score);
+                    best = std::max(best, score);
+                    break;
+                }
+                case 3:
+                    day = 1 + static_cast<int>(random() % 7);
+                    store->SetInt("LevelReward", day);
+                    break;
+                case 4:
+                    leave = "2026-12-" + std::to_string(10 + random() % 19) + " 10:00:00";
+                    store->SetString("VremeQuit", leave);
+                    break;
+                default:
+                    now += 1.0;
+                    store->Tick(now);  // a frame, a second later
+            }
+            wasHeld = wasHeld || store->SavingHeld();
+        }
+        store->Save();  // the quit
+        held += wasHeld;
+        store.reset();
+        vfs.Disarm();
+        auto again = SettingsStore::Open(path);
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().find(".broken-") != std::string::npos) ++setAside;
+        const bool kept = again->GetInt("StarsNumber") == stars && again->GetInt("ArcadeBestMemory") == best &&
+                          again->GetInt("LevelReward") == day && again->GetString("VremeQuit") == leave;
+        if (!kept) {
+            ++lost;
+            ADD_FAILURE() << "run " << runs << ": stars " << again->GetInt("StarsNumber") << " of " << stars
+                          << ", best " << again->GetInt("ArcadeBestMemory") << " of " << best;
+        }
+    }
+    fs::remove_all(dir);
+    Log::ResetForTests();
+    std::printf(
+        "io errors: %ld runs, %ld errors injected, %ld runs held writes in memory, %ld stores set aside, "
+        "%ld runs lost a value\n",
+        runs, vfs.ErrorsInjected(), held, setAside, lost);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(setAside, 0);
+    EXPECT_GT(held, 0) << "some errors must have hit a write, or this tested nothing";
+}
