@@ -575,6 +575,7 @@ void SettingsStore::ReadIntoMemory(const std::string& reason) {
     }
     std::swap(db, memory->db);
     inMemoryImage = true;
+    imageIsWholeFile = read;
     unwritableReason = reason;
     if (!db || !PrepareStatements()) Log::Error("settings: could not prepare the in-memory store");
     Log::Error(
@@ -682,6 +683,7 @@ SettingsStore::ConnectResult SettingsStore::Connect(const std::string& file, Mod
     // In memory the journal mode stays "memory"; that store has nothing to keep safe.
     if (!problem && !readOnly) problem = Exec(db, "PRAGMA journal_mode=WAL", "journal_mode");
     if (!problem && !readOnly) problem = Exec(db, "PRAGMA synchronous=FULL", "synchronous");
+
     if (!problem) problem = CheckTable(db, !readOnly, hasTable);
     if (!problem && hasTable && !PrepareStatements())
         problem = FailureOf(db, sqlite3_errcode(db), "preparing statements");
@@ -971,7 +973,7 @@ void SettingsStore::Apply(const Change& change) {
 void SettingsStore::HoldInMemory(std::vector<Change> changes, const std::string& why) {
     if (batchDepth > 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     std::unique_ptr<SettingsStore> memory = OpenInMemory();
-    if (memory->db) CopyRows(db, memory->db);
+    imageIsWholeFile = memory->db && CopyRows(db, memory->db);
     Close();
     std::swap(db, memory->db);
     inMemoryImage = true;
@@ -1002,7 +1004,18 @@ bool SettingsStore::TrySaveHeld() {
     std::string reason;
     if (file->Connect(path, Mode::ReadWrite, reason) != ConnectResult::Ok) return false;
     bool ok = sqlite3_exec(file->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    for (std::size_t i = 0; ok && i < held.size(); ++i) ok = file->Run(held[i]);
+    for (std::size_t i = 0; ok && i < held.size(); ++i) {
+        // A write whose sync failed may still have reached the file. Sets and raises give the
+        // same result written twice, an add does not: when the memory copy holds the whole
+        // file, the add is written as the count it reached there.
+        Row counted;
+        if (held[i].kind == Change::Kind::Add && imageIsWholeFile && Find(held[i].key, counted) &&
+            IntOf(counted).value) {
+            ok = file->Run({Change::Kind::Set, held[i].key, ValueType::Int, *IntOf(counted).value, 0, {}});
+        } else {
+            ok = file->Run(held[i]);
+        }
+    }
     ok = ok && sqlite3_exec(file->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!ok) {
         sqlite3_exec(file->db, "ROLLBACK", nullptr, nullptr, nullptr);

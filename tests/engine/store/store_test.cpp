@@ -467,7 +467,9 @@ TEST_F(SettingsStoreFile, SecondBreakageInTheSameSecondGetsItsOwnName) {
         WriteFile(path, "not a database, round " + std::to_string(round));
         SettingsStore::Open(path);
     }
-    const auto moved = FilesNamed("settings.db.broken");
+    std::vector<std::string> moved;  // the main files (each goes with the side files beside it)
+    for (const std::string& file : FilesNamed("settings.db.broken"))
+        if (!file.ends_with("-wal") && !file.ends_with("-shm")) moved.push_back(file);
     ASSERT_EQ(moved.size(), 2u);
     EXPECT_NE(ReadFile(moved[0]), ReadFile(moved[1]));
 }
@@ -498,8 +500,10 @@ TEST_F(SettingsStoreFile, AnUnwritableStoreShowsItsValuesAndSavesHeldWritesLater
         // a folder in their place does the same to any user, root included.
         {"a -wal and -shm that cannot be opened", path,
          [](const std::string& p) {
-             fs::create_directory(p + "-wal");
-             fs::create_directory(p + "-shm");
+             for (const char* side : {"-wal", "-shm"}) {
+                 fs::remove(p + side);
+                 fs::create_directory(p + side);
+             }
          },
          [](const std::string& p) {
              fs::remove(p + "-wal");
