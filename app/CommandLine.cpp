@@ -31,11 +31,12 @@ bool ParseBool01(const std::string& s, bool& out) {
 }  // namespace
 
 std::string HelpText() {
-    return R"(vetclinic - a children's veterinary clinic game
+    return R"(Usage: vetclinic [options]
+A children's veterinary clinic game: in a window, or headless for tests and scripted runs.
 
-Usage: vetclinic [options]
-
+Options:
   --help                 show this text and exit
+  --version              show the version and exit
   --headless             no window and no sound device; frames of exactly 1/60 s, as fast as possible
   --seconds S            quit (as the application quitting) after S seconds of game time
   --store PATH           the saved settings file (default: in the user's data folder)
@@ -70,6 +71,8 @@ every log line is prefixed with it as [12.345].
 )";
 }
 
+std::string VersionText() { return "vetclinic " VET_VERSION "\n"; }
+
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -88,6 +91,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--fps") {

@@ -213,6 +213,10 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, in
         std::fputs(HelpText().c_str(), stdout);
         return nullptr;
     }
+    if (opt.version) {
+        std::fputs(VersionText().c_str(), stdout);
+        return nullptr;
+    }
     std::vector<Action> script;
     if (!opt.scriptPath.empty()) {
         auto actions = ParseScript(opt.scriptPath, error);

@@ -27,6 +27,7 @@ namespace {
 constexpr int kCards = 36;
 constexpr float kPitch = 1.45f;     // world units between card centres
 constexpr float kCardSize = 1.36f;  // the card's pressable square
+constexpr float kGridScale = 0.9f;  // the whole grid, so that six rows fit on the board
 constexpr float kFlipSeconds = 0.3f;
 // Cards not dealt in a level wait off the screen's right edge.
 constexpr engine::Vec3 kOffBoard{14, 0, 0};
@@ -100,10 +101,13 @@ void BuildMemoryGame(engine::Scene&) {
                           sprites.Find("card_back_mint")};
     manager->listOfAllSprites = ArcadePictures();
 
-    // The cards sit a little below the middle, clear of the clock and the score (the six
-    // rows of the last levels reach from just under the badges to just above the bottom).
+    // The cards sit a little below the middle, clear of the clock and the score: the six
+    // rows of the last levels, drawn at nine tenths, reach from just under the badges (y 100
+    // on the screen) to just inside the board's dotted edge (y 662), and six columns stay
+    // clear of the badges on either side.
     GameObject* cards = GameObject::Create("Cards");
-    cards->SetLocalPosition({0, -0.55f, 0});
+    cards->SetLocalPosition({0, -0.29f, 0});
+    cards->SetLocalScale({kGridScale, kGridScale, 1});
     const CardClips clips = MakeCardClips();
     for (int i = 0; i < kCards; ++i) manager->cards.emplace_back(Card(i, cards, clips));
     MemoryHints(a.hint);

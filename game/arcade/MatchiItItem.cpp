@@ -82,9 +82,29 @@ void MatchiItItem::OnPointerDrag(const engine::PointerEvent&) {
 }
 
 void MatchiItItem::OnPointerUp(const engine::PointerEvent&) {
-    if (!dragging || ClockPaused()) return;
-    if (MatchItManager* manager = MatchItManager::matchItManager.get()) manager->Dropped(*this);
+    if (!dragging) return;
+    // A picture let go while the game stands still scores nothing, but it does not stay
+    // in the air: it goes back to its track.
+    if (ClockPaused())
+        ReturnToTrack();
+    else if (MatchItManager* manager = MatchItManager::matchItManager.get())
+        manager->Dropped(*this);
     dragging = false;
+}
+
+void MatchiItItem::OnApplicationPause(bool paused) {
+    if (paused && dragging) {
+        ReturnToTrack();
+        dragging = false;
+    }
+}
+
+void MatchiItItem::ReturnToTrack() {
+    MatchItManager* manager = MatchItManager::matchItManager.get();
+    if (!manager) return;
+    dragging = false;  // off the finger first, so the track's tail is found without it
+    gameObject()->SetPosition(manager->BehindTail(goLeft));
+    manager->BecomeTail(gameObject(), goLeft);
 }
 
 }  // namespace game

@@ -60,6 +60,8 @@ void MoleScript::PauseMole() {
 }
 
 void MoleScript::UnpauseMole() {
+    // One pop is pending at a time, however often the mole is told to go on.
+    CancelInvoke(kPop);
     engine::Random& random = engine::Random::Global();
     if (animationSpeed > 0) {
         const float t = anim ? anim->GetNormalizedTime() : 0;

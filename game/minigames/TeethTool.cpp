@@ -8,7 +8,9 @@
 #include "engine/scene/Physics2D.h"
 #include "game/audio/SoundManager.h"
 #include "game/minigames/TeethManager.h"
+#include "game/state/MenuManager.h"
 #include "game/treatment/ItemDragScritp.h"
+#include "game/treatment/LevelManager.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
@@ -37,6 +39,13 @@ void Stop(const SoundManager::Source& source) {
     if (source) source->Stop();
 }
 
+// A pop-up over the level (the settings, the way out): the tools rest, as every game's
+// pieces do.
+bool UnderPopUp() {
+    const LevelManager* level = LevelManager::levelManager.get();
+    return level && level->menuManager && level->menuManager->popupOpened;
+}
+
 }  // namespace
 
 bool TeethTool::Works(const GameObject* overlay) const {
@@ -49,6 +58,8 @@ bool TeethTool::Works(const GameObject* overlay) const {
 }
 
 void TeethTool::StartEffect() {
+    if (effectOn_) return;
+    effectOn_ = true;
     GameObject* tool = gameObject();
     SoundManager* sound = treatment::Sound();
     if (tool->name == "FixMaterial") {
@@ -62,6 +73,8 @@ void TeethTool::StartEffect() {
 }
 
 void TeethTool::StopEffect() {
+    if (!effectOn_) return;
+    effectOn_ = false;
     GameObject* tool = gameObject();
     SoundManager* sound = treatment::Sound();
     if (tool->name == "FixMaterial") {
@@ -83,7 +96,7 @@ bool TeethTool::CheckIfAllTeethAreFixed() {
 }
 
 void TeethTool::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (Works(Touched(other))) StartEffect();
+    if (!UnderPopUp() && Works(Touched(other))) StartEffect();
 }
 
 void TeethTool::OnTriggerExit2D(engine::Collider2D* other) {
@@ -94,8 +107,13 @@ void TeethTool::OnTriggerStay2D(engine::Collider2D* other) {
     GameObject* overlay = Touched(other);
     TeethManager* game = TeethManager::teethManager.get();
     if (!game || !Works(overlay)) return;
+    if (UnderPopUp()) {
+        StopEffect();  // silent and still until the pop-up has gone
+        return;
+    }
     const int t = game->PickedIndex(overlay);
     if (t < 0) return;
+    StartEffect();  // again, when it had rested under a pop-up
     float& counter = game->missionCounters[size_t(t)];
     if (counter <= game->fixingToothTime) counter += fixingSpeed;
     if (counter < game->fixingToothTime) return;

@@ -20,9 +20,13 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kPivot{0, 226};        // where the arm hangs, on the rail
-constexpr float kRestReach = 130;     // pivot to the claw's catch point at rest
-constexpr float kDeepestReach = 570;  // ... at the bottom of a grab
+constexpr Vec2 kPivot{0, 226};     // where the arm hangs, on the rail
+constexpr float kRestReach = 130;  // pivot to the claw's catch point at rest
+// ... at the bottom of a grab: the claw's tips (106 below the holder) then just reach the
+// glass's floor when the arm hangs straight down, so at no angle is the claw drawn over the
+// machine's frame or off the screen; the catch point (74 below the holder) still meets the
+// deepest creature, 534 from the pivot.
+constexpr float kDeepestReach = 420;
 constexpr Vec2 kCreaturesAt{0, 180};  // the creature places are measured from here
 constexpr Vec2 kCreatureSize{120, 120};
 

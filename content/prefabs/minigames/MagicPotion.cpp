@@ -33,6 +33,7 @@ constexpr Vec2 kBrewAt{-260, -96};  // the liquid's surface
 constexpr Vec2 kPourAt{-190, 40};   // a tipped bottle's neck is then over the brew
 constexpr Vec2 kPotionSize{110, 156};
 constexpr Vec2 kRecipePotionSize{84, 119};
+constexpr float kRecipeX = -20;
 constexpr float kTipped = 110;  // degrees a pouring bottle leans over
 
 // The stream's colour of each kind, as its bottle shows it (mg_potion_0 .. mg_potion_7).
@@ -81,9 +82,11 @@ engine::ClipRef SwapClip() {
 }
 
 GameObject* RecipeCard(GameObject* card, game::MagicPotionManager& manager) {
-    Picture("RecipeBoard", card, "mg_recipe_board", {560, 170}, {0, 232});
-    GameObject* recipe = GameObject::CreateUI("Recipe", card, {500, 140});
-    recipe->SetAnchoredPosition({0, 240});
+    // Between the back button and the star counter (whose left edge is at x 252), clear of
+    // both.
+    Picture("RecipeBoard", card, "mg_recipe_board", {520, 166}, {kRecipeX, 232});
+    GameObject* recipe = GameObject::CreateUI("Recipe", card, {460, 140});
+    recipe->SetAnchoredPosition({kRecipeX, 240});
     auto* swap = recipe->AddComponent<engine::Animator>();
     swap->AddState("RecipeStill", ClipBuilder("RecipeStill", 0.1f).LocalScale("", {{0, {1, 1}}}).Build());
     swap->AddState("SwapMissionPotions", SwapClip());

@@ -11,7 +11,10 @@ namespace engine {
 bool Graphic::ContainsScreenPoint(Vec2 screen, const ViewMapping& view) const {
     GameObject* o = gameObject();
     if (!o) return false;
-    Vec2 local = o->WorldMatrix().Inverse().Apply(view.ToWorld(screen));
+    const Affine world = o->WorldMatrix();
+    // Shrunk to nothing (a pop-up at the end of its closing): it covers no point.
+    if (!world.Invertible()) return false;
+    Vec2 local = world.Inverse().Apply(view.ToWorld(screen));
     return o->LocalRect().Contains(local);
 }
 

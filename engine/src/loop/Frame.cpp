@@ -50,6 +50,11 @@ bool FrameLoop::Run(float realDt) {
         return false;
     }
 
+    if (runtime_.paused) {
+        RunPaused(realDt);
+        return true;
+    }
+
     // 2. time
     Time::BeginFrame(realDt);
     LocalClock::Global().Advance(Time::unscaledDeltaTime);
@@ -96,12 +101,31 @@ bool FrameLoop::Run(float realDt) {
     }
 
     // 13. screenshots
-    while (platform_ && nextShot_ < shots_.size() && shots_[nextShot_].time <= Time::unscaledTime + 1e-9)
-        platform_->SaveScreenshot(shots_[nextShot_++].file);
+    SaveDueScreenshots();
     return true;
 }
 
+void FrameLoop::RunPaused(float realDt) {
+    // In the background the game does not run: no game time, no fixed steps, no input
+    // delivered (it waits for the resume), no updates, routines or animations. Only the
+    // real clock moves, and the local clock with it, as a phone's clock goes on meanwhile.
+    Time::BeginPausedFrame(realDt);
+    LocalClock::Global().Advance(Time::unscaledDeltaTime);
+    if (platform_) {
+        platform_->DrawFrame();
+        platform_->PresentFrame();
+    }
+    SaveDueScreenshots();
+}
+
+void FrameLoop::SaveDueScreenshots() {
+    while (platform_ && nextShot_ < shots_.size() && shots_[nextShot_].time <= Time::unscaledTime + 1e-9)
+        platform_->SaveScreenshot(shots_[nextShot_++].file);
+}
+
 void PauseApplication(Runtime& runtime, bool paused) {
+    // Two reports of one change (losing focus and going to the background) are one pause.
+    if (runtime.paused == paused) return;
     if (InputObserver* observer = Input::Of(runtime).Observer()) observer->ApplicationPaused(paused);
     Services::Audio().PauseAll(paused);
     runtime.ApplicationPause(paused);

@@ -16,9 +16,15 @@ Affine Affine::operator*(const Affine& o) const {
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
+namespace {
+constexpr float kSingularDeterminant = 1e-12f;
+}
+
+bool Affine::Invertible() const { return std::fabs(a * d - b * c) >= kSingularDeterminant; }
+
 Affine Affine::Inverse() const {
     float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return {};
+    if (std::fabs(det) < kSingularDeterminant) return {};
     float id = 1.f / det;
     Affine r{d * id, -b * id, -c * id, a * id, 0, 0};
     r.tx = -(r.a * tx + r.c * ty);

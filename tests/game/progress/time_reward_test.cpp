@@ -166,6 +166,23 @@ TEST(TimeReward, PauseAndResumeTakeTheTimeAwayOffOnce) {
     EXPECT_EQ(ButtonText(h), "Collect");
 }
 
+// 100 s in the background, with the local clock going on meanwhile: the bonus is 100 s
+// nearer, not 200 (the frames and the time away) nor more when the app hears the resume
+// twice (focus back and foreground).
+TEST(TimeReward, TimeInTheBackgroundCountsOnce) {
+    gametest::GameHarness h;
+    BootMenu(h);
+    RacunanjeVremena::VremeBrojaca = 1000;
+    h.Frame();
+    h.Pause();
+    h.Advance(100);
+    h.Resume();
+    h.Resume();
+    h.Frame();
+    EXPECT_NEAR(RacunanjeVremena::VremeBrojaca, 900, 0.5);
+    EXPECT_EQ(h.LogCount("Sati :0 Minuti: 1 Sekunde: 40"), 1);
+}
+
 TEST(TimeReward, HalfASecondLeftAlreadyShowsCollect) {
     gametest::GameHarness h;
     BootMenu(h);

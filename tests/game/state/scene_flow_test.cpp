@@ -162,6 +162,32 @@ TEST(SceneFlow, BackKeyClosesAFullyOpenedPopUpAndIgnoresOneStillOpening) {
     EXPECT_EQ(h.CurtainState(), "LoadingAppear");
 }
 
+// The settings pop-up closed by its button is gone to the eye in 0.4 s: from the close on
+// it takes no press (a second tap on its button, the back key), and a tap on Play a moment
+// later is Play, though the pop-up is only hidden at the end of its 1.2 s.
+TEST(SceneFlow, AClosingPopUpTakesNoInputAndPlayJustAfterItIsPlay) {
+    GameHarness h;
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu(h));
+    h.Advance(1.0);
+    ASSERT_TRUE(h.Press("Canvas/Menu/SettingsButton"));
+    h.Advance(1.3);
+    const std::string close = std::string(kSettingsPopUp) + "/AnimationHolder/Body/CloseButton";
+    const engine::Vec2 closeAt = h.ScreenPointOf(h.Find(close));
+    h.ClearLog();
+
+    h.Press(closeAt);
+    h.Advance(0.1);
+    h.Press(closeAt + engine::Vec2{4, 3});  // pressed again as it shrinks
+    h.BackKey();
+    h.Advance(0.6 - 0.1);
+    EXPECT_EQ(h.LogCount("ClosePopUpMenu"), 1);
+    ASSERT_TRUE(h.Menus()->popupOpened) << "still on its way out";
+
+    ASSERT_TRUE(h.Press("Canvas/Menu/PlayButton"));
+    EXPECT_EQ(h.CurtainState(), "LoadingAppear");
+    EXPECT_TRUE(h.RunUntilScene("HospitalSelect", 6)) << h.SceneName();
+}
+
 TEST(SceneFlow, BackKeyInTheLevelOpensItsSettingsPopUp) {
     GameHarness h;
     h.Boot("LevelScene");

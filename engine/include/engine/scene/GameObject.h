@@ -24,6 +24,10 @@ struct Affine {
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine operator*(const Affine& o) const;
+    // False for a transform that squashes the plane to a line or a point (a scale of 0):
+    // no point maps back into it. Inverse() of such a transform is the identity, so a
+    // caller that maps screen points into an object checks this first.
+    bool Invertible() const;
     Affine Inverse() const;
     static Affine TRS(Vec2 t, float rotationDeg, Vec2 s);
 };
