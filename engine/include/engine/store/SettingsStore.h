@@ -202,10 +202,10 @@ private:
     sqlite3_stmt* badRowsStmt = nullptr;
     std::vector<Change> batchChanges;  // the changes of the open batch, kept should its commit fail
     std::string lastError;
-    bool inMemoryImage = false;  // reads an in-memory copy of the file, which cannot be written now
+    bool inMemoryImage = false;     // reads an in-memory copy of the file, which cannot be written now
     bool imageIsWholeFile = false;  // that copy holds every row the file had
-    std::vector<Change> held;    // writes the file has not taken yet, oldest first
-    double nextRetry = 0;        // Tick's time for the next try
+    std::vector<Change> held;       // writes the file has not taken yet, oldest first
+    double nextRetry = 0;           // Tick's time for the next try
     double lastTick = 0;
     int batchDepth = 0;
     bool saveAfterBatch = false;  // Save was asked for inside a batch
