@@ -258,6 +258,19 @@ std::optional<Problem> CheckTable(sqlite3* db, bool create, bool& hasTable) {
     if (rc != SQLITE_DONE) return FailureOf(db, rc, "reading the table");
     if (count > 0) {
         if (!same || count != std::size(ExpectedColumns)) return Problem{true, "its prefs table has other columns"};
+        // The same columns with other rules (a CHECK that refuses the game's types, a default)
+        // would refuse or change the game's writes: the table must be the one the game makes
+        // (or the one its index rebuild leaves, which SQLite writes with the name quoted).
+        sqlite3_stmt* table = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &table,
+                                nullptr);
+        if (rc != SQLITE_OK) return FailureOf(db, rc, "reading the table");
+        rc = sqlite3_step(table);
+        const std::string sql = rc == SQLITE_ROW ? ColumnText(table, 0) : std::string();
+        sqlite3_finalize(table);
+        if (rc != SQLITE_ROW) return FailureOf(db, rc, "reading the table");
+        if (sql != CreateTableSql("prefs") && sql != CreateTableSql("\"prefs\""))
+            return Problem{true, "its prefs table has other rules"};
         hasTable = true;
         return CheckSchemaIsOurs(db);
     }

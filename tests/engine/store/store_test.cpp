@@ -386,6 +386,13 @@ TEST_F(SettingsStoreFile, UnreadableFilesAreMovedAsideWithTheirLogs) {
          [](const std::string& p) {
              RawExec(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL)");
          }},
+        {"prefs table with rules of its own (found by the store fuzz target)",
+         [](const std::string& p) {
+             RawExec(
+                 p,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL CHECK(type IN (1, 1, 2)), "
+                 "ivalue INTEGER, fvalue, svalue TEXT)");
+         }},
         {"another program's database",
          [](const std::string& p) { RawExec(p, "CREATE TABLE scores(player TEXT, points INTEGER)"); }},
         {"damaged header (schema format byte)",
