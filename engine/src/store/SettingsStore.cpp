@@ -317,8 +317,8 @@ bool SecondName(const std::string& from, const std::string& to, std::error_code&
     return !ec;
 }
 
-// Writes `bytes`' source file to `to` through a temporary file that is synced and renamed over
-// it, so `to` is always either what it was or a whole copy.
+// Copies `from` to `to` through a temporary file that is synced and renamed over it, so `to`
+// is always either what it was or a whole copy.
 bool CopyDurably(const std::string& from, const std::string& to, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -960,7 +960,7 @@ void SettingsStore::Apply(const Change& change) {
     if (inMemoryImage) {
         // The file cannot take writes now: the change is kept, and the file is tried again.
         Run(change);
-        held.push_back(change);
+        Hold(change);
         if (!heldReported) ReportHeld(unwritableReason);
         if (batchDepth == 0) TrySaveHeld();
         return;
@@ -993,10 +993,21 @@ void SettingsStore::HoldInMemory(std::vector<Change> changes, const std::string&
     if (db) PrepareStatements();
     for (const Change& change : changes) {
         Run(change);
-        held.push_back(change);
+        Hold(change);
     }
     if (!heldReported) ReportHeld(why);
     nextRetry = lastTick + RetrySeconds;
+}
+
+// Keeps a change to be saved later. A set or a delete makes the held changes of its key (all
+// of them, for a delete of every key) pointless, so a long session on a file that cannot be
+// written keeps one change a key, not one a write.
+void SettingsStore::Hold(const Change& change) {
+    using Kind = Change::Kind;
+    if (change.kind == Kind::DeleteAll) held.clear();
+    if (change.kind == Kind::Set || change.kind == Kind::Delete)
+        std::erase_if(held, [&](const Change& old) { return old.key == change.key && old.kind != Kind::DeleteAll; });
+    held.push_back(change);
 }
 
 void SettingsStore::ReportHeld(const std::string& why) {

@@ -544,8 +544,11 @@ TEST_F(SettingsStoreFile, AnUnwritableStoreShowsItsValuesAndSavesHeldWritesLater
         EXPECT_FALSE(s->SavingHeld());
 
         s->AddInt("StarsNumber", 1);
+        for (int minute = 10; minute < 60; ++minute)
+            s->SetString("VremeQuit", "2026-12-24 10:" + std::to_string(minute) + ":00");
         s->SetString("VremeQuit", "2026-12-24 10:00:00");
         EXPECT_TRUE(s->SavingHeld());
+        EXPECT_EQ(s->HeldWrites(), 2u) << "one held change a key, not one a write";
         EXPECT_EQ(s->GetInt("StarsNumber"), c.readable ? 6 : 1);
         EXPECT_EQ(s->GetString("VremeQuit"), "2026-12-24 10:00:00");
         int told = 0;

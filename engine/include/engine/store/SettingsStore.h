@@ -182,6 +182,7 @@ private:
     void WarnIfReplacing(const Change& change);
     void ReadIntoMemory(const std::string& reason);
     void HoldInMemory(std::vector<Change> changes, const std::string& why);
+    void Hold(const Change& change);
     void ReportHeld(const std::string& why);
     bool TrySaveHeld();
     void WriteLastGoodCopy();
