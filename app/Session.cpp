@@ -58,11 +58,12 @@ constexpr const char* kApplication = "vetclinic";
 std::string DefaultStorePath(bool create) {
 #if defined(__linux__) && !defined(__EMSCRIPTEN__) && !defined(__ANDROID__)
     if (!create) {
-        // As SDL names it on Linux: $XDG_DATA_HOME, else ~/.local/share, then org/app.
+        // As SDL 2 names it on Linux: $XDG_DATA_HOME (even when empty), else ~/.local/share,
+        // then org/app.
         const char* data = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
-        std::string dir = data && *data ? std::string(data) : std::string(home ? home : ".") + "/.local/share";
-        if (dir.back() != '/') dir += '/';
+        std::string dir = data ? std::string(data) : std::string(home ? home : ".") + "/.local/share";
+        if (dir.empty() || dir.back() != '/') dir += '/';
         return dir + kOrganisation + "/" + kApplication + "/settings.db";
     }
 #endif

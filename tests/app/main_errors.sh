@@ -78,7 +78,7 @@ grep -q $'^StarsNumber\tint\t8$' "$work/out" || fail "the stars went with the ba
 
 # --dump-store only reads: with no data folder yet it creates none.
 mkdir "$work/home"
-HOME="$work/home" XDG_DATA_HOME= "$game" --dump-store >/dev/null 2>&1 || fail "--dump-store with no saved store failed"
+env -u XDG_DATA_HOME HOME="$work/home" "$game" --dump-store >/dev/null 2>&1 || fail "--dump-store with no saved store failed"
 [ -z "$(ls -A "$work/home")" ] || fail "--dump-store created $(cd "$work/home" && find . -mindepth 1 | head -3)"
 
 # A healthy store with a star, then one byte of its header changed.
