@@ -38,11 +38,11 @@ void RegisterScenes() {
     SceneManager::Register(game::kHospitalSelectScene, BuildHospitalSelect, game::kHospitalSelectScreen);
     SceneManager::Register(game::kLevelScene, BuildLevelScene, game::kLevelScreen);
     SceneManager::Register(game::kLoadingScene, BuildLoadingScene, game::kLoadingSceneIndex);
-    SceneManager::Register(game::kMiniGameSelectScene, BuildMiniGameSelect, 6);
-    SceneManager::Register(kMemoryGameScene, BuildMemoryGame, 7);
-    SceneManager::Register(kWhackAMoleScene, BuildWhackAMole, 8);
-    SceneManager::Register(kMatchItScene, BuildMatchIt, 9);
-    SceneManager::Register(kSplitItScene, BuildSplitIt, 10);
+    SceneManager::Register(game::kMiniGameSelectScene, BuildMiniGameSelect, game::kMiniGameSelectSceneIndex);
+    SceneManager::Register(game::kMemoryGameScene, BuildMemoryGame, game::kMemoryGameSceneIndex);
+    SceneManager::Register(game::kWhackAMoleScene, BuildWhackAMole, game::kWhackAMoleSceneIndex);
+    SceneManager::Register(game::kMatchItScene, BuildMatchIt, game::kMatchItSceneIndex);
+    SceneManager::Register(game::kSplitItScene, BuildSplitIt, game::kSplitItSceneIndex);
 }
 
 std::vector<std::string> FirstScreens() {

@@ -19,7 +19,7 @@ engine::GameObject* HealthNotice(engine::GameObject* parent) {
 
 }  // namespace
 
-void BuildHealth(engine::Scene&) {
+void BuildHealth() {
     engine::GameObject* canvas = StartScreen("health_bg").canvas;
     engine::GameObject* notice = HealthNotice(canvas);
 

@@ -7,9 +7,11 @@
 #include "engine/platform/Services.h"
 #include "game/arcade/Timer.h"
 #include "game/audio/SoundManager.h"
+#include "game/host/ExitQuestion.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
 #include "game/state/SceneFlow.h"
+#include "game/state/StateNames.h"
 
 namespace game {
 
@@ -21,7 +23,7 @@ engine::Handle<ArcadeGame>& CurrentGame() {
 }
 
 MenuManager* CanvasMenus() {
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* canvas = engine::GameObject::Find(names::kCanvas);
     return canvas ? canvas->GetComponent<MenuManager>() : nullptr;
 }
 
@@ -117,6 +119,7 @@ bool ArcadeGame::RecordBestScore(const std::string& key, int score, int* bestAft
 
 void ArcadeGame::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Back)) return;
+    if (HostQuestionShown()) return;  // the parent gate over the game answers it
     MenuManager* menus = PopUpMenus();
     // While a pop-up opens or closes the key is ignored; at the end of a game that is the
     // game-over pop-up, whose score a child pressing back as the clock runs out must see.

@@ -14,17 +14,8 @@
 
 namespace game {
 
-int MatchItManager::points = 0;
-int MatchItManager::levelsPassed = 0;
-engine::Handle<MatchItManager> MatchItManager::matchItManager;
-
 using arcade::RendererOf;
 using arcade::TakeRandom;
-
-void MatchItManager::ResetStatics() {
-    points = levelsPassed = 0;
-    matchItManager.reset();
-}
 
 void MatchItManager::Awake() {
     ArcadeGame::Awake();

@@ -5,6 +5,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Physics2D.h"
+#include "game/arcade/ArcadeNames.h"
 #include "game/arcade/MatchItManager.h"
 #include "game/arcade/Timer.h"
 #include "game/audio/SoundManager.h"
@@ -43,10 +44,10 @@ void MatchiItItem::OnTriggerEnter2D(engine::Collider2D* other) {
     MatchItManager* manager = MatchItManager::matchItManager.get();
     if (!o) return;
     if (manager && !dragging) {
-        if (o->name == "RightColliderUp" && !goLeft) {
+        if (o->name == names::kRightColliderUp && !goLeft) {
             gameObject()->SetPosition(manager->BehindTail(false));
             manager->BecomeTail(gameObject(), false);
-        } else if (o->name == "LeftColliderDown" && goLeft) {
+        } else if (o->name == names::kLeftColliderDown && goLeft) {
             gameObject()->SetPosition(manager->BehindTail(true));
             manager->BecomeTail(gameObject(), true);
         }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/scene/Runtime.h"
+#include "game/host/ExitQuestion.h"
 #include "game/host/ParentGate.h"
 #include "game/host/RewardNode.h"
 
@@ -52,7 +53,8 @@ void Constant::ResetStatics() {
     defaults = ConstantDefaults{};
     instance.reset();
     AttachedHost().reset();
-    ParentGate::instance.reset();
+    ParentGate::ResetStatics();
+    ExitQuestion::instance.reset();
     RewardNode::instance.reset();
 }
 

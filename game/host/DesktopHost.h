@@ -51,7 +51,8 @@ public:
     int getPlan() override { return config_.plan; }
     std::string getLanguage() override { return config_.language; }
 
-    // Closes the game; the app saves the store on its way out.
+    // Asks the player first (ExitQuestion); "leave" closes the game, and the app saves the
+    // store on its way out.
     void exit() override;
     // The pages these open on a phone (more games, privacy policy, age notice) are never
     // opened from here, only logged; the advert icons do not exist.

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/host/Constant.h"
+#include "game/host/HostNames.h"
 #include "game/host/RewardController.h"
 #include "game/text/Texts.h"
 
@@ -15,7 +16,7 @@ namespace game {
 int LevelSelectBtn::UnlockedLevel() { return engine::PlayerPrefs::GetInt(kUnlockKey, 1); }
 
 void LevelSelectBtn::Start() {
-    if (!lockImg) lockImg = gameObject()->FindChild("Lock");
+    if (!lockImg) lockImg = gameObject()->FindChild(names::kLock);
     if (!buttonNum)
         if (engine::GameObject* num = gameObject()->FindChild("Num")) buttonNum = num->GetComponent<engine::Text>();
     if (buttonNum) buttonNum->text = std::to_string(levelName);

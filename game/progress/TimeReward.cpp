@@ -7,6 +7,7 @@
 #include "engine/platform/Services.h"
 #include "game/audio/SoundManager.h"
 #include "game/progress/LeaveTime.h"
+#include "game/progress/ProgressNames.h"
 #include "game/progress/RacunanjeVremena.h"
 #include "game/state/GlobalVariables.h"
 #include "game/text/Texts.h"
@@ -69,8 +70,8 @@ void TimeReward::EnterCollectState(bool checkState) {
         rewardTextHolder->text = Tr(TextId::Collect);
     }
     if (auto* button = KovcegButton()) button->interactable = true;
-    if (rewardObjectAnim && !(checkState && rewardObjectAnim->IsInState("TimeRewardCollect")))
-        rewardObjectAnim->Play("TimeRewardCollect");
+    if (rewardObjectAnim && !(checkState && rewardObjectAnim->IsInState(names::kTimeRewardCollect)))
+        rewardObjectAnim->Play(names::kTimeRewardCollect);
 }
 
 void TimeReward::Odbrojavanje() {
@@ -126,7 +127,7 @@ void TimeReward::PokupiNagradu() {
     RacunanjeVremena::VremeBrojaca = float(RacunanjeVremena::waitTimeInSeconds);
     VremeBrojaca = RacunanjeVremena::VremeBrojaca;
     PokupiTimeNagradu = false;
-    if (rewardObjectAnim) rewardObjectAnim->Play("TimeRewardIdle");
+    if (rewardObjectAnim) rewardObjectAnim->Play(names::kTimeRewardIdle);
     if (auto* button = KovcegButton()) button->interactable = false;
     if (rewardTextHolder) rewardTextHolder->fontSize = kCountFontSize;
 

@@ -10,9 +10,12 @@
 #include "engine/ui/Button.h"
 #include "game/audio/SoundManager.h"
 #include "game/host/Constant.h"
+#include "game/host/ExitQuestion.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/SceneFlow.h"
 #include "game/state/ScreenHooks.h"
+#include "game/state/StateNames.h"
+#include "game/text/LanguagePicker.h"
 
 namespace game {
 
@@ -39,7 +42,7 @@ void MenuManager::Start() {
         obj->SetActive(false);
     }
     // Arriving from the splash screen shows no curtain; every later arrival opens it.
-    if (GlobalVariables::lastLoadedLevel != kMainMenuScreen) PlayLoadingCurtain("LoadingDepart");
+    if (GlobalVariables::lastLoadedLevel != kMainMenuScreen) PlayLoadingCurtain(names::kLoadingDepart);
     popupOpened = popupFullyOpened = popupClosing = false;
 
     const std::string scene = ActiveSceneName();
@@ -53,6 +56,9 @@ void MenuManager::Start() {
 
 void MenuManager::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Back)) return;
+    // A question over the screen (the parent gate, the exit question) answers the key itself.
+    // The language list inside the settings closes on its own.
+    if (HostQuestionShown() || LanguagePicker::ListShown()) return;
     const int scene = ActiveSceneNumber();
     if (!popupOpened && scene == kLevelScreen) {
         ShowPopUpMenu(DisabledObject(2));
@@ -106,7 +112,7 @@ void MenuManager::ShowPopUpMenu(GameObject* menu) {
             StartCoroutine(MarkFullyOpened());
         }
         // A message is always shown, also over another pop-up.
-        if (menu->name == "PopUpMessage") {
+        if (menu->name == names::kPopUpMessage) {
             SetPopUpTakesInput(menu, true);
             menu->SetActive(true);
             currentPopUpMenu = menu->GetComponent<Menu>();
@@ -151,7 +157,7 @@ engine::Routine MenuManager::HidePopUp(engine::Handle<GameObject> menu) {
     engine::Log::Write(TextForm(menu.get()));
     popupOpened = popupFullyOpened = popupClosing = false;
     if (ActiveSceneName() == kHospitalSelectScene)
-        if (GameObject* back = GameObject::Find("BackButton"))
+        if (GameObject* back = GameObject::Find(names::kBackButton))
             if (auto* b = back->GetComponent<engine::Button>()) b->SetEnabled(true);
     if (menu) menu->SetActive(false);
     // Hidden now; whoever shows it next finds it taking presses again.

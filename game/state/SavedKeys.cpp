@@ -31,6 +31,8 @@ const std::vector<SavedKey>& AllSavedKeys() {
             {"ParentGate", T::Int},
             // The device's language as last taken (game/text/Language.h).
             {"langSystem", T::String},
+            // The end of the parent gate's lock-out (game/host/ParentGate.h).
+            {"ParentGateLockedUntil", T::String},
         };
         // The best score of each arcade game (game/arcade).
         for (const char* best : {"ArcadeBestMemory", "ArcadeBestWhackAMole", "ArcadeBestMatchIt", "ArcadeBestSplitIt"})

@@ -11,6 +11,7 @@ namespace {
 
 // One text in every language, in the order of kLanguages:
 // en, zh, es, fr, de, pt-BR, ru, ja, ko, it.
+// "\u00A0" is a space the line never breaks at ("7 × 8" stays on one line).
 struct Row {
     TextId id;
     std::array<const char*, kLanguageCount> text;
@@ -68,11 +69,11 @@ constexpr Row kRows[] = {
       "Giocare un po' fa bene, troppo fa male al corpo.\n"
       "Organizza bene il tuo tempo e goditi una vita sana."}},
     {GatePrompt,
-     {"Grown-ups: what is {0} × {1}?", "请家长回答：{0} × {1} 等于多少？", "Para adultos: ¿cuánto es {0} × {1}?",
-      "Pour les adultes : combien font {0} × {1} ?", "Für Erwachsene: Was ist {0} × {1}?",
-      "Para adultos: quanto é {0} × {1}?", "Для взрослых: сколько будет {0} × {1}?",
-      "保護者の方へ：{0} × {1} はいくつ？", "보호자용: {0} × {1}은 얼마인가요?",
-      "Per gli adulti: quanto fa {0} × {1}?"}},
+     {"Grown-ups: what is {0}\u00A0×\u00A0{1}?", "请家长回答：{0}\u00A0×\u00A0{1} 等于多少？",
+      "Para adultos: ¿cuánto es {0}\u00A0×\u00A0{1}?", "Pour les adultes : combien font {0}\u00A0×\u00A0{1}\u00A0?",
+      "Für Erwachsene: Was ist {0}\u00A0×\u00A0{1}?", "Para adultos: quanto é {0}\u00A0×\u00A0{1}?",
+      "Для взрослых: сколько будет {0}\u00A0×\u00A0{1}?", "保護者の方へ：{0}\u00A0×\u00A0{1} はいくつ？",
+      "보호자용: {0}\u00A0×\u00A0{1}은 얼마인가요?", "Per gli adulti: quanto fa {0}\u00A0×\u00A0{1}?"}},
     {GateLocked,
      {"Too many wrong answers.\nTry again in {0} s.", "答错次数过多。\n请 {0} 秒后再试。",
       "Demasiadas respuestas incorrectas.\nInténtalo en {0} s.", "Trop de mauvaises réponses.\nRéessayez dans {0} s.",

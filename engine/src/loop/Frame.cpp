@@ -45,12 +45,12 @@ bool FrameLoop::Run(float realDt) {
         return true;
     }
     if (feed_) feed_->BeforeFrame(Time::unscaledTime);
-    if ((feed_ && feed_->quitRequested()) || (endOnQuitRequest_ && runtime_.quitRequested)) {
+    if ((feed_ && feed_->quitRequested()) || (endOnQuitRequest_ && runtime_.QuitRequested())) {
         Quit();
         return false;
     }
 
-    if (runtime_.paused) {
+    if (runtime_.Paused()) {
         RunPaused(realDt);
         return true;
     }
@@ -125,7 +125,7 @@ void FrameLoop::SaveDueScreenshots() {
 
 void PauseApplication(Runtime& runtime, bool paused) {
     // Two reports of one change (losing focus and going to the background) are one pause.
-    if (runtime.paused == paused) return;
+    if (runtime.Paused() == paused) return;
     if (InputObserver* observer = Input::Of(runtime).Observer()) observer->ApplicationPaused(paused);
     Services::Audio().PauseAll(paused);
     runtime.ApplicationPause(paused);

@@ -122,7 +122,7 @@ bool Platform::PumpEvents(Runtime& runtime) {
                         PauseApplication(runtime, true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        if (runtime.paused && !minimised_) PauseApplication(runtime, false);
+                        if (runtime.Paused() && !minimised_) PauseApplication(runtime, false);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         SetMinimised(runtime, true);
@@ -168,7 +168,7 @@ void Platform::SetMinimised(Runtime& runtime, bool minimised) {
     if (minimised == minimised_) return;
     minimised_ = minimised;
     if (minimised) {
-        if (!runtime.paused) PauseApplication(runtime, true);
+        if (!runtime.Paused()) PauseApplication(runtime, true);
         return;
     }
     PauseApplication(runtime, false);

@@ -203,7 +203,10 @@ TEST(ButtonMgrTest, HandlersReachTheHostAndTheGrownUpsOnesWaitAtTheGate) {
 
     m.h.Press(std::string(kRow) + "ExitButton");
     EXPECT_TRUE(m.h.LogContains("exit"));
-    EXPECT_TRUE(m.h.runtime().quitRequested);
+    // The desktop's host asks before it closes (tests/game/host/exit_question_test.cpp).
+    EXPECT_FALSE(m.h.runtime().QuitRequested());
+    m.h.Press("ExitQuestion/Panel/Body/LeaveButton");
+    EXPECT_TRUE(m.h.runtime().QuitRequested());
 }
 
 }  // namespace

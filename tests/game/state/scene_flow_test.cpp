@@ -145,9 +145,12 @@ TEST(SceneFlow, BackKeyClosesAFullyOpenedPopUpAndIgnoresOneStillOpening) {
     h.Advance(0.5);
     h.BackKey();  // still opening
     EXPECT_TRUE(IsOpen(settings.get()));
-    // The veil keeps presses from the menu below while the pop-up is up.
-    h.Press("Canvas/Menu/PlayButton");
+    // The veil keeps presses from the menu below while the pop-up is up (the arcade button
+    // lies under a bare part of the pop-up; the play button under its row of buttons).
+    h.Press("Canvas/Menu/MiniGamesButton");
+    h.Frame(2);
     ASSERT_EQ(h.CurtainState(), "Idle");
+    ASSERT_EQ(h.SceneName(), "MainScene");
 
     h.Advance(0.7);
     ASSERT_TRUE(h.Menus()->popupFullyOpened);

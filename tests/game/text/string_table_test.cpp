@@ -2,7 +2,10 @@
 // device's language matched and followed until the player picks one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/platform/Services.h"
@@ -47,9 +50,9 @@ TEST(StringTableTest, QuotedTextsStayAsQuoted) {
 
 TEST(StringTableTest, FormatFillsPlaceholdersAndLeavesOtherBraces) {
     const size_t en = size_t(game::LanguageIndex("en"));
-    EXPECT_EQ(game::TrFormat(TextId::GatePrompt, en, {"7", "8"}), "Grown-ups: what is 7 × 8?");
+    EXPECT_EQ(game::TrFormat(TextId::GatePrompt, en, {"7", "8"}), "Grown-ups: what is 7\u00A0×\u00A08?");
     // A missing argument leaves its place empty rather than showing "{1}".
-    EXPECT_EQ(game::TrFormat(TextId::GatePrompt, en, {"7"}), "Grown-ups: what is 7 × ?");
+    EXPECT_EQ(game::TrFormat(TextId::GatePrompt, en, {"7"}), "Grown-ups: what is 7\u00A0×\u00A0?");
     EXPECT_EQ(game::TrFormat(TextId::AgePlus, en, {"12"}), "12+");
 }
 
@@ -108,6 +111,43 @@ TEST(LanguageTest, APreparedLanguageIsKeptAndAnUnknownOneReadsAsChinese) {
     Language::Set("nope");
     EXPECT_EQ(Language::Generation(), before);
     EXPECT_EQ(Language::Current(), "fr");
+}
+
+}  // namespace
+
+namespace {
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The desktop entry and the store metadata name the game in every language of the game, as
+// its window title does.
+TEST(StringTableTest, ThePackageNamesTheGameInEveryLanguage) {
+    const std::string desktop = FileText(VET_PACKAGING_DIR "/com.pawpatchstudio.VetClinic.desktop");
+    const std::string metainfo = FileText(VET_PACKAGING_DIR "/com.pawpatchstudio.VetClinic.metainfo.xml");
+    ASSERT_FALSE(desktop.empty());
+    ASSERT_FALSE(metainfo.empty());
+    for (size_t l = 0; l < kLanguageCount; ++l) {
+        const std::string code(kLanguages[l].code);
+        const std::string& title = game::Tr(TextId::WindowTitle, l);
+        if (code == "en") {
+            EXPECT_NE(desktop.find("\nName=" + title + "\n"), std::string::npos);
+            EXPECT_NE(metainfo.find("<name>" + title + "</name>"), std::string::npos);
+            continue;
+        }
+        // The desktop entry writes locales with "_" ("pt_BR"), AppStream with "-".
+        std::string desktopLocale = code == "zh" ? "zh_CN" : code;
+        std::replace(desktopLocale.begin(), desktopLocale.end(), '-', '_');
+        const std::string xmlLang = code == "zh" ? "zh-CN" : code;
+        EXPECT_NE(desktop.find("\nName[" + desktopLocale + "]=" + title + "\n"), std::string::npos) << code;
+        EXPECT_NE(desktop.find("\nComment[" + desktopLocale + "]="), std::string::npos) << code;
+        EXPECT_NE(metainfo.find("<name xml:lang=\"" + xmlLang + "\">" + title + "</name>"), std::string::npos) << code;
+        EXPECT_NE(metainfo.find("<summary xml:lang=\"" + xmlLang + "\">"), std::string::npos) << code;
+    }
 }
 
 }  // namespace

@@ -49,12 +49,12 @@ public:
 
     // --- creation and destruction ---
     // A new object in the scene being built or the active scene, or under parent.
-    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    static GameObject* Create(std::string_view name, GameObject* parent = nullptr);
     // A user-interface object (with a rectangle) under parent.
-    static GameObject* CreateUI(std::string name, GameObject* parent, Vec2 size = {100, 100});
+    static GameObject* CreateUI(std::string_view name, GameObject* parent, Vec2 size = {100, 100});
     // A template: kept by the current scene, never updated, drawn or found; copied
     // by Instantiate.
-    static GameObject* CreateTemplate(std::string name);
+    static GameObject* CreateTemplate(std::string_view name);
     // Copies the object with all children and components. Handles inside the copy
     // that pointed into the original subtree point into the copy.
     static GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
@@ -67,6 +67,7 @@ public:
 
     // --- finding ---
     // Active objects of loaded scenes only. A path "A/B/C" starts at a root named A.
+    // A miss returns null and writes a debug line naming the path.
     static GameObject* Find(std::string_view path);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
