@@ -166,6 +166,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.screenshots.push_back({t, v.substr(colon + 1)});
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                bad(v, "expected a file path");
+                return std::nullopt;
+            }
             o.scriptPath = v;
         } else if (a == "--record") {
             if (!value(v)) return std::nullopt;
@@ -194,6 +198,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.logLevel = *level;
         } else if (a == "--frame-times") {
             if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                bad(v, "expected a file path");
+                return std::nullopt;
+            }
             o.frameTimesPath = v;
         } else if (a == "--set") {
             if (!value(v)) return std::nullopt;

@@ -25,7 +25,9 @@ namespace {
 bool Number(const std::string& s, double& out) { return ParseDecimal(s, out); }
 
 // A glide longer than this is a typing mistake, and its frame count would not fit an int.
-constexpr double kLongestGlide = 1e9;
+// A glide's frames (60 a second) are counted in an int: 1e7 seconds (115 days) keeps them far
+// inside its range.
+constexpr double kLongestGlide = 1e7;
 
 bool GlideSeconds(const std::string& word, double& out) { return Number(word, out) && out >= 0 && out < kLongestGlide; }
 
@@ -124,7 +126,7 @@ std::optional<std::vector<Action>> ParseScriptText(const std::string& text, cons
                 a.point = {float(x), float(y)};
                 if (n == 5) {
                     if (!GlideSeconds(words[4], s))
-                        return fail("move: bad duration '" + words[4] + "' (0 to less than 1e9 seconds)");
+                        return fail("move: bad duration '" + words[4] + "' (0 to less than 1e7 seconds)");
                     a.seconds = s;
                 }
             } else if (n >= 3) {
@@ -132,7 +134,7 @@ std::optional<std::vector<Action>> ParseScriptText(const std::string& text, cons
                 size_t end = n;
                 if (n >= 4 && LooksLikeNumber(words[n - 1])) {
                     if (!GlideSeconds(words[n - 1], s))
-                        return fail("move: bad duration '" + words[n - 1] + "' (0 to less than 1e9 seconds)");
+                        return fail("move: bad duration '" + words[n - 1] + "' (0 to less than 1e7 seconds)");
                     a.seconds = s;
                     end = n - 1;
                 }
@@ -175,19 +177,31 @@ std::optional<std::vector<Action>> ParseScriptText(const std::string& text, cons
 }
 
 std::optional<std::vector<Action>> ParseScript(const std::string& path, std::string& error) {
+    const std::string shown = Printable(path, 200);
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = path + ": is a folder, not a script file";
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
+        error = shown + ": is a folder, not a script file";
+        return std::nullopt;
+    }
+    // A pipe or a device (/dev/zero) could block the start or never end: a script is a file.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = shown + ": is not a regular file";
         return std::nullopt;
     }
     std::ifstream f(path, std::ios::binary);
     if (!f) {
-        error = path + ": cannot be read";
+        error = shown + ": cannot be read";
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ParseScriptText(ss.str(), path, error);
+    std::string text(kLargestScript + 1, '\0');
+    f.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(f.gcount()));
+    if (text.size() > kLargestScript) {
+        error = shown + ": is larger than a script can be (" + std::to_string(kLargestScript / (1024 * 1024)) + " MiB)";
+        return std::nullopt;
+    }
+    return ParseScriptText(text, shown, error);
 }
 
 ScriptRunner::ScriptRunner(std::vector<Action> actions, engine::Runtime& runtime, engine::Platform& platform)

@@ -58,6 +58,9 @@ struct Action {
 };
 
 // Parses a whole script; on failure `error` is "FILE:LINE: reason".
+// The longest script file read; a longer one is refused (a script is typed or recorded, and
+// a file this size is something else).
+constexpr std::size_t kLargestScript = 16 * 1024 * 1024;
 std::optional<std::vector<Action>> ParseScript(const std::string& path, std::string& error);
 std::optional<std::vector<Action>> ParseScriptText(const std::string& text, const std::string& name,
                                                    std::string& error);

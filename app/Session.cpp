@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,6 +22,7 @@
 #include "content/assets/Sounds.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -34,6 +36,8 @@
 #include "engine/platform/WindowSettings.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreLock.h"
+#include "game/state/SavingNotice.h"
 #include "game/text/Texts.h"
 
 namespace app {
@@ -46,11 +50,36 @@ constexpr bool kBrowser = true;
 constexpr bool kBrowser = false;
 #endif
 
-std::string DefaultStorePath() {
-    char* base = SDL_GetPrefPath("PawPatchStudio", "vetclinic");
+constexpr const char* kOrganisation = "PawPatchStudio";
+constexpr const char* kApplication = "vetclinic";
+
+// The store in the user's data folder. SDL makes the folder as it names it; a run that only
+// reads (`create` false) names the same folder without making it.
+std::string DefaultStorePath(bool create) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && !defined(__ANDROID__)
+    if (!create) {
+        // As SDL 2 names it on Linux: $XDG_DATA_HOME (even when empty), else ~/.local/share,
+        // then org/app.
+        const char* data = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        std::string dir = data ? std::string(data) : std::string(home ? home : ".") + "/.local/share";
+        if (dir.empty() || dir.back() != '/') dir += '/';
+        return dir + kOrganisation + "/" + kApplication + "/settings.db";
+    }
+#endif
+    (void)create;
+    char* base = SDL_GetPrefPath(kOrganisation, kApplication);
     std::string dir = base ? base : "./";
     SDL_free(base);
     return dir + "settings.db";
+}
+
+// Takes the store's lock for this run, or says on one line why not. Null when refused.
+std::unique_ptr<engine::StoreLock> LockStore(const std::string& storePath) {
+    std::string error;
+    auto lock = engine::StoreLock::Take(storePath, error);
+    if (!lock) std::fprintf(stderr, "vetclinic: %s\n", engine::PrintableText(error, 300).c_str());
+    return lock;
 }
 
 // The window's title in the language the game has saved.
@@ -94,22 +123,30 @@ int DumpStore(const Options& opt, const std::string& storePath) {
     engine::Log::SetPrefix(nullptr);
     if (!opt.settings.empty()) {
         // Preparing a save and showing it: the one dump that writes, as asked.
+        auto lock = LockStore(storePath);
+        if (!lock) return 1;
         auto store = engine::SettingsStore::Open(storePath);
         for (const auto& s : opt.settings) game::WriteSavedSetting(*store, s);
+        store->Save();
         for (const auto& e : store->All()) std::cout << e.DumpLine() << '\n';
-        return 0;
+        return store->SavingHeld() ? 1 : 0;
     }
     if (!std::filesystem::exists(storePath)) return 0;  // nothing saved yet
     // Only reads: a damaged file is reported and left exactly as it is.
     std::string problem;
     auto store = engine::SettingsStore::OpenReadOnly(storePath, problem);
     if (!store) {
-        std::fprintf(stderr, "vetclinic: %s is not a readable settings store (%s)\n", storePath.c_str(),
-                     problem.c_str());
+        std::fprintf(stderr, "vetclinic: %s is not a readable settings store (%s)\n",
+                     engine::PrintableText(storePath, 200).c_str(), engine::PrintableText(problem, 200).c_str());
         return 1;
     }
     for (const auto& e : store->All()) std::cout << e.DumpLine() << '\n';
-    return 0;
+    // Rows that cannot be shown are named, one line each, and make the dump fail.
+    const std::vector<std::string> unreadable = store->UnreadableRows();
+    for (const std::string& row : unreadable)
+        std::fprintf(stderr, "vetclinic: %s: cannot read the row of %s\n",
+                     engine::PrintableText(storePath, 200).c_str(), engine::PrintableText(row, 300).c_str());
+    return unreadable.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -118,6 +155,10 @@ int DumpStore(const Options& opt, const std::string& storePath) {
 // goes before its runtime and the runtime before its window.
 struct Session::Parts {
     Options opt;
+    std::unique_ptr<engine::StoreLock> storeLock;  // held for the whole run
+    // The writes of the start, up to the end of the first frame (the scenes' starts run in
+    // it), are one transaction: one wait for the disk in place of one for each.
+    std::unique_ptr<engine::SettingsStore::Batch> startWrites;
     std::unique_ptr<engine::Platform> platform;
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<ScriptRunner> runner;
@@ -190,11 +231,23 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, in
     }
     if (opt.autoplay) script.insert(script.begin(), Action{0, Action::Autoplay, {}, {}, 0, 0});
 
+    if (!opt.frameTimesPath.empty()) {
+        // Found out now, not after the whole run: the frame times have somewhere to go.
+        std::ofstream probe(opt.frameTimesPath, std::ios::app);
+        if (!probe) {
+            std::fprintf(stderr, "vetclinic: cannot write the frame times to %s\n",
+                         engine::PrintableText(opt.frameTimesPath, 200).c_str());
+            exitCode = 2;
+            return nullptr;
+        }
+    }
+
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     engine::Log::SetLevel(opt.logLevel);
     engine::Log::SetPrefix(TimePrefix);
 
-    const std::string storePath = opt.storePath.empty() ? DefaultStorePath() : opt.storePath;
+    const bool onlyReads = opt.dumpStore && opt.settings.empty();
+    const std::string storePath = opt.storePath.empty() ? DefaultStorePath(!onlyReads) : opt.storePath;
     if (opt.dumpStore) {
         exitCode = DumpStore(opt, storePath);
         return nullptr;
@@ -205,7 +258,15 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, in
         exitCode = 1;
         return nullptr;
     }
+    if (!kBrowser) {
+        parts->storeLock = LockStore(storePath);
+        if (!parts->storeLock) {
+            exitCode = 1;
+            return nullptr;
+        }
+    }
     engine::Services::SetStore(engine::SettingsStore::Open(storePath));
+    parts->startWrites = std::make_unique<engine::SettingsStore::Batch>(engine::Services::Store());
     for (const auto& s : opt.settings) game::WriteSavedSetting(engine::Services::Store(), s);
 
     if (!opt.recordPath.empty()) {
@@ -283,7 +344,13 @@ bool Session::Step() {
     Parts& p = *parts_;
     const unsigned long long started = SDL_GetPerformanceCounter();
     const float dt = p.fixedFrames ? 1.f / 60.f : p.platform->RealFrameSeconds();
-    if (!p.loop->Run(dt)) return false;
+    const bool running = p.loop->Run(dt);
+    p.startWrites.reset();
+    if (!running) return false;
+    // Writes the store could not save are tried again every few seconds; the grown-up is
+    // told once that they wait.
+    engine::Services::Store().Tick(engine::Time::unscaledTime);
+    game::SavingNotice::Check();
     if (!p.firstFrameShown) {
         // The start-up benchmark times the game to this line, not to its exit.
         p.firstFrameShown = true;
@@ -307,11 +374,19 @@ bool Session::Step() {
 
 int Session::Finish() {
     Parts& p = *parts_;
+    int status = 0;
     engine::Services::Store().Save();
+    if (engine::Services::Store().SavingHeld())
+        engine::Log::Error("settings: " + std::to_string(engine::Services::Store().HeldWrites()) +
+                           " change(s) could not be saved to " + engine::Services::Store().Path());
     if (!p.opt.frameTimesPath.empty()) {
         std::ofstream out(p.opt.frameTimesPath, std::ios::trunc);
         for (double ms : p.frameMs) out << ms << '\n';
-        if (!out.flush()) std::fprintf(stderr, "vetclinic: cannot write %s\n", p.opt.frameTimesPath.c_str());
+        if (!out.flush()) {
+            std::fprintf(stderr, "vetclinic: cannot write %s\n",
+                         engine::PrintableText(p.opt.frameTimesPath, 200).c_str());
+            status = 1;
+        }
     }
     // Outside the game's log, which a replay of the session must match line for line.
     if (p.monkey) std::fprintf(stderr, "monkey: %lld events played\n", p.monkey->eventsDone());
@@ -325,7 +400,7 @@ int Session::Finish() {
         for (const auto& e : engine::Services::Store().All()) engine::Log::Write("store: " + e.DumpLine());
         web::RunFinished();
     }
-    return 0;
+    return status;
 }
 
 }  // namespace app

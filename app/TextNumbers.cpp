@@ -1,6 +1,7 @@
 #include "app/TextNumbers.h"
 
 #include "engine/core/Decimal.h"
+#include "engine/core/PrintableText.h"
 
 namespace app {
 
@@ -19,21 +20,6 @@ bool LooksLikeNumber(const std::string& word) {
     return lower == "nan" || lower == "inf" || lower == "infinity";
 }
 
-std::string Printable(const std::string& text, std::size_t limit) {
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (std::size_t i = 0; i < text.size() && i < limit; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7f) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (text.size() > limit) out += "...";
-    return out;
-}
+std::string Printable(const std::string& text, std::size_t limit) { return engine::PrintableText(text, limit); }
 
 }  // namespace app

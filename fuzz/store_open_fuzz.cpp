@@ -1,8 +1,11 @@
-// A settings file of arbitrary bytes: reading it only for a report changes nothing, and the
-// game's open always ends with a store that keeps what is written next, moving the file aside
-// when it cannot be used.
+// A settings file of arbitrary bytes, with a write-ahead log of arbitrary bytes beside it when
+// the input starts with "WAL:" and a 4-byte little-endian length (of the main file, which
+// follows; the log is the rest): reading it only for a report changes nothing, and the game's
+// open always ends with a store that keeps what is written next, moving the files aside when
+// they cannot be used.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,11 +38,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path file = dir / "settings.db";
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    {
-        std::ofstream out(file, std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::string bytes(reinterpret_cast<const char*>(data), size), log;
+    const bool withLog = bytes.size() >= 8 && bytes.compare(0, 4, "WAL:") == 0;
+    if (withLog) {
+        std::size_t length = 0;
+        for (int i = 0; i < 4; ++i) length |= std::size_t(static_cast<unsigned char>(bytes[4 + i])) << (8 * i);
+        length = std::min(length, bytes.size() - 8);
+        log = bytes.substr(8 + length);
+        bytes = bytes.substr(8, length);
     }
+    auto write = [](const fs::path& to, const std::string& content) {
+        std::ofstream out(to, std::ios::binary);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    };
+    write(file, bytes);
+    if (withLog) write(file.string() + "-wal", log);
 
     std::string problem;
     if (auto reader = engine::SettingsStore::OpenReadOnly(file.string(), problem)) {
@@ -49,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)reader->GetString("VremeQuit");
     }
     FUZZ_CHECK(ReadAll(file) == bytes);
+    if (withLog) FUZZ_CHECK(ReadAll(file.string() + "-wal") == log);
 
     {
         auto store = engine::SettingsStore::Open(file.string());

@@ -31,7 +31,8 @@ wait
 status=0
 for t in "${targets[@]}"; do
   log=build/fuzz/findings/$t.log
-  runs=$(awk -F: '/stat::number_of_executed_units/ { gsub(/ /, "", $2); print $2 }' "$log")
+  # "stat::number_of_executed_units: 12345": the count is the line's last field.
+  runs=$(awk '/stat::number_of_executed_units/ { print $NF }' "$log")
   rate=$(awk '/exec\/s:/ { for (i = 1; i <= NF; i++) if ($i == "exec/s:") r = $(i + 1) } END { print r }' "$log")
   if [ "$(cat "build/fuzz/findings/$t.status")" = 0 ]; then
     echo "fuzz $t: ${runs:-?} runs in ${seconds} s, ${rate:-?} exec/s, no finding"

@@ -111,7 +111,8 @@ bool ArcadeGame::RecordBestScore(const std::string& key, int score, int* bestAft
     // A first game that ends below zero keeps 0 as the best, never a negative best.
     const int after = std::max(before, score);
     // Every write of the store is committed when it returns, so the new best survives a kill.
-    if (!kept || after != before) engine::PlayerPrefs::SetInt(key, after);
+    // The best rises in the store itself: it never goes below what the store holds.
+    if (!kept || after != before) engine::PlayerPrefs::RaiseInt(key, after);
     if (bestAfter) *bestAfter = after;
     return score > before;
 }

@@ -103,7 +103,10 @@ void GlobalVariables::DisableLog(const std::string& /*msg*/) { engine::Log::Disa
 
 void GlobalVariables::AddStars(int stars) {
     numberOfStars = engine::SaturatingAdd(numberOfStars, stars);
-    engine::PlayerPrefs::SetInt("StarsNumber", numberOfStars);
+    // The saved count grows in the store itself, so no write from an older reading can take
+    // stars away, and it is never left below the count the child sees (a saved count below 0,
+    // from an edited file, is counted as 0 by loadStarts).
+    engine::PlayerPrefs::AddInt("StarsNumber", stars, numberOfStars);
 }
 
 void GlobalVariables::UnlockCheck() {

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
+#include "engine/core/Decimal.h"
+#include "engine/core/PrintableText.h"
 #include "game/state/GlobalVariables.h"
 
 namespace game {
@@ -64,7 +67,7 @@ std::string_view SavedKeyTypeName(SavedKeyType type) {
 std::optional<SavedSetting> ParseSavedSetting(std::string_view text, std::string& error) {
     const size_t eq = text.find('=');
     if (eq == std::string_view::npos || eq == 0) {
-        error = "bad --set '" + std::string(text) + "' (expected KEY=VALUE)";
+        error = "bad --set '" + engine::PrintableText(std::string(text)) + "' (expected KEY=VALUE)";
         return std::nullopt;
     }
     SavedSetting s;
@@ -72,12 +75,12 @@ std::optional<SavedSetting> ParseSavedSetting(std::string_view text, std::string
     const std::string value(text.substr(eq + 1));
     const auto type = SavedKeyTypeOf(s.key);
     if (!type) {
-        error = "unknown saved key '" + s.key + "' in --set (see README for the keys)";
+        error = "unknown saved key '" + engine::PrintableText(s.key) + "' in --set (see README for the keys)";
         return std::nullopt;
     }
     s.type = *type;
     auto unfit = [&] {
-        error = "bad value for saved key " + s.key + ": '" + value + "' (expected " +
+        error = "bad value for saved key " + s.key + ": '" + engine::PrintableText(value) + "' (expected " +
                 std::string(s.type == SavedKeyType::Int ? "a 32-bit whole number" : "a finite number") + ")";
     };
     switch (s.type) {
@@ -90,9 +93,12 @@ std::optional<SavedSetting> ParseSavedSetting(std::string_view text, std::string
             break;
         }
         case SavedKeyType::Float: {
-            char* end = nullptr;
-            s.floatValue = std::strtof(value.c_str(), &end);
-            if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(s.floatValue)) {
+            // Plain decimal text only (no spaces, no hex), and a number a float holds: one that
+            // would read back as 0 or lose its precision as a subnormal is a typing mistake.
+            const std::optional<double> number = engine::ParseDecimal(value);
+            s.floatValue = number ? static_cast<float>(*number) : 0.f;
+            if (!number || !std::isfinite(s.floatValue) ||
+                (*number != 0 && std::fabs(s.floatValue) < std::numeric_limits<float>::min())) {
                 unfit();
                 return std::nullopt;
             }
@@ -100,6 +106,16 @@ std::optional<SavedSetting> ParseSavedSetting(std::string_view text, std::string
         }
         case SavedKeyType::String:
             s.stringValue = value;
+            // An unlock key holds "0" or its hospital's marker word ("1" too, which the game
+            // reads as locked); any other word is a typing mistake.
+            for (int n = kFirstLockedHospital; n <= kHospitalCount; ++n) {
+                if (s.key != GlobalVariables::UnlockKey(n)) continue;
+                if (value != "0" && value != "1" && value != GlobalVariables::MarkerWord(n)) {
+                    error = "bad value for saved key " + s.key + ": '" + engine::PrintableText(value) +
+                            "' (expected 0, 1 or " + std::string(GlobalVariables::MarkerWord(n)) + ")";
+                    return std::nullopt;
+                }
+            }
             break;
     }
     return s;

@@ -13,10 +13,9 @@ void SplashScene::Start() {
     if (engine::GameObject* bar = engine::GameObject::Find(names::kProgressBar))
         progressBar = bar->GetComponent<engine::Image>();
 
-    appStartedNumber = engine::PlayerPrefs::HasKey("appStartedNumber")
-                           ? engine::SaturatingAdd(engine::PlayerPrefs::GetInt("appStartedNumber"), 1)
-                           : 1;
-    engine::PlayerPrefs::SetInt("appStartedNumber", appStartedNumber);
+    // The count grows in the store itself (1 when absent), so no other write can undo it.
+    engine::PlayerPrefs::AddInt("appStartedNumber", 1);
+    appStartedNumber = engine::PlayerPrefs::GetInt("appStartedNumber");
 
     // The menu's pictures are made while the bar fills.
     PrepareSceneArt(sceneToLoad);

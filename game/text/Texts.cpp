@@ -111,6 +111,18 @@ constexpr Row kRows[] = {
     {ExitStay, {"Stay", "继续玩", "Seguir", "Rester", "Bleiben", "Ficar", "Остаться", "あそぶ", "계속하기", "Resta"}},
     {ExitLeave, {"Leave", "离开", "Salir", "Quitter", "Verlassen", "Sair", "Выйти", "やめる", "나가기", "Esci"}},
     {LanguageTitle, {"Language", "语言", "Idioma", "Langue", "Sprache", "Idioma", "Язык", "言語", "언어", "Lingua"}},
+    {SavingPaused,
+     {"Progress cannot be saved right now. It is kept and saved as soon as it can be.",
+      "现在无法保存进度。进度已保留，一有机会就会保存。",
+      "Ahora no se puede guardar el progreso. Se conserva y se guardará en cuanto se pueda.",
+      "La progression ne peut pas être enregistrée pour l’instant. Elle est gardée et sera enregistrée dès que "
+      "possible.",
+      "Der Fortschritt kann gerade nicht gespeichert werden. Er bleibt erhalten und wird gespeichert, sobald es geht.",
+      "O progresso não pode ser salvo agora. Ele é mantido e será salvo assim que possível.",
+      "Сейчас прогресс нельзя сохранить. Он не потерян и будет сохранён, как только это станет возможно.",
+      "いまは しんこうを ほぞんできません。きろくは のこしてあり、できしだい ほぞんします。",
+      "지금은 진행 상황을 저장할 수 없어요. 기록은 남아 있고 저장할 수 있게 되면 바로 저장해요.",
+      "Ora non è possibile salvare i progressi. Vengono conservati e salvati appena possibile."}},
 };
 
 constexpr bool RowsInOrder() {

@@ -32,6 +32,7 @@ enum class TextId {
     ExitStay,         // its button that keeps playing
     ExitLeave,        // its button that closes the game
     LanguageTitle,    // the heading of the language picker
+    SavingPaused,     // for the grown-up: the progress cannot be saved right now
     Count
 };
 

@@ -26,7 +26,60 @@ expect_exit 2 --headless --seconds 0x10 --store "$work/a.db"
 expect_exit 2 --headless --seconds " 5" --store "$work/a.db"
 printf '1 down 5\n' >"$work/bad.txt"
 expect_exit 2 --headless --seconds 1 --store "$work/a.db" --script "$work/bad.txt"
+# Inputs that would block, read without end, run silently or overflow stop at once.
+mkfifo "$work/fifo"
+expect_exit 2 --headless --seconds 1 --store "$work/a.db" --script /dev/zero
+expect_exit 2 --headless --seconds 1 --store "$work/a.db" --script "$work/fifo"
+expect_exit 2 --headless --seconds 1 --store "$work/a.db" --script ""
+expect_exit 2 --headless --seconds 1 --store "$work/a.db" --frame-times ""
+expect_exit 2 --headless --seconds 1 --store "$work/a.db" --frame-times "$work/no-such-folder/times.txt"
+printf '0 move 10 10 5e7\n' >"$work/long-move.txt"
+expect_exit 2 --headless --seconds 1 --store "$work/a.db" --script "$work/long-move.txt"
+for value in " 5" "0x1p3" "1e-50"; do
+  expect_exit 2 --headless --seconds 1 --store "$work/a.db" --set "VremeBrojaca=$value"
+done
+expect_exit 2 --headless --seconds 1 --store "$work/a.db" --set OtkljucanaBolnica2=NotAWord
+# A message quotes odd bytes escaped and a long path shortened, on one line.
+long=$(printf '%s/\xff%0100000d' "$work" 0)
+expect_exit 2 --headless --seconds 1 --store "$work/a.db" --script "$long"
+grep -q $'\xff' "$work/err" && fail "a raw byte >= 0x80 is printed: $(head -c 200 "$work/err")"
+[ "$(wc -c <"$work/err")" -lt 1000 ] || fail "a 100 KB path is printed whole"
 [ -e "$work/a.db" ] && fail "a refused command line must not create the store"
+
+# A second copy on the same store is refused while the first runs, with one line and status 1.
+"$game" --headless --seconds 100000 --store "$work/two.db" >/dev/null 2>&1 &
+first=$!
+for _ in $(seq 100); do [ -e "$work/two.db.lock" ] && [ -e "$work/two.db" ] && break; sleep 0.05; done
+expect_exit 1 --headless --seconds 1 --store "$work/two.db"
+grep -q "another copy of the game is already running on $work/two.db" "$work/err" ||
+  fail "the second copy does not say why it stops: $(cat "$work/err")"
+kill "$first"; wait "$first" 2>/dev/null
+"$game" --headless --seconds 0.1 --store "$work/two.db" >/dev/null 2>&1 || fail "the lock outlived the copy that held it"
+
+# A row a flipped byte made unreadable: the dump names it and fails; the game drops it alone.
+"$game" --dump-store --store "$work/rows.db" --set StarsNumber=8 >/dev/null || fail "could not prepare a store"
+python3 - "$work/rows.db" <<'PY'
+import sqlite3, sys
+c = sqlite3.connect(sys.argv[1])
+c.execute("PRAGMA ignore_check_constraints=ON")
+c.execute("INSERT INTO prefs(key, type, ivalue) VALUES('flipped', 9, 1)")
+c.execute("INSERT INTO prefs(key, type, ivalue) VALUES('huge', 0, 99999999999)")
+c.commit()
+PY
+"$game" --dump-store --store "$work/rows.db" >"$work/out" 2>"$work/err"
+[ $? -eq 1 ] || fail "--dump-store of a store with unreadable rows does not exit 1"
+grep -q "'flipped' (type code 9" "$work/err" || fail "the dump does not name the unreadable row: $(cat "$work/err")"
+grep -q "'huge'.*outside 32 bits" "$work/err" || fail "the dump hides an int outside 32 bits: $(cat "$work/err")"
+grep -q $'^StarsNumber\tint\t8$' "$work/out" || fail "the dump left out the readable rows"
+"$game" --headless --seconds 0.2 --store "$work/rows.db" >"$work/log" 2>&1 || fail "the run on a store with a bad row failed"
+grep -q "dropped the unreadable row of key 'flipped'" "$work/log" || fail "the run did not drop the bad row by name"
+"$game" --dump-store --store "$work/rows.db" >"$work/out" 2>/dev/null
+grep -q $'^StarsNumber\tint\t8$' "$work/out" || fail "the stars went with the bad row"
+
+# --dump-store only reads: with no data folder yet it creates none.
+mkdir "$work/home"
+env -u XDG_DATA_HOME HOME="$work/home" "$game" --dump-store >/dev/null 2>&1 || fail "--dump-store with no saved store failed"
+[ -z "$(ls -A "$work/home")" ] || fail "--dump-store created $(cd "$work/home" && find . -mindepth 1 | head -3)"
 
 # A healthy store with a star, then one byte of its header changed.
 "$game" --dump-store --store "$work/s.db" --set StarsNumber=3 >/dev/null || fail "could not prepare a store"

@@ -10,6 +10,7 @@
 #include "engine/loop/Platform.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ void FrameLoop::ScheduleScreenshot(double time, std::string file) {
 void FrameLoop::Quit() {
     if (ended_) return;
     ended_ = true;
+    // The quit handlers' writes (the leave time, the countdowns) are one transaction: one wait
+    // for the disk, all of it on disk when Quit returns.
+    SettingsStore::Batch quitWrites(Services::Store());
     runtime_.ApplicationQuit();
 }
 

@@ -58,6 +58,10 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     Services::Store().SetString(key, value);
 }
 bool PlayerPrefs::HasKey(const std::string& key) { return Services::Store().HasKey(key); }
+void PlayerPrefs::AddInt(const std::string& key, int delta, int atLeast) {
+    Services::Store().AddInt(key, delta, atLeast);
+}
+void PlayerPrefs::RaiseInt(const std::string& key, int value) { Services::Store().RaiseInt(key, value); }
 void PlayerPrefs::DeleteAll() { Services::Store().DeleteAll(); }
 void PlayerPrefs::Save() { Services::Store().Save(); }
 

@@ -386,6 +386,13 @@ TEST_F(SettingsStoreFile, UnreadableFilesAreMovedAsideWithTheirLogs) {
          [](const std::string& p) {
              RawExec(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL)");
          }},
+        {"prefs table with rules of its own (found by the store fuzz target)",
+         [](const std::string& p) {
+             RawExec(
+                 p,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL CHECK(type IN (1, 1, 2)), "
+                 "ivalue INTEGER, fvalue, svalue TEXT)");
+         }},
         {"another program's database",
          [](const std::string& p) { RawExec(p, "CREATE TABLE scores(player TEXT, points INTEGER)"); }},
         {"damaged header (schema format byte)",
@@ -425,6 +432,7 @@ TEST_F(SettingsStoreFile, UnreadableFilesAreMovedAsideWithTheirLogs) {
         fs::create_directories(dir);
         Log::ClearCaptured();
         c.make(path);
+        fs::remove(SettingsStore::LastGoodCopyOf(path));  // the copy's part is tested on its own
         WriteFile(path + "-wal", "stale log");
         WriteFile(path + "-shm", "stale index");
         const std::string original = ReadFile(path);
@@ -466,7 +474,9 @@ TEST_F(SettingsStoreFile, SecondBreakageInTheSameSecondGetsItsOwnName) {
         WriteFile(path, "not a database, round " + std::to_string(round));
         SettingsStore::Open(path);
     }
-    const auto moved = FilesNamed("settings.db.broken");
+    std::vector<std::string> moved;  // the main files (each goes with the side files beside it)
+    for (const std::string& file : FilesNamed("settings.db.broken"))
+        if (!file.ends_with("-wal") && !file.ends_with("-shm")) moved.push_back(file);
     ASSERT_EQ(moved.size(), 2u);
     EXPECT_NE(ReadFile(moved[0]), ReadFile(moved[1]));
 }
@@ -480,37 +490,86 @@ TEST_F(SettingsStoreFile, AnEmptyFileIsANewStore) {
     EXPECT_TRUE(FilesNamed("settings.db.broken").empty());
 }
 
-TEST_F(SettingsStoreFile, UnopenableFileFallsBackToMemoryAndIsLeftAlone) {
-    const std::string missing = (dir / "no-such-folder" / "settings.db").string();
-    auto s = SettingsStore::Open(missing);
-    ASSERT_EQ(Log::Captured().size(), 1u);
-    EXPECT_EQ(Log::Captured()[0].rfind("settings: cannot open " + missing + " (", 0), 0u) << Log::Captured()[0];
-    EXPECT_NE(Log::Captured()[0].find("will not be kept"), std::string::npos);
-    EXPECT_FALSE(s->IsPersistent());
-    s->SetInt("a", 3);
-    EXPECT_EQ(s->GetInt("a"), 3);
-    EXPECT_FALSE(fs::exists(missing));
-}
-
-TEST_F(SettingsStoreFile, AFileLockedByAnotherProgramIsNotMovedAside) {
-    {
-        auto s = SettingsStore::Open(path);
-        s->SetInt("kept", 5);
-    }
+// A store that cannot be written shows what it saved, keeps the game's writes in memory and
+// saves them once the file can take them: at the next write or at the next retry.
+TEST_F(SettingsStoreFile, AnUnwritableStoreShowsItsValuesAndSavesHeldWritesLater) {
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM prefs;", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    auto s = SettingsStore::Open(path);  // waits out the busy timeout, then gives up
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    struct Case {
+        const char* name;
+        std::string file;
+        std::function<void(const std::string&)> block, unblock;
+        bool readable;
+    };
+    const std::vector<Case> cases = {
+        {"missing folder", (dir / "no-such-folder" / "settings.db").string(), [](const std::string&) {},
+         [&](const std::string&) { fs::create_directories(dir / "no-such-folder"); }, false},
+        // Side files another user left (a killed run under sudo) cannot be opened for writing;
+        // a folder in their place does the same to any user, root included.
+        {"a -wal and -shm that cannot be opened", path,
+         [](const std::string& p) {
+             for (const char* side : {"-wal", "-shm"}) {
+                 fs::remove(p + side);
+                 fs::create_directory(p + side);
+             }
+         },
+         [](const std::string& p) {
+             fs::remove(p + "-wal");
+             fs::remove(p + "-shm");
+         },
+         true},
+        {"held by another program past the busy timeout", path,
+         [&](const std::string& p) {
+             ASSERT_EQ(sqlite3_open(p.c_str(), &other), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM prefs;",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+         },
+         [&](const std::string&) {
+             sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+             sqlite3_close(other);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (c.file == path) SettingsStore::Open(c.file)->SetInt("StarsNumber", 5);
+        c.block(c.file);
+        Log::ClearCaptured();
+        auto s = SettingsStore::Open(c.file);
+        ASSERT_FALSE(Log::Captured().empty());
+        EXPECT_EQ(Log::Captured()[0].rfind("settings: cannot write " + c.file + " (", 0), 0u) << Log::Captured()[0];
+        EXPECT_EQ(s->GetInt("StarsNumber"), c.readable ? 5 : 0);
+        EXPECT_FALSE(s->SavingHeld());
 
-    ASSERT_EQ(Log::Captured().size(), 1u);
-    EXPECT_NE(Log::Captured()[0].find("cannot open"), std::string::npos) << Log::Captured()[0];
-    EXPECT_FALSE(s->IsPersistent());
-    EXPECT_TRUE(FilesNamed("settings.db.broken").empty());
-    EXPECT_EQ(SettingsStore::Open(path)->GetInt("kept"), 5);
+        s->AddInt("StarsNumber", 1);
+        for (int minute = 10; minute < 60; ++minute)
+            s->SetString("VremeQuit", "2026-12-24 10:" + std::to_string(minute) + ":00");
+        s->SetString("VremeQuit", "2026-12-24 10:00:00");
+        EXPECT_TRUE(s->SavingHeld());
+        EXPECT_EQ(s->HeldWrites(), 2u) << "one held change a key, not one a write";
+        EXPECT_EQ(s->GetInt("StarsNumber"), c.readable ? 6 : 1);
+        EXPECT_EQ(s->GetString("VremeQuit"), "2026-12-24 10:00:00");
+        int told = 0;
+        for (const auto& line : Log::Captured())
+            told += line.find("progress cannot be saved right now") != std::string::npos;
+        EXPECT_EQ(told, 1);
+        EXPECT_TRUE(FilesNamed("settings.db.broken").empty());
+
+        c.unblock(c.file);
+        s->Tick(1.0);  // too soon after the last try
+        s->Tick(1.0 + SettingsStore::RetrySeconds);
+        EXPECT_FALSE(s->SavingHeld());
+        s->AddInt("StarsNumber", 1);  // and the store writes the file again
+        EXPECT_FALSE(s->SavingHeld());
+        s.reset();
+        auto again = SettingsStore::Open(c.file);
+        // The held add went onto the file's own count: 5 + 2 where it was readable, and where
+        // the count could not be read, the file's 5 was not overwritten by the 1 shown.
+        EXPECT_EQ(again->GetInt("StarsNumber"), c.file == path ? 7 : 2);
+        EXPECT_EQ(again->GetString("VremeQuit"), "2026-12-24 10:00:00");
+    }
 }
 
 TEST_F(SettingsStoreFile, AWriteWaitsForAnotherWriterWithinTheBusyTimeout) {
@@ -590,9 +649,15 @@ TEST_F(SettingsStoreFile, AFullDiskIsLoggedAndTheStoreCarriesOn) {
         const std::string& line = Log::Captured()[0];
         if (line.rfind("settings: could not write key 'big", 0) != 0) _exit(13);
         if (s->GetInt("early") != 7) _exit(14);
-        if (s->HasKey(Numbered("big", i - 1))) _exit(15);  // the failed write left nothing
-        s->DeleteKey("early");                             // still answers, and small changes may still fit
+        // The failed write is kept in memory, with the writes after it, to be saved later.
+        if (!s->HasKey(Numbered("big", i - 1)) || !s->SavingHeld()) _exit(15);
+        s->DeleteKey("early");
+        if (s->HasKey("early")) _exit(16);
+        // Save tries the file once more: what it reports as saved is in the file.
         s->Save();
+        const bool saved = !s->SavingHeld();
+        s.reset();
+        if (saved && !SettingsStore::Open(path)->HasKey(Numbered("big", i - 1))) _exit(17);
         _exit(0);
     }
     int status = 0;
@@ -653,6 +718,7 @@ TEST_F(SettingsStoreFile, ADamagedKeyIndexIsSeenAndRebuilt) {
         ASSERT_EQ(Log::Captured().size(), 1u);
         EXPECT_EQ(Log::Captured()[0].rfind("settings: the key index of " + path + " was damaged (", 0), 0u)
             << Log::Captured()[0];
+        EXPECT_EQ(Log::Captured()[0].find("(ok)"), std::string::npos) << "the line names the damage found";
         EXPECT_TRUE(FilesNamed("settings.db.broken").empty()) << "the values were readable: nothing is lost";
         EXPECT_EQ(s->GetInt("StarsNumber"), expected);
         EXPECT_EQ(s->GetInt("key19", -1), 19);
@@ -732,4 +798,209 @@ TEST_F(SettingsStoreFile, ReadOnlyOpenLeavesEveryFileAsItWas) {
         EXPECT_EQ(listing(), before);
         EXPECT_TRUE(Log::Captured().empty());
     }
+}
+
+namespace {
+
+// Rows that break the table's rules, written the way a flipped byte or another tool leaves
+// them: past the CHECK constraint.
+void WriteBadRows(const std::string& file) {
+    RawExec(file,
+            "PRAGMA ignore_check_constraints=ON; "
+            "INSERT INTO prefs(key, type, ivalue) VALUES('flipped', 7, 3); "
+            "INSERT INTO prefs(key, type, fvalue) VALUES('halfway', 1.5, 2.0);");
+}
+
+}  // namespace
+
+TEST_F(SettingsStoreFile, UnreadableRowsAreDroppedOneByOneAndTheRestIsKept) {
+    {
+        auto s = SettingsStore::Open(path);
+        s->SetInt("StarsNumber", 12);
+        s->SetString("OtkljucanaBolnica2", "Livada");
+    }
+    WriteBadRows(path);
+    RawExec(path, "INSERT INTO prefs(key, type, ivalue) VALUES('huge', 0, 99999999999)");
+
+    // A report reads the rest and names the rows it cannot show.
+    std::string problem;
+    auto reader = SettingsStore::OpenReadOnly(path, problem);
+    ASSERT_NE(reader, nullptr) << problem;
+    EXPECT_EQ(reader->All().size(), 2u);
+    const auto unreadable = reader->UnreadableRows();
+    ASSERT_EQ(unreadable.size(), 3u);
+    EXPECT_NE(unreadable[0].find("'flipped' (type code 7"), std::string::npos) << unreadable[0];
+    EXPECT_NE(unreadable[1].find("'halfway' (type code 1.5"), std::string::npos) << unreadable[1];
+    EXPECT_NE(unreadable[2].find("'huge'"), std::string::npos) << unreadable[2];
+    EXPECT_NE(unreadable[2].find("outside 32 bits"), std::string::npos) << unreadable[2];
+    reader.reset();
+
+    Log::ClearCaptured();
+    auto s = SettingsStore::Open(path);
+    EXPECT_TRUE(FilesNamed("settings.db.broken").empty()) << "one bad row must not cost the whole store";
+    EXPECT_EQ(s->GetInt("StarsNumber"), 12);
+    EXPECT_EQ(s->GetString("OtkljucanaBolnica2"), "Livada");
+    EXPECT_FALSE(s->HasKey("flipped"));
+    EXPECT_FALSE(s->HasKey("halfway"));
+    int dropped = 0;
+    for (const auto& line : Log::Captured()) {
+        if (line.find("dropped the unreadable row of key 'flipped' (type code 7, value \"3\")") != std::string::npos)
+            ++dropped;
+        if (line.find("dropped the unreadable row of key 'halfway'") != std::string::npos) ++dropped;
+    }
+    EXPECT_EQ(dropped, 2);
+    s.reset();
+    EXPECT_EQ(QuickCheck(path), "ok");
+    Log::ClearCaptured();
+    EXPECT_EQ(SettingsStore::Open(path)->GetInt("StarsNumber"), 12);
+    EXPECT_TRUE(Log::Captured().empty());
+}
+
+// A file that brings its own SQL (a trigger, a view, another index) is set aside, not obeyed.
+TEST_F(SettingsStoreFile, AStoreWithSqlOfItsOwnIsSetAsideForTheLastGoodCopy) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"trigger", "CREATE TRIGGER t AFTER UPDATE ON prefs BEGIN DELETE FROM prefs WHERE key = 'StarsNumber'; END"},
+        {"view", "CREATE VIEW v AS SELECT * FROM prefs"},
+        {"index", "CREATE INDEX i ON prefs(ivalue)"},
+    };
+    for (const auto& [name, sql] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        SettingsStore::Open(path)->SetInt("StarsNumber", 3);
+        SettingsStore::Open(path);  // a clean start: the last good copy holds the 3 stars
+        RawExec(path, sql);
+        Log::ClearCaptured();
+        auto s = SettingsStore::Open(path);
+        ASSERT_FALSE(FilesNamed("settings.db.broken").empty());
+        ASSERT_EQ(Log::Captured().size(), 1u);
+        EXPECT_NE(Log::Captured()[0].find("restored the last good copy " + SettingsStore::LastGoodCopyOf(path)),
+                  std::string::npos)
+            << Log::Captured()[0];
+        s->SetInt("StarsNumber", s->GetInt("StarsNumber") + 1);
+        EXPECT_EQ(s->GetInt("StarsNumber"), 4);
+    }
+}
+
+TEST_F(SettingsStoreFile, ABrokenStoreIsReplacedByItsLastGoodCopy) {
+    {
+        auto s = SettingsStore::Open(path);
+        for (int i = 0; i < 400; ++i) s->SetString(Numbered("key", i), std::string(100, 'v'));
+        s->SetInt("StarsNumber", 9);
+    }
+    SettingsStore::Open(path);  // the clean start that copies it
+    std::string bytes = ReadFile(path);
+    ASSERT_GT(bytes.size(), 4096u * 4);
+    for (std::size_t i = 4096 * 2; i < 4096 * 3; ++i) bytes[i] = static_cast<char>(0xA5 ^ (i & 0xff));
+    WriteFile(path, bytes);
+
+    Log::ClearCaptured();
+    auto s = SettingsStore::Open(path);
+    ASSERT_EQ(Log::Captured().size(), 1u);
+    EXPECT_NE(Log::Captured()[0].find("; restored the last good copy"), std::string::npos) << Log::Captured()[0];
+    EXPECT_EQ(s->GetInt("StarsNumber"), 9);
+    EXPECT_EQ(s->All().size(), 401u);
+}
+
+// The game killed at each step of setting a broken file aside: the broken file's journal is
+// never lost, and the next start ends with the last good copy in place.
+TEST_F(SettingsStoreFile, AKillWhileABrokenFileIsSetAsideLosesNoFile) {
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE("killed after step " + std::to_string(step));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        SettingsStore::Open(path)->SetInt("StarsNumber", 6);
+        SettingsStore::Open(path);
+        WriteFile(path, "not a database any more");
+        WriteFile(path + "-wal", "the broken file's log");
+
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log::DisableForProcess();
+            static int killAt;
+            killAt = step;
+            SettingsStore::SetAsideStepHook = [](int at) {
+                if (at == killAt) ::kill(::getpid(), SIGKILL);
+            };
+            SettingsStore::Open(path);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the kill must land inside the setting aside";
+
+        auto logKept = [&] {
+            for (const auto& e : fs::directory_iterator(dir))
+                if (e.path().string().ends_with("-wal") && ReadFile(e.path()) == "the broken file's log") return true;
+            return false;
+        };
+        EXPECT_TRUE(logKept());
+        auto s = SettingsStore::Open(path);
+        EXPECT_EQ(s->GetInt("StarsNumber"), 6);
+        EXPECT_TRUE(logKept());
+    }
+}
+
+// Counters that only grow are changed in the file itself: two stores on one file (two copies
+// of the game) can never undo each other's stars.
+TEST_F(SettingsStoreFile, CountersGrowInTheFileItself) {
+    auto a = SettingsStore::Open(path);
+    auto b = SettingsStore::Open(path);
+    for (int i = 0; i < 5; ++i) {
+        a->AddInt("StarsNumber", 1);
+        b->AddInt("StarsNumber", 1);
+    }
+    EXPECT_EQ(a->GetInt("StarsNumber"), 10);
+    a->RaiseInt("best", 40);
+    b->RaiseInt("best", 25);
+    EXPECT_EQ(a->GetInt("best"), 40);
+
+    struct Case {
+        const char* name;
+        const char* row;  // the saved row before the change
+        bool add;
+        int value, expected;
+    };
+    const Case cases[] = {
+        {"absent, add", nullptr, true, 3, 3},
+        {"absent, raise", nullptr, false, -2, -2},
+        {"add up to the int range's end", "VALUES('k', 0, 2147483640, NULL, NULL)", true, 100, INT_MAX},
+        {"add down to the other end", "VALUES('k', 0, -2147483640, NULL, NULL)", true, -100, INT_MIN},
+        {"a number saved as text", "VALUES('k', 0, '37', NULL, NULL)", true, 1, 38},
+        {"raise keeps the larger saved value", "VALUES('k', 0, 50, NULL, NULL)", false, 20, 50},
+        {"raise over text", "VALUES('k', 2, NULL, NULL, '12')", false, 20, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        a->DeleteKey("k");
+        if (c.row)
+            RawExec(path, (std::string("INSERT INTO prefs(key, type, ivalue, fvalue, svalue) ") + c.row).c_str());
+        if (c.add)
+            a->AddInt("k", c.value);
+        else
+            a->RaiseInt("k", c.value);
+        EXPECT_EQ(b->GetInt("k"), c.expected);
+        EXPECT_EQ(b->All().back().type, SettingsStore::ValueType::Int);
+    }
+}
+
+TEST_F(SettingsStoreFile, ABatchIsCommittedWhenItEnds) {
+    auto s = SettingsStore::Open(path);
+    int changes = 0;
+    s->SetChangeListener([&] { ++changes; });
+    {
+        SettingsStore::Batch batch(*s);
+        s->SetInt("a", 1);
+        s->AddInt("appStartedNumber", 1);
+        EXPECT_EQ(s->GetInt("a"), 1);  // seen inside the batch
+        std::string problem;
+        EXPECT_FALSE(SettingsStore::OpenReadOnly(path, problem)->HasKey("a")) << "not committed yet";
+        EXPECT_EQ(changes, 0);
+    }
+    EXPECT_EQ(changes, 1);
+    std::string problem;
+    auto reader = SettingsStore::OpenReadOnly(path, problem);
+    EXPECT_EQ(reader->GetInt("a"), 1);
+    EXPECT_EQ(reader->GetInt("appStartedNumber"), 1);
 }

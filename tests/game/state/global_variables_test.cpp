@@ -132,7 +132,8 @@ TEST_F(GlobalVariablesTest, UnlockCheckAfterAStarAward) {
     h.Boot("Start");
     for (const auto& c : cases) {
         for (int n = 2; n <= 8; ++n) PlayerPrefs::SetString(GlobalVariables::UnlockKey(n), "0");
-        GlobalVariables::numberOfStars = c.starsBefore;
+        GlobalVariables::numberOfStars = c.starsBefore;  // as loaded from the saved count
+        PlayerPrefs::SetInt("StarsNumber", c.starsBefore);
         GlobalVariables::AddStars(c.award);
         EXPECT_EQ(PlayerPrefs::GetInt("StarsNumber"), c.starsBefore + c.award);
         GlobalVariables::UnlockCheck();
@@ -143,6 +144,20 @@ TEST_F(GlobalVariablesTest, UnlockCheckAfterAStarAward) {
                       expected ? std::string(GlobalVariables::MarkerWord(n)) : "0");
         }
     }
+}
+
+// A star award adds to the saved count itself: stars saved meanwhile by anything else stay,
+// and the saved count never ends below the one the child sees.
+TEST_F(GlobalVariablesTest, AStarAwardAddsToTheSavedCountItself) {
+    h.Boot("Start");
+    GlobalVariables::numberOfStars = 4;
+    PlayerPrefs::SetInt("StarsNumber", 9);  // saved meanwhile by another writer
+    GlobalVariables::AddStars(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarsNumber"), 10);
+    PlayerPrefs::SetInt("StarsNumber", -3);  // an edited file, counted as 0 when loaded
+    GlobalVariables::numberOfStars = 0;
+    GlobalVariables::AddStars(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarsNumber"), 1);
 }
 
 TEST_F(GlobalVariablesTest, AwardWithoutCheckLeavesKeysUntilTheNextCheck) {

@@ -295,7 +295,9 @@ TEST_F(MenuManagerTest, FiveStarOfferShowsTheHospitalsItUnlocks) {
         auto* menu = panel->GetComponent<Menu>();
         menu->addStartPanel = offer;
         auto* screen = h.Find("Canvas")->GetComponent<gametest::FakeHospitalSelect>();
+        // As loaded: the saved count and the one shown agree.
         GlobalVariables::numberOfStars = c.starsBefore;
+        PlayerPrefs::SetInt("StarsNumber", c.starsBefore);
 
         menu->addStart();
         const int after = c.starsBefore + 5;

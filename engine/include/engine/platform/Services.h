@@ -3,6 +3,7 @@
 // until then an in-memory store and the null audio backend stand in.
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,10 @@ public:
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
+    // A count that only grows, changed in the store itself (see SettingsStore::AddInt).
+    static void AddInt(const std::string& key, int delta, int atLeast = INT_MIN);
+    // A best that only rises: keeps the larger of the saved value and `value`.
+    static void RaiseInt(const std::string& key, int value);
     static void DeleteAll();
     static void Save();
 };

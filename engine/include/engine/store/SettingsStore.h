@@ -1,8 +1,10 @@
 // The game's saved settings: int, float and string values by key, kept in one small SQLite table
-// in the user's data folder. Every write is on disk when it returns, so a crash or a kill loses
-// nothing already written; a file that cannot be read is moved aside and the game starts afresh.
+// in the user's data folder. Every write is on disk when it returns, so a crash, a kill or a
+// power cut loses nothing already written; a file that cannot be written keeps the game's
+// writes in memory until it can; a file that cannot be read is set aside for its last good copy.
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <set>
@@ -26,22 +28,31 @@ namespace engine {
 // - Keys and values are any bytes (embedded NULs too) and are always bound parameters.
 //   Floats round-trip bit for bit (-0 and infinities included); a NaN reads back as a NaN.
 //   Ints are 32-bit.
-// - Every Set/Delete is its own committed transaction (WAL, synchronous=FULL); Save is only a
-//   checkpoint that folds the write-ahead log back into the file.
+// - Every Set/Add/Raise/Delete is its own committed transaction (WAL, synchronous=FULL),
+//   unless a Batch groups several into one. Save folds the write-ahead log back into the file.
+// - Counters that only grow are changed in the file itself (AddInt, RaiseInt), so a write can
+//   never put back an older count read earlier.
 // - On open the file gets an integrity_check (a save is small, so the full check is cheap, and
 //   unlike quick_check it sees a key index that no longer matches the table). A damaged key
-//   index alone is rebuilt in place (keeping the newest row of a key written twice through the
-//   broken index), with one log line. A file that fails the check otherwise, is not a database,
-//   cannot be read by this SQLite (a damaged header), or whose table has another shape (a
-//   database with no tables at all is a new store) is renamed to
-//   "<path>.broken-<unix seconds>" (with "-2", "-3"... if that exists) together with its
-//   -wal, -shm and -journal files, one log line says so, and a new empty store is made.
-// - A file that cannot be opened for other reasons (no permission, locked by another process
-//   past the busy timeout, missing folder) is left alone; the store then lives in memory for
-//   this run and one log line says the settings will not be kept.
-// - Failures at run time (disk full, I/O errors) are logged in one line and never throw; a
-//   failed write leaves the previous value. The same message repeated back to back is logged
-//   once, until an operation succeeds again.
+//   index, or rows that break the table's rules (a type code no reader knows, a missing key),
+//   are mended in place: the index is rebuilt, each bad row is dropped with a log line naming
+//   its key and value, and every readable row is kept. The schema must hold the game's table
+//   and its key index only (a trigger or view would run or show someone else's SQL); the
+//   file is read with trusted_schema off.
+// - A file that fails the check otherwise, is not a database, cannot be read by this SQLite (a
+//   damaged header), or whose table has another shape is set aside as
+//   "<path>.broken-<unix seconds>" (with "-2", "-3"... if that exists) together with its -wal,
+//   -shm and -journal files, and the last good copy ("<path>.last-good", written with SQLite's
+//   backup API after each clean open) takes its place; without one, an empty store. One log
+//   line says what was moved and what was restored. Setting aside links every file to its new
+//   name before removing the old names, so a kill at any moment loses no file.
+// - A file that cannot be written (read-only file, folder or disk, a full disk, I/O errors,
+//   side files owned by another user, another program holding it past the busy timeout) is
+//   read as it is, when it can be, into memory: the game sees its saved values, and writes
+//   are kept in memory, applied on top, and tried again on the file at the next write, at
+//   Tick every few seconds and at Save, until they land. The same happens when a write fails
+//   while the game runs. One log line says progress cannot be saved right now (and
+//   SavingHeld() is true until the writes land); another says when they were saved.
 // - One thread: the main loop owns the store.
 class SettingsStore {
 public:
@@ -63,12 +74,16 @@ public:
     };
 
     static constexpr int BusyTimeoutMs = 2000;
+    static constexpr int RetryBusyTimeoutMs = 50;
+    // Seconds between tries to save writes that are held in memory.
+    static constexpr double RetrySeconds = 3.0;
 
     // Opens the store at `path`, creating it if absent. Never returns null.
     static std::unique_ptr<SettingsStore> Open(const std::string& path);
     // Opens an existing file only to read it: nothing in the folder is created, changed or
-    // moved. Null, with the reason in `problem`, when the file cannot be read as a healthy
-    // store. A file with no tables reads as an empty store.
+    // moved. Null, with the reason in `problem`, when the file cannot be read as a store. A
+    // file with no tables reads as an empty store. A file whose only damage is rows that
+    // break the table's rules opens, and UnreadableRows names those rows.
     static std::unique_ptr<SettingsStore> OpenReadOnly(const std::string& path, std::string& problem);
     // A store that keeps nothing after it is destroyed (tests, and the fallback above).
     static std::unique_ptr<SettingsStore> OpenInMemory();
@@ -86,10 +101,40 @@ public:
     bool HasKey(const std::string& key);
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    // Adds `delta` to the saved int in the file itself (an absent key counts as 0), keeping
+    // within the 32-bit range, and to at least `atLeast` (what the caller already shows).
+    void AddInt(const std::string& key, int delta, int atLeast = INT_MIN);
+    // Keeps the larger of the saved int and `value` (an absent key takes `value`).
+    void RaiseInt(const std::string& key, int value);
+    // Folds the write-ahead log into the file and first tries once more to save any writes
+    // held in memory (the game calls it at quit).
     void Save();
+    // Called from the main loop with the game's unscaled time: writes held in memory are
+    // tried again every RetrySeconds.
+    void Tick(double now);
+    // True while some writes are kept in memory only, because the file cannot take them.
+    bool SavingHeld() const { return !held.empty(); }
+    std::size_t HeldWrites() const { return held.size(); }
 
-    // Every entry, sorted by key (byte order).
+    // Groups the writes made while it lives into one transaction, committed (on disk) when it
+    // ends: for a burst of writes at start-up that would otherwise each wait for the disk.
+    class Batch {
+    public:
+        explicit Batch(SettingsStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SettingsStore& store;
+        bool open = false;
+    };
+
+    // Every readable entry, sorted by key (byte order).
     std::vector<Entry> All();
+    // One line for each row All() leaves out because it cannot be read as a value of its type
+    // (an unknown type code, an int outside 32 bits, a missing key), sorted like All().
+    std::vector<std::string> UnreadableRows();
 
     // Called after every committed change (a set, a delete), for a platform whose files
     // must be copied to lasting storage (the browser's) once they are written.
@@ -101,21 +146,46 @@ public:
 
     static const char* TypeName(ValueType type);
 
+    // The sibling file that holds the last good copy of the store at `path`.
+    static std::string LastGoodCopyOf(const std::string& path) { return path + ".last-good"; }
+    // For tests: called between the steps of setting a broken file aside.
+    static inline void (*SetAsideStepHook)(int step) = nullptr;
+
     struct Row;  // one saved row as SQLite holds it (in the source)
+
+    // One write, kept to be tried again while the file cannot take it.
+    struct Change {
+        enum class Kind { Set, Add, Raise, Delete, DeleteAll } kind = Kind::Set;
+        std::string key;
+        ValueType type = ValueType::Int;
+        long long intValue = 0;
+        double floatValue = 0;
+        std::string stringValue;
+        long long atLeast = INT_MIN;  // an add's lowest result
+    };
 
 private:
     std::function<void()> onChange;
     enum class ConnectResult { Ok, Broken, Unavailable };
-    enum class Mode { ReadWrite, ReadOnly };
+    // ReadOnlyMainFile reads the main file as it is, ignoring any write-ahead log beside it.
+    enum class Mode { ReadWrite, ReadOnly, ReadOnlyMainFile };
 
-    SettingsStore() = default;
+    SettingsStore();
     ConnectResult Connect(const std::string& file, Mode mode, std::string& reason);
     void Close();
     bool PrepareStatements();
     bool Prepare(sqlite3_stmt*& stmt, const char* sql);
     bool Find(const std::string& key, Row& row);
-    void Write(const std::string& key, ValueType type, long long i, double f, const std::string* s);
-    bool RunKeyed(sqlite3_stmt* stmt, const std::string& key, const char* what);
+    void FinalizeStatements();
+    void Apply(const Change& change);
+    bool Run(const Change& change);
+    void WarnIfReplacing(const Change& change);
+    void ReadIntoMemory(const std::string& reason);
+    void HoldInMemory(std::vector<Change> changes, const std::string& why);
+    void Hold(const Change& change);
+    void ReportHeld(const std::string& why);
+    bool TrySaveHeld();
+    void WriteLastGoodCopy();
     void ReportError(const std::string& what);
     void ReportSuccess() { lastError.clear(); }
     void ReportOnce(const std::string& key, const std::string& line);
@@ -128,7 +198,21 @@ private:
     sqlite3_stmt* deleteStmt = nullptr;
     sqlite3_stmt* deleteAllStmt = nullptr;
     sqlite3_stmt* allStmt = nullptr;
+    sqlite3_stmt* addStmt = nullptr;
+    sqlite3_stmt* raiseStmt = nullptr;
+    sqlite3_stmt* badRowsStmt = nullptr;
+    std::vector<Change> batchChanges;  // the changes of the open batch, kept should its commit fail
     std::string lastError;
+    bool inMemoryImage = false;     // reads an in-memory copy of the file, which cannot be written now
+    bool imageIsWholeFile = false;  // that copy holds every row the file had
+    std::vector<Change> held;       // writes the file has not taken yet, oldest first
+    double nextRetry = 0;           // Tick's time for the next try
+    double lastTick = 0;
+    int batchDepth = 0;
+    bool saveAfterBatch = false;  // Save was asked for inside a batch
+    bool heldReported = false;
+    int busyTimeoutMs = BusyTimeoutMs;
+    std::string unwritableReason;        // why the file could not be opened for writing
     std::string privateCopy;             // folder of the copy a read-only store reads, removed with it
     std::set<std::string> reportedKeys;  // keys whose odd value has been logged already
 };
