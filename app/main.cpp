@@ -209,11 +209,14 @@ int main(int argc, char** argv) {
               loop(runtime, &p),
               // Headless runs, and scripted runs in the browser, step a fixed 1/60 s per
               // frame, so a run gives the same game whatever the machine's speed.
-              fixedFrames(opt.headless || (kBrowser && !opt.scriptPath.empty())) {}
+              fixedFrames(opt.headless || opt.fixedStep || (kBrowser && !opt.scriptPath.empty())) {}
 
         // One frame; false once the run has ended.
         bool Step() {
             const unsigned long long started = SDL_GetPerformanceCounter();
+            // A frame's time is its own work: the wait after a frame that showed nothing new
+            // (Platform::WaitForNextFrame) is not counted.
+            frameStart = std::chrono::steady_clock::now();
             const float dt = fixedFrames ? 1.f / 60.f : platform.RealFrameSeconds();
             if (!loop.Run(dt)) return false;
             if (!firstFrameShown) {
@@ -231,7 +234,6 @@ int main(int argc, char** argv) {
             if (!opt.frameTimesPath.empty()) {
                 const auto end = std::chrono::steady_clock::now();
                 frameMs.push_back(std::chrono::duration<double, std::milli>(end - frameStart).count());
-                frameStart = end;
             }
             const double now = engine::Time::unscaledTime;
             // The first scene may choose the language; a look once a second is enough.
@@ -239,7 +241,12 @@ int main(int argc, char** argv) {
                 platform.SetTitle(WindowTitle());
                 titleCheckAt = now + 1.0;
             }
-            if (opt.seconds && now >= *opt.seconds - 1e-9) loop.Quit();
+            if (opt.seconds && now >= *opt.seconds - 1e-9) {
+                // The start-up benchmark times the exit from this line.
+                engine::Log::Debug("quitting: the run's seconds are over");
+                std::fflush(stdout);
+                loop.Quit();
+            }
             return true;
         }
 
@@ -304,8 +311,8 @@ int main(int argc, char** argv) {
     platform.release();  // the page keeps them for its whole life
     return 0;
 #else
-    while (session->Step()) {
-    }
+    while (session->Step())
+        if (!session->fixedFrames) platform->WaitForNextFrame();
     session->Finish();
     session.reset();  // the game goes before its window
     runtime.reset();

@@ -41,6 +41,8 @@ void MenuManager::Start() {
     popupOpened = popupFullyOpened = false;
 
     const std::string scene = ActiveSceneName();
+    // The arcade selection's pictures are made while the main menu is up.
+    if (scene == kMainScene) PrepareSceneArt(kMiniGameSelectScene);
     if (scene == kMainScene)
         ReportState(1);
     else if (scene == kLevelScene)

@@ -86,10 +86,7 @@ bool FrameLoop::Run(float realDt) {
     if (runtime_.SwapScene()) runtime_.RunStarts();
 
     // 12. draw and present
-    if (platform_) {
-        platform_->DrawFrame();
-        platform_->PresentFrame();
-    }
+    if (platform_ && platform_->DrawFrame()) platform_->PresentFrame();
 
     // 13. screenshots
     while (platform_ && nextShot_ < shots_.size() && shots_[nextShot_].time <= Time::unscaledTime + 1e-9)

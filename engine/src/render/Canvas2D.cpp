@@ -18,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "render/DrawRecording.h"
+#include "render/FrameChange.h"
 #include "render/Raster.h"
 #include "render/TextLayout.h"
 
@@ -179,10 +180,7 @@ int Canvas2D::TextBucketPx(float px) {
 
 void Canvas2D::Clear(Color color) {
     if (NotingOnly()) return;
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
-    if (recording_) recording_->draws.push_back({.kind = RecordedDraw::Clear, .color = c});
+    Put({.kind = RecordedDraw::Clear, .color = ToSdl(color)});
 }
 
 float Canvas2D::OutputScale() const {
@@ -195,15 +193,13 @@ float Canvas2D::OutputScale() const {
 
 void Canvas2D::SetClip(const Rect* clip) {
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        if (recording_) recording_->draws.push_back({.kind = RecordedDraw::Clip, .clipped = false});
+        Put({.kind = RecordedDraw::Clip, .clipped = false});
         return;
     }
     int x0 = int(std::floor(clip->x)), y0 = int(std::floor(clip->y));
     int x1 = int(std::ceil(clip->x + clip->w)), y1 = int(std::ceil(clip->y + clip->h));
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(renderer_, &r);
-    if (recording_) recording_->draws.push_back({.kind = RecordedDraw::Clip, .clipped = true, .clip = r});
+    Put({.kind = RecordedDraw::Clip, .clipped = true, .clip = r});
 }
 
 // ---- geometry -------------------------------------------------------------------------------
@@ -211,8 +207,7 @@ void Canvas2D::SetClip(const Rect* clip) {
 // A textured quad that is a rectangle (turned and perhaps mirrored) goes through
 // SDL_RenderCopyExF, which every renderer draws fastest; the software renderer used
 // for headless screenshots draws triangles several times slower.
-static bool EmitAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, SDL_Color color,
-                       DrawRecording* recording) {
+static bool AsCopy(SDL_Texture* texture, const Quad& q, SDL_Color color, RecordedDraw& d) {
     Vec2 x = q.tr - q.tl, y = q.bl - q.tl;
     Vec2 rest = q.br - q.tr - y;
     float w2 = x.x * x.x + x.y * x.y, h2 = y.x * y.x + y.y * y.y;
@@ -228,24 +223,22 @@ static bool EmitAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Quad&
     }
     float w = std::sqrt(w2), h = std::sqrt(h2);
     Vec2 c = (q.tl + q.br) * 0.5f;
-    SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-    double angle = std::atan2(axis.y, axis.x) * 180.0 / 3.14159265358979323846;
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, angle, nullptr, flip);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    if (recording)
-        recording->draws.push_back(
-            {.kind = RecordedDraw::Copy, .color = color, .texture = texture, .dst = dst, .angle = angle, .flip = flip});
+    d = {.kind = RecordedDraw::Copy,
+         .color = color,
+         .texture = texture,
+         .dst = {c.x - w * 0.5f, c.y - h * 0.5f, w, h},
+         .angle = std::atan2(axis.y, axis.x) * 180.0 / 3.14159265358979323846,
+         .flip = flip};
     return true;
 }
 
 void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const Fill& fill) {
-    if (texture && (fill.method == Fill::None || fill.amount >= 1.f) &&
-        EmitAsCopy(renderer_, texture, q, color, recording_))
+    RecordedDraw d;
+    if (texture && (fill.method == Fill::None || fill.amount >= 1.f) && AsCopy(texture, q, color, d)) {
+        Put(d);
         return;
-    SDL_Vertex v[kMaxFillPoints];
+    }
+    SDL_Vertex* v = d.vertices;
     int n;
     if (fill.method == Fill::None) {
         // The common case, without the fill polygon.
@@ -263,13 +256,78 @@ void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const 
         }
     }
     if (n < 3) return;
-    static constexpr int kFan[3 * (kMaxFillPoints - 2)] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6};
-    SDL_RenderGeometry(renderer_, texture, v, n, kFan, 3 * (n - 2));
-    if (recording_) {
-        RecordedDraw d{.kind = RecordedDraw::Geometry, .texture = texture, .vertexCount = n};
-        std::copy(v, v + n, d.vertices);
-        recording_->draws.push_back(d);
+    d.kind = RecordedDraw::Geometry;
+    d.texture = texture;
+    d.vertexCount = n;
+    Put(d);
+}
+
+void Canvas2D::Put(const RecordedDraw& d) {
+    if (holdFrames_)
+        heldFrame_.push_back(d);
+    else
+        Issue(d);
+}
+
+bool Canvas2D::EndHeldFrame(double now) {
+    const float scale = OutputScale();
+    bool send = sendNext_ || sentFrame_.empty();
+    if (!send) {
+        const FrameChange change = CompareFrames(sentFrame_, heldFrame_);
+        const float pixels = change.pixels * scale;
+        if (change.structural || pixels >= 2.f || change.colour >= 12)
+            send = true;
+        else if (pixels >= 0.25f || change.colour >= 3)
+            send = now - sentAt_ >= kSlightChangeSeconds - 1e-6;
     }
+    if (!send) {
+        heldFrame_.clear();
+        ++framesHeldBack_;
+        return false;
+    }
+    for (const RecordedDraw& d : heldFrame_) Issue(d);
+    sentFrame_.swap(heldFrame_);
+    heldFrame_.clear();
+    sentAt_ = now;
+    sendNext_ = false;
+    ++framesSent_;
+    return true;
+}
+
+void Canvas2D::TextureGone(SDL_Texture* texture) {
+    if (!holdFrames_ || !texture) return;
+    std::erase_if(heldFrame_, [&](const RecordedDraw& d) { return d.texture == texture; });
+    // The frame on screen showed it: the next frame cannot be taken for the same picture.
+    for (RecordedDraw& d : sentFrame_)
+        if (d.texture == texture) {
+            d.texture = nullptr;
+            sendNext_ = true;
+        }
+}
+
+void Canvas2D::Issue(const RecordedDraw& d) {
+    switch (d.kind) {
+        case RecordedDraw::Clear:
+            SDL_SetRenderDrawColor(renderer_, d.color.r, d.color.g, d.color.b, d.color.a);
+            SDL_RenderClear(renderer_);
+            break;
+        case RecordedDraw::Clip:
+            SDL_RenderSetClipRect(renderer_, d.clipped ? &d.clip : nullptr);
+            break;
+        case RecordedDraw::Copy:
+            SDL_SetTextureColorMod(d.texture, d.color.r, d.color.g, d.color.b);
+            SDL_SetTextureAlphaMod(d.texture, d.color.a);
+            SDL_RenderCopyExF(renderer_, d.texture, nullptr, &d.dst, d.angle, nullptr, d.flip);
+            SDL_SetTextureColorMod(d.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(d.texture, 255);
+            break;
+        case RecordedDraw::Geometry: {
+            static constexpr int kFan[3 * (kMaxFillPoints - 2)] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6};
+            SDL_RenderGeometry(renderer_, d.texture, d.vertices, d.vertexCount, kFan, 3 * (d.vertexCount - 2));
+            break;
+        }
+    }
+    if (recording_) recording_->draws.push_back(d);
 }
 
 void Canvas2D::FillQuad(const Quad& quad, Color color) {
@@ -784,7 +842,10 @@ bool Canvas2D::MakeRoom(size_t incoming, uint64_t keepUsedSince) {
             Entry& e = c.isText ? c.text->second : c.sprite->second;
             stats_.textureBytes -= e.bytes;
             stats_.textures -= 1;
-            if (e.ownsTexture && e.texture) SDL_DestroyTexture(e.texture);
+            if (e.ownsTexture && e.texture) {
+                TextureGone(e.texture);
+                SDL_DestroyTexture(e.texture);
+            }
             if (c.isText)
                 texts_.erase(c.text);
             else
@@ -804,6 +865,9 @@ void Canvas2D::SetTextureBudget(size_t bytes) {
 }
 
 void Canvas2D::DestroyAll() {
+    heldFrame_.clear();
+    sentFrame_.clear();
+    sendNext_ = true;
     for (auto& [key, e] : sprites_)
         if (e.ownsTexture && e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [key, e] : texts_)
