@@ -31,11 +31,12 @@ bool ParseBool01(const std::string& s, bool& out) {
 }  // namespace
 
 std::string HelpText() {
-    return R"(vetclinic - a children's veterinary clinic game
+    return R"(Usage: vetclinic [options]
+A children's veterinary clinic game: in a window, or headless for tests and scripted runs.
 
-Usage: vetclinic [options]
-
+Options:
   --help                 show this text and exit
+  --version              show the version and exit
   --headless             no window and no sound device; frames of exactly 1/60 s, as fast as possible
   --fixed-step           in a window too, frames of exactly 1/60 s of game time, drawn and presented
                          as usual: a script then plays the same game however fast the machine is
@@ -72,6 +73,8 @@ every log line is prefixed with it as [12.345].
 )";
 }
 
+std::string VersionText() { return "vetclinic " VET_VERSION "\n"; }
+
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -90,6 +93,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--fixed-step") {

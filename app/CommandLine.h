@@ -18,6 +18,7 @@ struct Screenshot {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool fps = false;        // the frame counter shown and logged
     bool fixedStep = false;  // frames of 1/60 s of game time in a window too
@@ -43,5 +44,7 @@ struct Options {
 // Returns the options, or an error message (one line) in `error`.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 std::string HelpText();
+// "vetclinic X.Y.Z": the program's name and the project's version, one line.
+std::string VersionText();
 
 }  // namespace app

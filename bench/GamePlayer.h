@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
@@ -69,10 +70,10 @@ struct FreshGame {
     std::unique_ptr<engine::FrameLoop> loop;
 
     explicit FreshGame(uint64_t seed) {
+        engine::ProcessState::ResetAll();
         engine::Services::SetStore(engine::SettingsStore::OpenInMemory());
         engine::Random::Global().Seed(seed);
         runtime = std::make_unique<engine::Runtime>();
-        content::ResetProcessState();
         content::ConfigureHost({});
         if (!engine::SpriteLibrary::Global().Contains("menu_bg")) content::LoadAssets(content::SoundDecoding::None);
         content::RegisterScenes();

@@ -18,6 +18,7 @@ function(vet_soname_of library out)
   set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
+find_program(VET_DPKG_QUERY dpkg-query)
 set(VET_SDL_LIBRARY_DEFINITIONS "")
 set(VET_SDL_LIBRARY_DEB_DEPENDS "")
 # prefix of pkg_check_modules, the library's own name in its link line, the define's name
@@ -37,13 +38,25 @@ foreach(entry "SDL2_MIXER;SDL2_mixer;VET_SONAME_SDL2_MIXER" "SDL2_IMAGE;SDL2_ima
     message(FATAL_ERROR "pkg-config found no library file for ${name} (${${prefix}_LINK_LIBRARIES})")
   endif()
   vet_soname_of(${file} soname)
-  message(STATUS "${name} is loaded at run time as ${soname}")
   list(APPEND VET_SDL_LIBRARY_DEFINITIONS "${define}=\"${soname}\"")
-  # Debian names a library's package after its soname: libSDL2_mixer-2.0.so.0 is in
-  # libsdl2-mixer-2.0-0. The version found here is the least one the build was made against.
-  string(REGEX REPLACE "\\.so\\.([0-9]+)$" "-\\1" package ${soname})
-  string(TOLOWER ${package} package)
-  string(REPLACE "_" "-" package ${package})
+  # The package that ships the file the loader opens, as the package database says; without
+  # one, Debian's naming of a library's package after its soname (libSDL2_mixer-2.0.so.0 is in
+  # libsdl2-mixer-2.0-0). The version found here is the least one the build was made against.
+  get_filename_component(folder ${file} DIRECTORY)
+  set(package "")
+  if(VET_DPKG_QUERY AND EXISTS ${folder}/${soname})
+    execute_process(COMMAND ${VET_DPKG_QUERY} -S ${folder}/${soname} OUTPUT_VARIABLE owner
+                    RESULT_VARIABLE failed ERROR_QUIET)
+    if(NOT failed AND owner MATCHES "^([a-z0-9][a-z0-9+.-]*)(:[a-z0-9-]+)?: ")
+      set(package ${CMAKE_MATCH_1})
+    endif()
+  endif()
+  if(NOT package)
+    string(REGEX REPLACE "\\.so\\.([0-9]+)$" "-\\1" package ${soname})
+    string(TOLOWER ${package} package)
+    string(REPLACE "_" "-" package ${package})
+  endif()
+  message(STATUS "${name} is loaded at run time as ${soname}, from ${package}")
   list(APPEND VET_SDL_LIBRARY_DEB_DEPENDS "${package} (>= ${${prefix}_VERSION})")
 endforeach()
 string(REPLACE ";" ", " VET_SDL_LIBRARY_DEB_DEPENDS "${VET_SDL_LIBRARY_DEB_DEPENDS}")

@@ -74,18 +74,4 @@ void ConfigureHost(const HostAnswers& answers) {
 
 void RunStartupHook() { game::Health::Initialize(); }
 
-// Every subsystem's process-wide statics, back to a fresh process's values. It lives here,
-// in the layer that knows every subsystem, so no game folder has to include all the others.
-void ResetProcessState() {
-    game::GlobalVariables::ResetStatics();
-    game::SoundManager::ResetStatics();
-    game::Constant::ResetStatics();
-    game::DailyRewards::ResetStatics();
-    game::RacunanjeVremena::ResetStatics();
-    game::TimeReward::ResetStatics();
-    game::Rate::ResetStatics();
-    game::ResetArcadeStatics();
-    game::ResetTreatmentStatics();
-}
-
 }  // namespace content

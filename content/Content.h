@@ -30,7 +30,5 @@ std::vector<std::string> FirstScreens();
 void ConfigureHost(const HostAnswers& answers);
 // Runs once after the first scene is loaded.
 void RunStartupHook();
-// Resets the game's statics as a new process would (tests).
-void ResetProcessState();
 
 }  // namespace content

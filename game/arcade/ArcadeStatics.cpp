@@ -1,5 +1,6 @@
 #include "game/arcade/ArcadeStatics.h"
 
+#include "engine/core/ProcessState.h"
 #include "game/arcade/MatchItManager.h"
 #include "game/arcade/MemoryGameManager.h"
 #include "game/arcade/SplitItGameManager.h"
@@ -7,6 +8,11 @@
 #include "game/arcade/WhackAMoleManager.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{&ResetArcadeStatics};
+}  // namespace
 
 void ResetArcadeStatics() {
     Timer::instance.reset();

@@ -1,5 +1,5 @@
 // The arcade games' process-wide statics in one place, put back to a fresh process's
-// values by ResetProcessState.
+// values whenever a session starts (registered with engine::ProcessState).
 #pragma once
 
 namespace game {

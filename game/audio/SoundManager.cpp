@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessState.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{&SoundManager::ResetStatics};
+}  // namespace
 
 int SoundManager::musicOn = 1;
 int SoundManager::soundOn = 1;

@@ -1,11 +1,17 @@
 #include "game/host/Constant.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/scene/Runtime.h"
 #include "game/host/ParentGate.h"
 #include "game/host/RewardNode.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{&Constant::ResetStatics};
+}  // namespace
 
 ConstantDefaults Constant::defaults;
 engine::Handle<Constant> Constant::instance;

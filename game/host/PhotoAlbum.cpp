@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -38,11 +39,73 @@ bool WriteAll(int fd, const std::vector<char>& bytes) {
 
 }  // namespace
 
+std::string PicturesDirFromUserDirs(const std::string& text, const std::string& home) {
+    std::string found;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        constexpr std::string_view kKey = "XDG_PICTURES_DIR";
+        if (!line.starts_with(kKey)) continue;
+        line.remove_prefix(kKey.size());
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        if (!line.starts_with("=")) continue;
+        line.remove_prefix(1);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        if (!line.starts_with("\"")) continue;
+        line.remove_prefix(1);
+        // The value is "$HOME/..." or an absolute path, with \ before a quote or a backslash.
+        std::string value;
+        bool relativeToHome = false;
+        if (line.starts_with("$HOME")) {
+            line.remove_prefix(5);
+            relativeToHome = true;
+            if (!line.empty() && line.front() != '/' && line.front() != '"') continue;
+        } else if (!line.starts_with("/")) {
+            continue;
+        }
+        bool closed = false;
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '\\' && i + 1 < line.size()) {
+                value += line[++i];
+            } else if (line[i] == '"') {
+                closed = true;
+                break;
+            } else {
+                value += line[i];
+            }
+        }
+        if (!closed) continue;
+        if (relativeToHome) {
+            if (home.empty()) continue;
+            value = home + value;
+        }
+        found = value;  // a later line wins, as in the desktop's own reader
+    }
+    return found;
+}
+
 std::string PhotoFolder() {
     if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures)
         return (std::filesystem::path(pictures) / kSubfolder).string();
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return (std::filesystem::path(home) / "Pictures" / kSubfolder).string();
+    const char* homeVar = std::getenv("HOME");
+    const std::string home = homeVar ? homeVar : "";
+    // The desktop's own setting: a German desktop keeps its pictures in ~/Bilder, say.
+    std::filesystem::path config;
+    if (const char* c = std::getenv("XDG_CONFIG_HOME"); c && c[0] == '/')
+        config = c;
+    else if (!home.empty())
+        config = std::filesystem::path(home) / ".config";
+    if (!config.empty()) {
+        std::ifstream in(config / "user-dirs.dirs", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (std::string dir = PicturesDirFromUserDirs(text, home); !dir.empty())
+            return (std::filesystem::path(dir) / kSubfolder).string();
+    }
+    if (!home.empty()) return (std::filesystem::path(home) / "Pictures" / kSubfolder).string();
     return {};
 }
 

@@ -1,5 +1,6 @@
 // Where the desktop keeps the photos a child takes of a cured patient: the user's pictures
-// folder (XDG_PICTURES_DIR, else ~/Pictures), in a "Vet Clinic" subfolder, one PNG a photo,
+// folder (XDG_PICTURES_DIR, else the desktop's setting in user-dirs.dirs, else ~/Pictures),
+// in a "Vet Clinic" subfolder, one PNG a photo,
 // named by the date and time it was taken and never written over an existing file.
 #pragma once
 
@@ -15,9 +16,14 @@ struct PhotoSaveResult {
     std::string error;  // why not, when not saved (one line)
 };
 
-// The folder photos go to: $XDG_PICTURES_DIR/Vet Clinic, else $HOME/Pictures/Vet Clinic;
-// empty when neither variable is set.
+// The folder photos go to, in a "Vet Clinic" subfolder of: $XDG_PICTURES_DIR; else the
+// pictures folder named in $XDG_CONFIG_HOME/user-dirs.dirs (~/.config/user-dirs.dirs); else
+// $HOME/Pictures. Empty when none of them is known.
 std::string PhotoFolder();
+
+// The pictures folder a user-dirs.dirs file names (its XDG_PICTURES_DIR="..." line, "$HOME/..."
+// or an absolute path), or empty when the text names none the desktop would accept.
+std::string PicturesDirFromUserDirs(const std::string& text, const std::string& home);
 
 // Copies the PNG file at pngPath into `folder` (made when missing) as
 // "Vet Clinic YYYY-MM-DD HH-MM-SS.png", or with " 2", " 3", ... before the extension when

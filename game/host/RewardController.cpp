@@ -1,11 +1,17 @@
 #include "game/host/RewardController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/scene/GameObject.h"
 #include "game/host/Constant.h"
 #include "game/host/RewardCanvas.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] { RewardController::Instance.reset(); }};
+}  // namespace
 
 engine::Handle<RewardController> RewardController::Instance;
 

@@ -3,10 +3,19 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "game/minigames/BonePartScript.h"
 #include "game/treatment/ItemDragScritp.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] {
+    BonePuzzleManager::points = 0;
+    BonePuzzleManager::bonePuzzleManager.reset();
+}};
+}  // namespace
 
 int BonePuzzleManager::points = 0;
 engine::Handle<BonePuzzleManager> BonePuzzleManager::bonePuzzleManager;

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Physics2D.h"
@@ -14,6 +15,14 @@
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] {
+    CraneGameManager::points = 0;
+    CraneGameManager::gameManager.reset();
+}};
+}  // namespace
 
 using engine::GameObject;
 

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -16,6 +17,11 @@
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] { MagicPotionManager::magicPotionManager.reset(); }};
+}  // namespace
 
 using engine::GameObject;
 using engine::Vec3;

@@ -4,9 +4,18 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] {
+    MouthBacteriaItemGameManager::points = 0;
+    MouthBacteriaItemGameManager::gameManager.reset();
+}};
+}  // namespace
 
 using engine::GameObject;
 

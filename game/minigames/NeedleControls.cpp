@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Physics2D.h"
@@ -10,6 +11,11 @@
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] { NeedleControls::needleControls.reset(); }};
+}  // namespace
 
 using engine::GameObject;
 

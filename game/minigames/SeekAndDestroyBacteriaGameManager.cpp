@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/UIGraphics.h"
 #include "game/minigames/EarBacteria.h"
@@ -12,6 +13,14 @@
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] {
+    SeekAndDestroyBacteriaGameManager::points = 0;
+    SeekAndDestroyBacteriaGameManager::seekManager.reset();
+}};
+}  // namespace
 
 using engine::GameObject;
 using engine::Vec2;

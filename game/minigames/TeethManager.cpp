@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audiosrc/AudioSource.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/UIGraphics.h"
 #include "game/audio/SoundManager.h"
@@ -10,6 +11,11 @@
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] { TeethManager::teethManager.reset(); }};
+}  // namespace
 
 using engine::GameObject;
 

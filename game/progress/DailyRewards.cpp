@@ -5,12 +5,18 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
 #include "game/audio/SoundManager.h"
 #include "game/progress/LeaveTime.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] { DailyRewards::ResetStatics(); }};
+}  // namespace
 
 using engine::DateTime;
 

@@ -1,6 +1,7 @@
 #include "game/progress/HospitalSelectManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/platform/Services.h"
@@ -10,6 +11,11 @@
 #include "game/state/NavigationButtons.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{[] { HospitalSelectManager::hospitalSelectManager.reset(); }};
+}  // namespace
 
 engine::Handle<HospitalSelectManager> HospitalSelectManager::hospitalSelectManager;
 

@@ -4,12 +4,18 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
 #include "game/progress/LeaveTime.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{&RacunanjeVremena::ResetStatics};
+}  // namespace
 
 float RacunanjeVremena::VremeBrojaca = RacunanjeVremena::kWaitSeconds;
 int RacunanjeVremena::waitTimeInSeconds = RacunanjeVremena::kWaitSeconds;

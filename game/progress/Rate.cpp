@@ -1,6 +1,7 @@
 #include "game/progress/Rate.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/platform/Services.h"
 #include "game/host/Constant.h"
 #include "game/progress/DailyRewards.h"
@@ -8,6 +9,11 @@
 #include "game/state/MenuManager.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{&Rate::ResetStatics};
+}  // namespace
 
 int Rate::alreadyRated = 0;
 int Rate::appStartedNumber = 0;

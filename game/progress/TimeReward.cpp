@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/platform/Services.h"
 #include "game/audio/SoundManager.h"
 #include "game/progress/LeaveTime.h"
@@ -10,6 +11,11 @@
 #include "game/state/GlobalVariables.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{&TimeReward::ResetStatics};
+}  // namespace
 
 float TimeReward::VremeBrojaca = RacunanjeVremena::kWaitSeconds;
 bool TimeReward::PokupiTimeNagradu = false;

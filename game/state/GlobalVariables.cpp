@@ -2,12 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
 #include "game/state/SceneFlow.h"
 
 namespace game {
+
+namespace {
+// Back to a fresh process's values whenever a session starts.
+const engine::ProcessReset kProcessReset{&GlobalVariables::ResetStatics};
+}  // namespace
 
 int GlobalVariables::numberOfStars = 0;
 int GlobalVariables::selectedHospital = 1;

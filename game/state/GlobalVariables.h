@@ -74,7 +74,7 @@ public:
     static std::string_view MarkerWord(int n);     // empty outside 2..8
     static int HospitalRequirement(int n);         // 0 outside 2..8
 
-    // Back to the values of a fresh process (see ResetProcessState).
+    // Back to the values of a fresh process (registered with engine::ProcessState).
     static void ResetStatics();
 
 private:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The executable on hostile input: a folder as a script and odd numbers stop it with one line
 # and status 2; --dump-store on a damaged file reports it with status 1 and changes nothing;
-# a run on a file with a damaged header moves it aside and keeps what it saves.
+# a run on a file with a damaged header moves it aside and keeps what it saves; --version only
+# prints the version.
 # Usage: main_errors.sh GAME_BINARY
 set -uo pipefail
 game=$1
@@ -57,6 +58,15 @@ grep -q "scene: " "$work/info" || fail "--log-level info (the default) does not 
 grep -q "data: " "$work/info" && fail "the default run logs the data folder, a debug line"
 "$game" --headless --seconds 0.5 --store "$work/q.db" --log-level debug >"$work/debug" 2>&1 || fail "the debug run failed"
 grep -q "data: /" "$work/debug" || fail "--log-level debug does not log the data folder"
+
+# --version answers at once, even among other options, and starts nothing: no store, no data folder.
+mkdir "$work/home"
+HOME="$work/home" XDG_DATA_HOME= "$game" --headless --version --seconds 5 >"$work/version" 2>"$work/version.err"
+status=$?
+[ "$status" -eq 0 ] || fail "--version exited $status"
+grep -qxE 'vetclinic [0-9]+\.[0-9]+\.[0-9]+' "$work/version" || fail "--version printed: $(cat "$work/version")"
+[ -s "$work/version.err" ] && fail "--version wrote to stderr: $(cat "$work/version.err")"
+[ -z "$(ls -A "$work/home")" ] || fail "--version made files in the home folder: $(ls -A "$work/home")"
 
 [ "$failures" -eq 0 ] && echo "main_errors: all checks passed"
 exit $((failures > 0))

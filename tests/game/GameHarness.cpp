@@ -10,14 +10,6 @@
 
 namespace gametest {
 
-detail::ContentProcessReset::ContentProcessReset() {
-    static const bool registered = [] {
-        engine::testing::Harness::AddProcessReset(content::ResetProcessState);
-        return true;
-    }();
-    (void)registered;
-}
-
 GameHarness::GameHarness(uint64_t seed, const content::HostAnswers& host) : Harness(seed) {
     // The art is registered again whenever the library was emptied since the last test; the
     // sounds are decoded once per process and put back into the clip library each time.

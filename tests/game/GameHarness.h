@@ -22,14 +22,7 @@ class MenuManager;
 
 namespace gametest {
 
-namespace detail {
-// Registers the game's reset with the harness before the harness runs the resets.
-struct ContentProcessReset {
-    ContentProcessReset();
-};
-}  // namespace detail
-
-class GameHarness : private detail::ContentProcessReset, public engine::testing::Harness {
+class GameHarness : public engine::testing::Harness {
 public:
     explicit GameHarness(uint64_t seed = 1, const content::HostAnswers& host = {});
 

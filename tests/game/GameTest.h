@@ -9,18 +9,7 @@
 
 namespace gametest {
 
-struct RegisterGameReset {
-    RegisterGameReset() {
-        static const bool registered = [] {
-            engine::testing::Harness::AddProcessReset(content::ResetProcessState);
-            return true;
-        }();
-        (void)registered;
-    }
-};
-
 struct GameTest : ::testing::Test {
-    RegisterGameReset registerReset;  // before the harness, which runs the resets
     engine::testing::Harness h;
 };
 

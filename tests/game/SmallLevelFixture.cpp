@@ -28,14 +28,6 @@ namespace treattest {
 using engine::GameObject;
 using engine::Vec2;
 
-RegisterTreatmentReset::RegisterTreatmentReset() {
-    static const bool registered = [] {
-        engine::testing::Harness::AddProcessReset(game::ResetTreatmentStatics);
-        return true;
-    }();
-    (void)registered;
-}
-
 namespace {
 
 GameObject* UI(const std::string& name, GameObject* parent, Vec2 at = {}, Vec2 size = {80, 80}) {

@@ -45,14 +45,8 @@ inline constexpr float kWoundRowY = 300;                // wounds at x = -400, -
 
 inline engine::Vec2 ScreenOfLocal(engine::Vec2 local) { return {640 + local.x, 360 - local.y}; }
 
-struct RegisterTreatmentReset {
-    RegisterTreatmentReset();
-};
-
 class SmallLevelTest : public ::testing::Test {
 protected:
-    gametest::RegisterGameReset gameReset;  // both before the harness, which runs the resets
-    RegisterTreatmentReset treatmentReset;
     engine::testing::Harness h;
     gametest::RecordingAudio* audio = nullptr;
     LevelOptions options;

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
@@ -18,16 +19,9 @@
 
 namespace engine::testing {
 
-namespace {
-std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> r;
-    return r;
-}
-}  // namespace
-
-void Harness::AddProcessReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
-
 Harness::Harness(uint64_t seed) {
+    // Every subsystem's statics back to a fresh process's first, then this test's own start.
+    ProcessState::ResetAll();
     engine::Log::ResetForTests();
     engine::Log::StartCapture();
     Random::Global().Seed(seed);
@@ -35,7 +29,6 @@ Harness::Harness(uint64_t seed) {
     Services::SetStore(SettingsStore::OpenInMemory());
     Services::SetAudio(CreateAudioBackend(true));
     Input::multiTouchEnabled = false;
-    for (auto& r : Resets()) r();
     runtime_ = std::make_unique<Runtime>();
     loop_ = std::make_unique<FrameLoop>(*runtime_);
     loop_->SetEndOnQuitRequest(false);  // tests look at what follows a quit request

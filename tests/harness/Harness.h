@@ -19,12 +19,10 @@ class Harness {
 public:
     static constexpr float kFrame = 1.f / 60.f;
 
-    // Resets process state (log, random seed, clock, in-memory store, null audio,
-    // sprite and clip libraries) and creates a new runtime. Functions added with
-    // AddProcessReset run too (the game's statics register there).
+    // Resets process state (every registered engine::ProcessReset, then the log, random
+    // seed, clock, in-memory store and null audio) and creates a new runtime.
     explicit Harness(uint64_t seed = 1);
     ~Harness();
-    static void AddProcessReset(std::function<void()> reset);
 
     Runtime& runtime() { return *runtime_; }
     FrameLoop& loop() { return *loop_; }

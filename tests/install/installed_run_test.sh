@@ -16,13 +16,25 @@ args=(--headless --seed 5 --seconds 2.5 --log-level debug)
 
 cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log"; fail "cmake --install"; }
 # The installed desktop entry, metadata and icon agree with each other.
-appstreamcli validate-tree --no-net "$scratch/prefix" >"$scratch/tree.log" 2>&1 || { cat "$scratch/tree.log"; fail "appstreamcli validate-tree"; }
-desktop-file-validate "$scratch/prefix/share/applications/com.pawpatchstudio.VetClinic.desktop" || fail "desktop-file-validate"
+appstreamcli validate-tree --pedantic --no-net "$scratch/prefix" >"$scratch/tree.log" 2>&1 || { cat "$scratch/tree.log"; fail "appstreamcli validate-tree"; }
+entry="$scratch/prefix/share/applications/com.pawpatchstudio.VetClinic.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate"
+# Not a system prefix, so not on PATH: the entry starts the installed program by its full path.
+grep -qx "Exec=$scratch/prefix/games/vetclinic" "$entry" || { grep Exec "$entry"; fail "the desktop entry does not name the installed program"; }
+"$(sed -n 's/^Exec=//p' "$entry")" --version >/dev/null || fail "the desktop entry's program does not run"
+# A prefix with a space, a quote and a percent sign in it: quoted and escaped as the format asks.
+odd="$scratch/Kim's \"games\" 100%"
+cmake --install "$build" --prefix "$odd" >"$scratch/install-odd.log" 2>&1 || { cat "$scratch/install-odd.log"; fail "cmake --install to $odd"; }
+desktop-file-validate "$odd/share/applications/com.pawpatchstudio.VetClinic.desktop" || fail "desktop-file-validate ($odd)"
+want="Exec=\"$scratch/Kim's \\\\\"games\\\\\" 100%%/games/vetclinic\""
+grep -qxF "$want" "$odd/share/applications/com.pawpatchstudio.VetClinic.desktop" ||
+  { grep Exec "$odd/share/applications/com.pawpatchstudio.VetClinic.desktop"; echo "wanted: $want"; fail "the desktop entry's Exec is not quoted"; }
+rm -rf "$odd"
 for size in 48 64 128 256 512; do
   [ -s "$scratch/prefix/share/icons/hicolor/${size}x${size}/apps/com.pawpatchstudio.VetClinic.png" ] || fail "no ${size} px icon"
 done
 mv "$scratch/prefix" "$scratch/moved"
-installed="$scratch/moved/bin/vetclinic"
+installed="$scratch/moved/games/vetclinic"
 data="$scratch/moved/share/vetclinic"
 [ -x "$installed" ] || fail "no installed program"
 
@@ -45,7 +57,7 @@ mv "$data" "$scratch/data-away"
 status=$?
 [ "$status" -eq 1 ] || { cat "$scratch/none.log"; fail "no data: exit status $status, not 1"; }
 [ "$(wc -l <"$scratch/none.log")" -eq 1 ] || { cat "$scratch/none.log"; fail "no data: not one line"; }
-grep -q "manifest.txt in $scratch/moved/bin/data/, $scratch/moved/share/vetclinic/" "$scratch/none.log" ||
+grep -q "manifest.txt in $scratch/moved/games/data/, $scratch/moved/share/vetclinic/" "$scratch/none.log" ||
   { cat "$scratch/none.log"; fail "no data: the line does not say where it looked"; }
 mv "$scratch/data-away" "$data"
 

@@ -129,7 +129,6 @@ void BuildFixtureScreen() {
 // and an audio backend that notes every sound played.
 template <class H>
 struct ScreenTest : ::testing::Test {
-    gametest::RegisterGameReset registerReset;  // before the harness, which runs the resets
     H h;
     gametest::RecordingAudio* audio = nullptr;
 

@@ -155,7 +155,6 @@ TEST_F(DragTest, AnItemFollowsTheFingerAndLetGoElsewhereGlidesHome) {
 }
 
 TEST(PotionDrag, APotionTakesItsPlaceAsRestAndCannotBePickedUpWhilePouring) {
-    gametest::RegisterGameReset reset;
     engine::testing::Harness h;
     engine::SceneManager::Register("Potions", [](engine::Scene&) {
         GameObject* canvas = GameObject::CreateUI("Canvas", nullptr, {1280, 720});

@@ -294,7 +294,6 @@ TEST_F(HoldTest, TheThermometerFillsByItselfOnceItTouchesTheMouth) {
 // ------------------------------------------------------------- following pupils
 
 TEST(EyesFollowTest, ThePupilLooksTowardThePointerWithinItsRadius) {
-    gametest::RegisterGameReset reset;
     engine::testing::Harness h;
     engine::SceneManager::Register("Eyes", [](engine::Scene&) {
         GameObject* canvas = GameObject::CreateUI("Canvas", nullptr, {1280, 720});

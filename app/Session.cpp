@@ -1,0 +1,336 @@
+#include "app/Session.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/Monkey.h"
+#include "app/Script.h"
+#include "app/SessionRecorder.h"
+#include "app/WebPage.h"
+#include "content/Content.h"
+#include "content/assets/Assets.h"
+#include "content/assets/Sounds.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/ScenePreparation.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Frame.h"
+#include "engine/loop/Platform.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/WindowSettings.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
+
+namespace app {
+
+namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowser = true;
+#else
+constexpr bool kBrowser = false;
+#endif
+
+std::string DefaultStorePath() {
+    char* base = SDL_GetPrefPath("PawPatchStudio", "vetclinic");
+    std::string dir = base ? base : "./";
+    SDL_free(base);
+    return dir + "settings.db";
+}
+
+// The window's title in the language the game has saved.
+std::string WindowTitle() { return engine::PlayerPrefs::GetString("lang") == "zh" ? "宠物医院" : "Vet Clinic"; }
+
+// The window's own settings lie beside the saved settings store.
+std::string WindowSettingsPath(const std::string& storePath) {
+    const std::filesystem::path folder = std::filesystem::path(storePath).parent_path();
+    return (folder.empty() ? std::filesystem::path("window.cfg") : folder / "window.cfg").string();
+}
+
+// Output pixels per logical pixel of the window the saved settings will open, as the
+// renderer's logical size will make it (a fullscreen window is sized when it opens).
+float ExpectedOutputScale(const std::string& windowSettingsPath) {
+    engine::WindowSettings settings(windowSettingsPath);
+    const engine::WindowState state = settings.Load();
+    return std::min(float(state.width) / engine::kReferenceWidth, float(state.height) / engine::kReferenceHeight);
+}
+
+// Every log line starts with the game time: "[12.345] ".
+std::string TimePrefix() {
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "[%.3f] ", engine::Time::unscaledTime);
+    return prefix;
+}
+
+// What a replay of a recorded session needs on its command line: the same seed, clock, host
+// answers and prepared keys (the store and the display are the replayer's own choice).
+std::vector<std::string> RecordedArguments(const Options& opt) {
+    std::vector<std::string> args = {"--seed", std::to_string(*opt.seed), "--clock", *opt.clock};
+    if (opt.test) args.insert(args.end(), {"--test", *opt.test ? "1" : "0"});
+    if (opt.reward) args.insert(args.end(), {"--reward", *opt.reward ? "1" : "0"});
+    if (opt.channel) args.insert(args.end(), {"--channel", *opt.channel});
+    if (opt.age) args.insert(args.end(), {"--age", std::to_string(*opt.age)});
+    for (const std::string& s : opt.settingTexts) args.insert(args.end(), {"--set", s});
+    return args;
+}
+
+// --dump-store: lists what the game has saved. Returns the exit status.
+int DumpStore(const Options& opt, const std::string& storePath) {
+    engine::Log::SetPrefix(nullptr);
+    if (!opt.settings.empty()) {
+        // Preparing a save and showing it: the one dump that writes, as asked.
+        auto store = engine::SettingsStore::Open(storePath);
+        for (const auto& s : opt.settings) game::WriteSavedSetting(*store, s);
+        for (const auto& e : store->All()) std::cout << e.DumpLine() << '\n';
+        return 0;
+    }
+    if (!std::filesystem::exists(storePath)) return 0;  // nothing saved yet
+    // Only reads: a damaged file is reported and left exactly as it is.
+    std::string problem;
+    auto store = engine::SettingsStore::OpenReadOnly(storePath, problem);
+    if (!store) {
+        std::fprintf(stderr, "vetclinic: %s is not a readable settings store (%s)\n", storePath.c_str(),
+                     problem.c_str());
+        return 1;
+    }
+    for (const auto& e : store->All()) std::cout << e.DumpLine() << '\n';
+    return 0;
+}
+
+}  // namespace
+
+// Everything a run needs, in the order it is made; members go in reverse order, so the game
+// goes before its runtime and the runtime before its window.
+struct Session::Parts {
+    Options opt;
+    std::unique_ptr<engine::Platform> platform;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<ScriptRunner> runner;
+    std::unique_ptr<SessionRecorder> recorder;  // --record: hears every input
+    std::unique_ptr<Monkey> monkey;             // --monkey: plays in place of the script
+    std::unique_ptr<engine::FrameLoop> loop;
+    bool fixedFrames = false;
+    std::string title;
+    std::vector<double> frameMs;  // with --frame-times
+    bool firstFrameShown = false;
+    std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
+
+    // The title follows the saved language: looked at whenever the store changes.
+    void RefreshTitle() {
+        if (opt.headless) return;
+        std::string now = WindowTitle();
+        if (now == title) return;
+        title = std::move(now);
+        platform->SetTitle(title);
+    }
+
+    // Input comes from the monkey or the script, and every bit of it reaches the recorder.
+    void StartFeeds() {
+        if (recorder) {
+            engine::Input::Of(*runtime).SetObserver(recorder.get());
+            SessionRecorder* hears = recorder.get();
+            engine::LocalClock::Global().onSet = [hears](const engine::DateTime& t) { hears->ClockSet(t); };
+        }
+        if (opt.monkeyEvents) {
+            monkey = std::make_unique<Monkey>(opt.seed.value_or(1), *opt.monkeyEvents, *runtime);
+            loop->SetFeed(monkey.get());
+        } else {
+            loop->SetFeed(runner.get());
+        }
+    }
+};
+
+std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, int& exitCode) {
+    // A phone starts the game again in the same process: every static as a new process has it.
+    engine::ProcessState::ResetAll();
+    exitCode = 0;
+    std::string error;
+    auto parsed = ParseCommandLine(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "vetclinic: %s\n", error.c_str());
+        exitCode = 2;
+        return nullptr;
+    }
+    auto parts = std::make_unique<Parts>();
+    parts->opt = std::move(*parsed);
+    Options& opt = parts->opt;
+    if (opt.help) {
+        std::fputs(HelpText().c_str(), stdout);
+        return nullptr;
+    }
+    if (opt.version) {
+        std::fputs(VersionText().c_str(), stdout);
+        return nullptr;
+    }
+    std::vector<Action> script;
+    if (!opt.scriptPath.empty()) {
+        auto actions = ParseScript(opt.scriptPath, error);
+        if (!actions) {
+            std::fprintf(stderr, "vetclinic: %s\n", error.c_str());
+            exitCode = 2;
+            return nullptr;
+        }
+        script = std::move(*actions);
+    }
+
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    engine::Log::SetLevel(opt.logLevel);
+    engine::Log::SetPrefix(TimePrefix);
+
+    const std::string storePath = opt.storePath.empty() ? DefaultStorePath() : opt.storePath;
+    if (opt.dumpStore) {
+        exitCode = DumpStore(opt, storePath);
+        return nullptr;
+    }
+    // The game's data is found before anything else starts: without it there is no game.
+    if (std::string dataError; !content::MountData(dataError)) {
+        std::fprintf(stderr, "vetclinic: %s\n", dataError.c_str());
+        exitCode = 1;
+        return nullptr;
+    }
+    engine::Services::SetStore(engine::SettingsStore::Open(storePath));
+    for (const auto& s : opt.settings) game::WriteSavedSetting(engine::Services::Store(), s);
+
+    if (!opt.recordPath.empty()) {
+        // A recording starts from a seed and a clock it can name, so that the replay draws the
+        // same patients and sees the same dates.
+        if (!opt.seed) opt.seed = std::random_device{}() % 1000000000u;
+        if (!opt.clock) opt.clock = engine::LocalClock::SystemNow().ToText();
+    }
+    if (opt.seed) engine::Random::Global().Seed(*opt.seed);
+    if (opt.clock) engine::LocalClock::Global().Set(*engine::DateTime::Parse(*opt.clock));
+    if (!opt.recordPath.empty()) {
+        parts->recorder = std::make_unique<SessionRecorder>(opt.recordPath, RecordedArguments(opt));
+        if (!parts->recorder->ok()) {
+            std::fprintf(stderr, "vetclinic: %s\n", parts->recorder->error().c_str());
+            exitCode = 1;
+            return nullptr;
+        }
+    }
+
+    // The game's scenes and pictures are known before the window opens, so that a window's
+    // first screens are rasterised on the worker threads while it opens.
+    parts->runtime = std::make_unique<engine::Runtime>();
+    content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward});
+    // The sounds are decoded once the first frame is up (see Step); headless runs have no
+    // sound device, so theirs are never decoded.
+    content::LoadAssets(content::SoundDecoding::None);
+    content::RegisterScenes();
+    if (!opt.headless)
+        engine::ScenePreparation::Of(*parts->runtime)
+            .PrepareBeforeWindow(*parts->runtime, content::FirstScreens(),
+                                 ExpectedOutputScale(WindowSettingsPath(storePath)));
+
+    parts->title = WindowTitle();
+    parts->platform = std::make_unique<engine::Platform>(
+        engine::PlatformConfig{opt.headless, parts->title, WindowSettingsPath(storePath), content::kWindowIcon});
+    if (!parts->platform->ok()) {
+        std::fprintf(stderr,
+                     "vetclinic: no window could be opened (%s); run it headless with --headless, "
+                     "or in a virtual display with xvfb-run -a vetclinic\n",
+                     SDL_GetError());
+        exitCode = 1;
+        return nullptr;
+    }
+    parts->runner = std::make_unique<ScriptRunner>(std::move(script), *parts->runtime, *parts->platform);
+    parts->loop = std::make_unique<engine::FrameLoop>(*parts->runtime, parts->platform.get());
+    // Headless runs, and scripted runs in the browser, step a fixed 1/60 s per frame, so a run
+    // gives the same game whatever the machine's speed.
+    parts->fixedFrames = opt.headless || opt.fixedStep || (kBrowser && !opt.scriptPath.empty());
+
+    Parts* p = parts.get();
+    engine::Services::Store().SetChangeListener([p] {
+        web::SavesChanged();
+        p->RefreshTitle();
+    });
+    p->runtime->LoadSceneNow(engine::SceneManager::NameOfIndex(0));
+    content::RunStartupHook();
+    p->StartFeeds();
+    if (opt.fps) p->platform->ShowFrameCounter(true, true);
+    for (const Screenshot& shot : opt.screenshots) p->loop->ScheduleScreenshot(shot.time, shot.file);
+    p->platform->RealFrameSeconds();
+    return std::unique_ptr<Session>(new Session(std::move(parts)));
+}
+
+Session::Session(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+Session::~Session() {
+    if (!parts_) return;
+    // The store outlives the session (it is the engine's service): it no longer calls back here.
+    engine::Services::Store().SetChangeListener(nullptr);
+}
+
+bool Session::Step() {
+    Parts& p = *parts_;
+    const unsigned long long started = SDL_GetPerformanceCounter();
+    // A frame's time is its own work: the wait after a frame that showed nothing new is not
+    // counted.
+    p.frameStart = std::chrono::steady_clock::now();
+    const float dt = p.fixedFrames ? 1.f / 60.f : p.platform->RealFrameSeconds();
+    if (!p.loop->Run(dt)) return false;
+    if (!p.firstFrameShown) {
+        // The start-up benchmark times the game to this line, not to its exit.
+        p.firstFrameShown = true;
+        engine::Log::Debug("first frame presented");
+        std::fflush(stdout);
+        // Decoding takes a core for a good part of a second: it waits for the first frame,
+        // and the sources get their clips as they come (the first sound plays later).
+        if (!p.opt.headless) content::StartSoundDecoding();
+    }
+    // A fixed step says nothing of the machine: its real time is the work it took.
+    const double work = double(SDL_GetPerformanceCounter() - started) / double(SDL_GetPerformanceFrequency());
+    p.platform->CountFrame(dt, p.fixedFrames ? work : dt);
+    if (!p.opt.frameTimesPath.empty()) {
+        const auto end = std::chrono::steady_clock::now();
+        p.frameMs.push_back(std::chrono::duration<double, std::milli>(end - p.frameStart).count());
+    }
+    if (p.opt.seconds && engine::Time::unscaledTime >= *p.opt.seconds - 1e-9) {
+        // The start-up benchmark times the exit from this line.
+        engine::Log::Debug("quitting: the run's seconds are over");
+        std::fflush(stdout);
+        p.loop->Quit();
+        return true;
+    }
+    // A frame that presented nothing was not held back by vsync: the loop waits out the
+    // display's frame here, so that a still screen costs nothing.
+    if (!p.fixedFrames) p.platform->WaitForNextFrame();
+    return true;
+}
+
+int Session::Finish() {
+    Parts& p = *parts_;
+    engine::Services::Store().Save();
+    if (!p.opt.frameTimesPath.empty()) {
+        std::ofstream out(p.opt.frameTimesPath, std::ios::trunc);
+        for (double ms : p.frameMs) out << ms << '\n';
+        if (!out.flush()) std::fprintf(stderr, "vetclinic: cannot write %s\n", p.opt.frameTimesPath.c_str());
+    }
+    // Outside the game's log, which a replay of the session must match line for line.
+    if (p.monkey) std::fprintf(stderr, "monkey: %lld events played\n", p.monkey->eventsDone());
+    if (p.recorder) {
+        engine::Input::Of(*p.runtime).SetObserver(nullptr);
+        engine::LocalClock::Global().onSet = nullptr;
+        p.recorder->Finish(engine::Time::unscaledTime);
+    }
+    if (kBrowser) {
+        // The browser has no --dump-store: a run ends with what it saved, on the log.
+        for (const auto& e : engine::Services::Store().All()) engine::Log::Write("store: " + e.DumpLine());
+        web::RunFinished();
+    }
+    return 0;
+}
+
+}  // namespace app
