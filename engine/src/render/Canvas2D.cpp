@@ -158,7 +158,10 @@ Canvas2D::Canvas2D(SDL_Renderer* renderer) : renderer_(renderer), epoch_(NextEpo
     }
 }
 
-Canvas2D::~Canvas2D() { DestroyAll(); }
+Canvas2D::~Canvas2D() {
+    DestroyAll();
+    if (screen_) SDL_DestroyTexture(screen_);
+}
 
 // ---- buckets ------------------------------------------------------------------------------
 
@@ -285,13 +288,58 @@ bool Canvas2D::EndHeldFrame(double now) {
         ++framesHeldBack_;
         return false;
     }
-    for (const RecordedDraw& d : heldFrame_) Issue(d);
+    SDL_Rect area;
+    const bool part = !sendNext_ && !sentFrame_.empty() && ChangedArea(sentFrame_, heldFrame_, area);
+    SendHeldFrame(part ? &area : nullptr);
     sentFrame_.swap(heldFrame_);
     heldFrame_.clear();
     sentAt_ = now;
     sendNext_ = false;
     ++framesSent_;
     return true;
+}
+
+void Canvas2D::SendHeldFrame(const SDL_Rect* area) {
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    if (lw <= 0 || lh <= 0) SDL_GetRendererOutputSize(renderer_, &lw, &lh);
+    const float scale = OutputScale();
+    const int w = std::max(1, int(std::lround(float(lw) * scale))),
+              h = std::max(1, int(std::lround(float(lh) * scale)));
+    if (!noScreenTexture_ && (!screen_ || screenW_ != w || screenH_ != h)) {
+        if (screen_) SDL_DestroyTexture(screen_);
+        screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        noScreenTexture_ = !screen_;
+        screenW_ = w;
+        screenH_ = h;
+        area = nullptr;
+        if (screen_) {
+            SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
+        }
+    }
+    if (!screen_) {
+        for (const RecordedDraw& d : heldFrame_) Issue(d);
+        return;
+    }
+    const SDL_Rect whole{0, 0, lw, lh};
+    SDL_Rect part = whole;
+    if (area && !SDL_IntersectRect(area, &whole, &part)) part = {0, 0, 0, 0};
+    if (part.w > 0 && part.h > 0) {
+        SDL_SetRenderTarget(renderer_, screen_);
+        SDL_RenderSetScale(renderer_, float(w) / float(lw), float(h) / float(lh));
+        SDL_RenderSetClipRect(renderer_, &part);
+        drawArea_ = &part;
+        for (const RecordedDraw& d : heldFrame_) Issue(d);
+        drawArea_ = nullptr;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    // The letterbox around it, then the screen's picture.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_FRect to{0, 0, float(lw), float(lh)};
+    SDL_RenderCopyF(renderer_, screen_, nullptr, &to);
 }
 
 void Canvas2D::TextureGone(SDL_Texture* texture) {
@@ -309,10 +357,28 @@ void Canvas2D::Issue(const RecordedDraw& d) {
     switch (d.kind) {
         case RecordedDraw::Clear:
             SDL_SetRenderDrawColor(renderer_, d.color.r, d.color.g, d.color.b, d.color.a);
-            SDL_RenderClear(renderer_);
+            if (drawArea_) {
+                // A clear ignores the clip: only the part drawn again is filled.
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(renderer_, drawArea_);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            } else {
+                SDL_RenderClear(renderer_);
+            }
             break;
         case RecordedDraw::Clip:
-            SDL_RenderSetClipRect(renderer_, d.clipped ? &d.clip : nullptr);
+            if (drawArea_) {
+                SDL_Rect both{0, 0, 0, 0};
+                if (!d.clipped)
+                    both = *drawArea_;
+                else if (!SDL_IntersectRect(&d.clip, drawArea_, &both))
+                    both = {0, 0, 0, 0};
+                // An empty clip rectangle would turn clipping off: one outside the frame draws nothing.
+                if (both.w <= 0 || both.h <= 0) both = {-10, -10, 1, 1};
+                SDL_RenderSetClipRect(renderer_, &both);
+            } else {
+                SDL_RenderSetClipRect(renderer_, d.clipped ? &d.clip : nullptr);
+            }
             break;
         case RecordedDraw::Copy:
             SDL_SetTextureColorMod(d.texture, d.color.r, d.color.g, d.color.b);

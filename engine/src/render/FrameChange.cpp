@@ -45,7 +45,67 @@ float GeometryMove(const RecordedDraw& a, const RecordedDraw& b, int& colour) {
     return move;
 }
 
+bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && SameColour(a.color, b.color) &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+
+bool SameDraw(const RecordedDraw& a, const RecordedDraw& b) {
+    switch (a.kind) {
+        case RecordedDraw::Copy:
+            return SameColour(a.color, b.color) && a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w &&
+                   a.dst.h == b.dst.h && a.angle == b.angle && a.flip == b.flip;
+        case RecordedDraw::Geometry:
+            if (a.vertexCount != b.vertexCount) return false;
+            for (int i = 0; i < a.vertexCount; ++i)
+                if (!SameVertex(a.vertices[i], b.vertices[i])) return false;
+            return true;
+        default:
+            return true;  // compared by the caller
+    }
+}
+
+// What a copy or polygon may cover: a turned rectangle inside the circle of its diagonal.
+void Cover(const RecordedDraw& d, float& x0, float& y0, float& x1, float& y1) {
+    if (d.kind == RecordedDraw::Copy) {
+        const float cx = d.dst.x + d.dst.w * 0.5f, cy = d.dst.y + d.dst.h * 0.5f;
+        const float r = d.angle == 0 ? 0 : 0.5f * std::hypot(d.dst.w, d.dst.h);
+        const float hw = d.angle == 0 ? d.dst.w * 0.5f : r, hh = d.angle == 0 ? d.dst.h * 0.5f : r;
+        x0 = std::min(x0, cx - hw), y0 = std::min(y0, cy - hh), x1 = std::max(x1, cx + hw), y1 = std::max(y1, cy + hh);
+        return;
+    }
+    for (int i = 0; i < d.vertexCount; ++i) {
+        const SDL_FPoint p = d.vertices[i].position;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+}
+
 }  // namespace
+
+bool ChangedArea(const std::vector<RecordedDraw>& before, const std::vector<RecordedDraw>& after, SDL_Rect& area) {
+    if (before.size() != after.size()) return false;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (size_t i = 0; i < before.size(); ++i) {
+        const RecordedDraw &a = before[i], &b = after[i];
+        if (a.kind != b.kind || a.texture != b.texture) return false;
+        if (a.kind == RecordedDraw::Clear && !SameColour(a.color, b.color)) return false;
+        if (a.kind == RecordedDraw::Clip && (a.clipped != b.clipped || (a.clipped && !SameRect(a.clip, b.clip))))
+            return false;
+        if (SameDraw(a, b)) continue;
+        Cover(a, x0, y0, x1, y1);
+        Cover(b, x0, y0, x1, y1);
+    }
+    if (x1 < x0) {
+        area = {0, 0, 0, 0};
+        return true;
+    }
+    // A pixel more on each side: filtering reaches the pixels next to an edge.
+    const int ax = int(std::floor(x0)) - 1, ay = int(std::floor(y0)) - 1;
+    area = {ax, ay, int(std::ceil(x1)) + 1 - ax, int(std::ceil(y1)) + 1 - ay};
+    return true;
+}
 
 FrameChange CompareFrames(const std::vector<RecordedDraw>& before, const std::vector<RecordedDraw>& after) {
     FrameChange change;

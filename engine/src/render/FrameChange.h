@@ -22,4 +22,10 @@ struct FrameChange {
 
 FrameChange CompareFrames(const std::vector<RecordedDraw>& before, const std::vector<RecordedDraw>& after);
 
+// The part of the frame (logical pixels, whole ones, outward) that has to be drawn again to
+// turn `before` into `after`: what every changed draw covered before and covers now. False
+// when that is the whole frame (draws added, removed, re-textured or re-clipped, the clear
+// colour changed); `area` is empty when nothing changed.
+bool ChangedArea(const std::vector<RecordedDraw>& before, const std::vector<RecordedDraw>& after, SDL_Rect& area);
+
 }  // namespace engine

@@ -54,6 +54,14 @@ TEST_F(HeldCanvas, DrawsNothingUntilTheFrameIsSentAndThenTheWholeFrame) {
     EXPECT_TRUE(canvas.EndHeldFrame(0));                            // the first frame is always sent
     EXPECT_EQ(PixelAt(target->Renderer(), 150, 150), 0xFFFF0000u);
     EXPECT_EQ(PixelAt(target->Renderer(), 50, 50), 0xFF0000FFu);
+
+    // Moved: only the part it left and the part it now covers are drawn again.
+    canvas.Clear({0, 0, 1, 1});
+    canvas.DrawSprite(box, Quad::FromRect({160, 100, 100, 100}), Color::White());
+    EXPECT_TRUE(canvas.EndHeldFrame(1));
+    EXPECT_EQ(PixelAt(target->Renderer(), 130, 150), 0xFF0000FFu);
+    EXPECT_EQ(PixelAt(target->Renderer(), 240, 150), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(target->Renderer(), 50, 50), 0xFF0000FFu);
 }
 
 TEST_F(HeldCanvas, SendsAFrameWhenItsChangeCanBeSeen) {

@@ -35,6 +35,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Color;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -284,6 +285,10 @@ private:
     // A drawing call: made at once, or written into the held frame.
     void Put(const RecordedDraw& draw);
     void Issue(const RecordedDraw& draw);
+    // Draws the held frame onto the window: into the picture of the screen (a target
+    // texture) only where `area` (logical pixels; all of it when null) says, then that
+    // picture onto the window. A renderer without target textures gets the whole frame.
+    void SendHeldFrame(const SDL_Rect* area);
     // A texture is about to be destroyed: no held frame may draw it any more.
     void TextureGone(SDL_Texture* texture);
     void DestroyAll();
@@ -317,6 +322,10 @@ private:
     std::vector<RecordedDraw> heldFrame_;  // being drawn
     std::vector<RecordedDraw> sentFrame_;  // on screen
     double sentAt_ = 0;
+    SDL_Texture* screen_ = nullptr;  // the picture on screen, in output pixels
+    int screenW_ = 0, screenH_ = 0;
+    bool noScreenTexture_ = false;
+    const SDL_Rect* drawArea_ = nullptr;  // while a held frame is drawn into part of screen_
     long long framesSent_ = 0, framesHeldBack_ = 0;
 };
 
