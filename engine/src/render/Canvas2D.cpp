@@ -30,6 +30,31 @@ constexpr float kSvgStep = 1.25f;
 constexpr float kTolerance = 1e-4f;
 constexpr int kMinRasterSide = 4;
 
+// A picture without a single see-through pixel (a background, a panel filling its frame) is
+// marked so: its texture is then drawn without blending, which costs a good part less per
+// pixel, as long as it is not drawn faded.
+SDL_Surface* MarkIfOpaque(SDL_Surface* surface) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return surface;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            size_t(y) * size_t(surface->pitch));
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return surface;
+    }
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    return surface;
+}
+
+// Textures are blended, but those of pictures marked opaque.
+void SetBlendOf(SDL_Texture* texture, SDL_Surface* surface) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (surface && SDL_GetSurfaceBlendMode(surface, &mode) == 0 && mode == SDL_BLENDMODE_NONE)
+        mode = SDL_BLENDMODE_NONE;
+    else
+        mode = SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(texture, mode);
+}
+
 // Epochs are unique across canvases, so a sprite slot filled by a canvas that is gone can
 // never look valid to a new canvas that happens to get the same address.
 uint64_t NextEpoch() {
@@ -265,7 +290,7 @@ void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const 
     Put(d);
 }
 
-void Canvas2D::Put(const RecordedDraw& d) {
+void Canvas2D::PutAsIs(const RecordedDraw& d) {
     if (holdFrames_)
         heldFrame_.push_back(d);
     else
@@ -353,7 +378,31 @@ void Canvas2D::TextureGone(SDL_Texture* texture) {
         }
 }
 
+void Canvas2D::Put(const RecordedDraw& draw) {
+    RecordedDraw d = draw;
+    // An opaque picture drawn faded needs blending after all.
+    if (d.texture && (d.kind == RecordedDraw::Copy || d.kind == RecordedDraw::Geometry)) {
+        SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(d.texture, &own);
+        const bool faded = d.kind == RecordedDraw::Copy ? d.color.a < 255 : d.vertices[0].color.a < 255;
+        d.blend = own == SDL_BLENDMODE_NONE && !faded ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    }
+    PutAsIs(d);
+}
+
 void Canvas2D::Issue(const RecordedDraw& d) {
+    // Textures keep the mode they were made with; a draw that needs the other one sets it
+    // for itself.
+    SDL_BlendMode own = d.blend;
+    if (d.texture) {
+        SDL_GetTextureBlendMode(d.texture, &own);
+        if (own != d.blend) SDL_SetTextureBlendMode(d.texture, d.blend);
+    }
+    IssueAsIs(d);
+    if (d.texture && own != d.blend) SDL_SetTextureBlendMode(d.texture, own);
+}
+
+void Canvas2D::IssueAsIs(const RecordedDraw& d) {
     switch (d.kind) {
         case RecordedDraw::Clear:
             SDL_SetRenderDrawColor(renderer_, d.color.r, d.color.g, d.color.b, d.color.a);
@@ -714,7 +763,7 @@ bool Canvas2D::StartUpload(Prepared& p) {
         stats_.textures -= 1;
         return false;
     }
-    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SetBlendOf(p.texture, surface);
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
     ++stats_.spriteRasterisations;
     stats_.lastRasterWidth = surface->w;
@@ -806,7 +855,7 @@ Canvas2D::Entry Canvas2D::FromSurface(SDL_Surface* surface) {
     if (!surface) return e;
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (e.texture) {
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SetBlendOf(e.texture, surface);
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
         e.w = surface->w;
         e.h = surface->h;
@@ -820,7 +869,7 @@ SDL_Surface* Canvas2D::SvgSurface(const Sprite& sprite, int bucket) {
     float s = SvgBucketScale(bucket);
     int w = std::max(1, int(std::ceil(sprite.size.x * s - kTolerance)));
     int h = std::max(1, int(std::ceil(sprite.size.y * s - kTolerance)));
-    return RasteriseSvg(sprite, w, h);
+    return MarkIfOpaque(RasteriseSvg(sprite, w, h));
 }
 
 SDL_Surface* Canvas2D::MakeSurface(const Sprite& sprite, int bucket, const char** what) {
@@ -830,7 +879,7 @@ SDL_Surface* Canvas2D::MakeSurface(const Sprite& sprite, int bucket, const char*
             return SvgSurface(sprite, bucket);
         case Sprite::Kind::Png:
             *what = "load PNG";
-            return LoadPng(sprite.source);
+            return MarkIfOpaque(LoadPng(sprite.source));
         case Sprite::Kind::Emoji:
             *what = "render emoji";
             return RenderEmoji(sprite.source);

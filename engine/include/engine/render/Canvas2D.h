@@ -284,7 +284,9 @@ private:
     void Emit(SDL_Texture* texture, const Quad& quad, SDL_Color color, const Fill& fill);
     // A drawing call: made at once, or written into the held frame.
     void Put(const RecordedDraw& draw);
+    void PutAsIs(const RecordedDraw& draw);
     void Issue(const RecordedDraw& draw);
+    void IssueAsIs(const RecordedDraw& draw);
     // Draws the held frame onto the window: into the picture of the screen (a target
     // texture) only where `area` (logical pixels; all of it when null) says, then that
     // picture onto the window. A renderer without target textures gets the whole frame.
