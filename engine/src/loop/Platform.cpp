@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -29,6 +33,13 @@ Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
         Services::SetAudio(CreateAudioBackend(true));
         return;
     }
+#if defined(__GLIBC__)
+    // A window rasterises big pictures on the worker threads and frees each once uploaded.
+    // glibc raises its threshold for giving such blocks their own mapping after the first is
+    // freed, and from then on keeps them in the threads' heaps, which never shrink: some 30 MB
+    // of a window's memory during play. A fixed threshold gives every big picture back.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // The first frame needs SDL_image and SDL_ttf, and the sound SDL_mixer: they load while the
     // window is made, which takes far longer. A use that comes first waits for its library.
     libraryLoad_ = std::make_unique<sdl::BackgroundLoad>();
