@@ -12,6 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/UIGraphics.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Frame.h"
 #include "engine/loop/Platform.h"
@@ -288,6 +289,21 @@ void ScriptRunner::Run(const Action& a) {
     }
 }
 
+// A shown text as the dump writes it: in double quotes, with line breaks, quotes and
+// backslashes escaped so that one object stays on one log line.
+std::string QuotedText(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
 void DumpSubtree(const std::string& path) {
     engine::GameObject* root = engine::GameObject::Find(path);
     if (!root) {
@@ -308,6 +324,7 @@ void DumpSubtree(const std::string& path) {
             bool first = true;
             for (auto& c : o->Components()) {
                 line << (first ? "" : ", ") << TypeName(*c) << (c->enabled() ? "" : "(off)");
+                if (auto* text = dynamic_cast<engine::Text*>(c.get())) line << " " << QuotedText(text->text);
                 first = false;
             }
             line << "]";

@@ -69,7 +69,8 @@ private:
     } glide_;
 };
 
-// One line per object of the subtree: depth, name, active flags, position, components.
+// One line per object of the subtree: depth, name, active flags, position, components (a
+// Text with its string in double quotes, line breaks written as \n).
 void DumpSubtree(const std::string& path);
 
 }  // namespace app

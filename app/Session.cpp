@@ -29,10 +29,12 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Frame.h"
 #include "engine/loop/Platform.h"
+#include "engine/platform/Locale.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WindowSettings.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
+#include "game/text/Texts.h"
 
 namespace app {
 
@@ -52,7 +54,7 @@ std::string DefaultStorePath() {
 }
 
 // The window's title in the language the game has saved.
-std::string WindowTitle() { return engine::PlayerPrefs::GetString("lang") == "zh" ? "宠物医院" : "Vet Clinic"; }
+std::string WindowTitle() { return game::Tr(game::TextId::WindowTitle); }
 
 // The window's own settings lie beside the saved settings store.
 std::string WindowSettingsPath(const std::string& storePath) {
@@ -224,7 +226,8 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, in
     // The game's scenes and pictures are known before the window opens, so that a window's
     // first screens are rasterised on the worker threads while it opens.
     parts->runtime = std::make_unique<engine::Runtime>();
-    content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward});
+    // With no host answers on the command line the host answers as this device.
+    content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward, engine::PreferredLocales()});
     // The sounds are decoded once the first frame is up (see Step); headless runs have no
     // sound device, so theirs are never decoded.
     content::LoadAssets(content::SoundDecoding::None);

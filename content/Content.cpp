@@ -17,6 +17,7 @@
 #include "game/state/GlobalVariables.h"
 #include "game/state/Health.h"
 #include "game/state/SceneFlow.h"
+#include "game/text/Language.h"
 #include "game/treatment/TreatmentStatics.h"
 
 namespace content {
@@ -37,11 +38,11 @@ void RegisterScenes() {
     SceneManager::Register(game::kHospitalSelectScene, BuildHospitalSelect, game::kHospitalSelectScreen);
     SceneManager::Register(game::kLevelScene, BuildLevelScene, game::kLevelScreen);
     SceneManager::Register(game::kLoadingScene, BuildLoadingScene, game::kLoadingSceneIndex);
-    SceneManager::Register(game::kMiniGameSelectScene, BuildMiniGameSelect, 6);
-    SceneManager::Register(kMemoryGameScene, BuildMemoryGame, 7);
-    SceneManager::Register(kWhackAMoleScene, BuildWhackAMole, 8);
-    SceneManager::Register(kMatchItScene, BuildMatchIt, 9);
-    SceneManager::Register(kSplitItScene, BuildSplitIt, 10);
+    SceneManager::Register(game::kMiniGameSelectScene, BuildMiniGameSelect, game::kMiniGameSelectSceneIndex);
+    SceneManager::Register(game::kMemoryGameScene, BuildMemoryGame, game::kMemoryGameSceneIndex);
+    SceneManager::Register(game::kWhackAMoleScene, BuildWhackAMole, game::kWhackAMoleSceneIndex);
+    SceneManager::Register(game::kMatchItScene, BuildMatchIt, game::kMatchItSceneIndex);
+    SceneManager::Register(game::kSplitItScene, BuildSplitIt, game::kSplitItSceneIndex);
 }
 
 std::vector<std::string> FirstScreens() {
@@ -53,6 +54,15 @@ std::vector<std::string> FirstScreens() {
 
 void ConfigureHost(const HostAnswers& answers) {
     game::ConstantDefaults& defaults = game::Constant::defaults;
+    std::string deviceLanguage;
+    if (answers.deviceLocales && !answers.test && !answers.channel && !answers.age && !answers.reward) {
+        deviceLanguage = game::Language::Match(*answers.deviceLocales);
+        defaults.isTest = false;
+        defaults.sChannel = deviceLanguage == "zh" ? "none" : "overseas";
+        defaults.nAge = kGameAgeRating;
+        // No advertising network on a desktop or in a page: no rewarded videos to offer.
+        defaults.bReward = false;
+    }
     if (answers.test) defaults.isTest = *answers.test;
     // A host answer given without a word on test mode means: act as that host (test mode
     // would answer "none", 18 and no videos whatever was asked for).
@@ -69,6 +79,8 @@ void ConfigureHost(const HostAnswers& answers) {
     config.plan = defaults.nPlan;
     config.status = defaults.nStatus;
     config.adProj = defaults.bAdProj;
+    config.language = deviceLanguage;
+    if (!deviceLanguage.empty()) game::Language::FollowDevice(deviceLanguage);
     game::Constant::SetHost(std::make_shared<game::DesktopHost>(config));
 }
 

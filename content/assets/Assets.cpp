@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataFiles.h"
 #include "engine/render/Sprite.h"
+#include "game/host/ButtonMgr.h"
+#include "game/host/ButtonScaleEff.h"
 
 namespace content {
 
@@ -96,7 +98,7 @@ void RegisterEmoji() {
 
 void RegisterResourcePaths() {
     // The pulse an animator takes over from a breathing button once the game clock stops.
-    engine::AnimatorControllers::Global().Add("My/Animations/Controller/ButtonScale", [](engine::Animator& a) {
+    engine::AnimatorControllers::Global().Add(game::ButtonScaleEff::kController, [](engine::Animator& a) {
         a.AddState("ButtonScale", engine::ClipBuilder("ButtonScale", 1.2f)
                                       .Loop()
                                       .Scale("", {{0, 1.f}, {0.6f, 1.12f}, {1.2f, 1.f}}, true)
@@ -107,7 +109,7 @@ void RegisterResourcePaths() {
         const std::string art = "age_" + std::to_string(age);
         if (!sprites.Contains(art)) continue;
         engine::Sprite copy = *sprites.Find(art);
-        copy.name = "My/Textrues/" + std::to_string(age);
+        copy.name = game::ButtonMgr::kAgeSpritePath + std::to_string(age);
         sprites.Register(std::move(copy));
     }
 }

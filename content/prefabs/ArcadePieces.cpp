@@ -47,7 +47,7 @@ constexpr std::array<PictureEntry, 24> kPictures{{
 }};
 
 // A dark badge with an icon at its left and a big white number: the clock and the score.
-engine::Text* Badge(const std::string& name, const std::string& textName, GameObject* hud, const std::string& icon,
+engine::Text* Badge(std::string_view name, const std::string& textName, GameObject* hud, const std::string& icon,
                     Vec2 position, const std::string& text) {
     GameObject* badge = Picture(name, hud, "arcade_badge", kBadgeSize, position);
     Picture("Icon", badge, icon, {72, 72}, {-76, 2});
@@ -166,7 +166,7 @@ std::vector<engine::SpriteRef> ArcadePictures() {
     return out;
 }
 
-GameObject* FieldSprite(const std::string& name, GameObject* parent, const std::string& sprite, int order,
+GameObject* FieldSprite(std::string_view name, GameObject* parent, const std::string& sprite, int order,
                         engine::Vec3 position) {
     GameObject* obj = GameObject::Create(name, parent);
     obj->SetLocalPosition(position);

@@ -48,7 +48,7 @@ ArcadeScreen StartArcadeScreen(const std::string& background, game::ArcadeGame* 
 std::vector<engine::SpriteRef> ArcadePictures();
 
 // A world object with a sprite renderer at `order` (a piece of a play field).
-engine::GameObject* FieldSprite(const std::string& name, engine::GameObject* parent, const std::string& sprite,
-                                int order, engine::Vec3 position = {});
+engine::GameObject* FieldSprite(std::string_view name, engine::GameObject* parent, const std::string& sprite, int order,
+                                engine::Vec3 position = {});
 
 }  // namespace content

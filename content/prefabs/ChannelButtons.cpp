@@ -12,6 +12,8 @@
 #include "game/host/ButtonMgr.h"
 #include "game/host/GameReward.h"
 #include "game/host/ParentGateSwitch.h"
+#include "game/text/Language.h"
+#include "game/text/LanguagePicker.h"
 
 namespace content {
 
@@ -27,7 +29,7 @@ constexpr float kCornerButton = 112;
 constexpr float kRowButton = 108;
 
 // A holder that packs the buttons it shows side by side (hidden ones leave no gap).
-GameObject* Row(const std::string& name, GameObject* parent, int cells, float cell, engine::TextAnchor align) {
+GameObject* Row(std::string_view name, GameObject* parent, int cells, float cell, engine::TextAnchor align) {
     GameObject* row = GameObject::CreateUI(name, parent, {cells * cell + (cells - 1) * 18.f, cell});
     auto* grid = row->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {cell, cell};
@@ -42,8 +44,8 @@ GameObject* Row(const std::string& name, GameObject* parent, int cells, float ce
 // The handler of a ButtonMgr button, called through a handle.
 using Handler = void (ButtonMgr::*)();
 
-GameObject* ChannelButton(const std::string& name, GameObject* parent, BTN kind, ButtonFace face,
-                          const std::string& icon, float size, Handler handler) {
+GameObject* ChannelButton(std::string_view name, GameObject* parent, BTN kind, ButtonFace face, const std::string& icon,
+                          float size, Handler handler) {
     GameObject* button = RoundButton(name, parent, face, icon, {}, size, {});
     ButtonMgr* mgr = button->AddComponent<ButtonMgr>();
     mgr->name = kind;
@@ -96,6 +98,41 @@ GameObject* ParentGateButton(GameObject* parent) {
     return button;
 }
 
+// The language button of the row, and over the pop-up's body the list it opens: the
+// languages in two columns, each a pill with its own name and a tick on the one shown.
+void LanguageButton(GameObject* row, GameObject* body) {
+    GameObject* button = RoundButton("LanguageButton", row, ButtonFace::Sky, "icon_lang", {}, kRowButton, {});
+    GameObject* label = Label("Label", button, "", 22, {kRowButton + 40, 34}, {0, -kRowButton * 0.5f - 14});
+    label->GetComponent<engine::Text>()->wrap = false;
+    auto* picker = button->AddComponent<game::LanguagePicker>();
+    picker->label = label->GetComponent<engine::Text>();
+    Handle<game::LanguagePicker> h = picker;
+    OnClick(button, [h] {
+        if (h) h->Open();
+    });
+
+    GameObject* list = Picture("LanguageList", body, "panel_small", {700, 460}, {0, -10});
+    list->GetComponent<engine::Image>()->raycastTarget = true;  // the settings below take no presses
+    LocalizedLabel("Title", list, game::TextId::LanguageTitle, 34, {600, 50}, {0, 186});
+    constexpr float kPillW = 300, kPillH = 66;
+    for (size_t i = 0; i < game::kLanguages.size(); ++i) {
+        const float x = i % 2 ? kPillW * 0.5f + 12 : -kPillW * 0.5f - 12;
+        const float y = 100 - float(i / 2) * (kPillH + 6);
+        GameObject* pill = Picture("Language_" + std::string(game::kLanguages[i].code), list, "button_pill_yellow",
+                                   {kPillW, kPillH}, {x, y});
+        Label("Name", pill, std::string(game::kLanguages[i].ownName), 26, {kPillW - 70, kPillH - 8}, {14, 2});
+        picker->ticks.push_back(Picture("Tick", pill, "icon_ok", {44, 44}, {-kPillW * 0.5f + 36, 2}));
+        MakeButton(pill, [h, i] {
+            if (h) h->Pick(i);
+        });
+    }
+    GameObject* close = RoundButton("CloseButton", list, ButtonFace::Coral, "icon_close", {316, 206}, 96, [h] {
+        if (h) h->Close();
+    });
+    (void)close;
+    picker->list = list;
+}
+
 }  // namespace
 
 void MainMenuChannelButtons(GameObject* menu) {
@@ -121,13 +158,14 @@ void MainMenuChannelButtons(GameObject* menu) {
 }
 
 GameObject* SettingsChannelRow(GameObject* body, float y) {
-    GameObject* row = Row("ChannelRow", body, 5, kRowButton, engine::TextAnchor::MiddleCenter);
+    GameObject* row = Row("ChannelRow", body, 6, kRowButton, engine::TextAnchor::MiddleCenter);
     row->SetAnchoredPosition({0, y});
     ChannelButton("PrivacyButton", row, BTN::YINSI, ButtonFace::Sky, "icon_privacy", kRowButton, &ButtonMgr::clickYS);
     ChannelButton("ServiceButton", row, BTN::KEFU, ButtonFace::Sky, "icon_kefu", kRowButton, &ButtonMgr::kefu);
     GameObject* lang =
         ChannelButton("LangButton", row, BTN::LANG, ButtonFace::Sky, "icon_lang", kRowButton, &ButtonMgr::changeLang);
     Label("Label", lang, "", 26, {kRowButton, 34}, {0, -kRowButton * 0.5f - 14});
+    LanguageButton(row, body);
     ParentGateButton(row);
     ChannelButton("ExitButton", row, BTN::EXIT, ButtonFace::Coral, "icon_exit", kRowButton, &ButtonMgr::exit);
     return row;

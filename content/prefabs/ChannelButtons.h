@@ -15,7 +15,9 @@ namespace content {
 void MainMenuChannelButtons(engine::GameObject* menu);
 
 // "ChannelRow" on a settings pop-up body at height y: "PrivacyButton", "ServiceButton",
-// "LangButton", "ParentGateButton" (the gate's switch, always shown) and "ExitButton".
+// "LangButton" (the channel's two-language switch), "LanguageButton" (the picker of every
+// language, always shown; its list is the body's "LanguageList"), "ParentGateButton" (the
+// gate's switch, always shown) and "ExitButton".
 engine::GameObject* SettingsChannelRow(engine::GameObject* body, float y);
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "game/guidance/PressFeedback.h"
 #include "game/minigames/EarBacteria.h"
 #include "game/minigames/HoleControls.h"
+#include "game/minigames/MiniGameNames.h"
 #include "game/minigames/NeedleControls.h"
 #include "game/minigames/NeedleScript.h"
 #include "game/minigames/PressRelay.h"
@@ -23,8 +24,10 @@
 #include "game/minigames/TeethManager.h"
 #include "game/minigames/TeethTool.h"
 #include "game/state/Menu.h"
+#include "game/state/StateNames.h"
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/TreatmentLook.h"
+#include "game/treatment/TreatmentNames.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace content {
@@ -36,16 +39,10 @@ using engine::Vec2;
 
 namespace {
 
-engine::SpriteRef SpriteOf(const std::string& name) { return engine::SpriteLibrary::Global().Find(name); }
-
-engine::BoxCollider2D* Box(GameObject* obj, Vec2 size) {
-    auto* box = obj->AddComponent<engine::BoxCollider2D>();
-    box->size = size;
-    return box;
-}
+engine::SpriteRef SpriteOf(std::string_view name) { return engine::SpriteLibrary::Global().Find(name); }
 
 // The menu panel over the dimmed doctor room; "Board" is what bounces in.
-GameObject* GamePanel(const std::string& name, GameObject* parent, int hospital) {
+GameObject* GamePanel(std::string_view name, GameObject* parent, int hospital) {
     GameObject* panel = GameObject::CreateUI(name, parent);
     panel->StretchToParent();
     Backdrop(panel, "doctor" + std::to_string(hospital), "Room");
@@ -72,7 +69,7 @@ GameObject* TouchArea(GameObject* obj) {
     return obj;
 }
 
-engine::ParticleSystem* ToolParticles(GameObject* tool, const std::string& name, Vec2 at, const std::string& sprite,
+engine::ParticleSystem* ToolParticles(GameObject* tool, std::string_view name, Vec2 at, const std::string& sprite,
                                       engine::Color color) {
     GameObject* holder = GameObject::CreateUI(name, tool, {10, 10});
     holder->SetAnchoredPosition(at);
@@ -106,8 +103,8 @@ void BacteriumAnimator(GameObject* bacterium, const std::string& alive) {
         };
     };
     auto* animator = bacterium->AddComponent<engine::Animator>();
-    animator->AddState("EarBacteriaGameIdle",
-                       ClipBuilder("EarBacteriaGameIdle", 1.2f)
+    animator->AddState(game::names::kEarBacteriaGameIdle,
+                       ClipBuilder(game::names::kEarBacteriaGameIdle, 1.2f)
                            .Loop()
                            .Sprite("", {{0, SpriteOf(alive)}})
                            .Alpha("", {{0, 1}})
@@ -115,18 +112,18 @@ void BacteriumAnimator(GameObject* bacterium, const std::string& alive) {
                            .Rotation("", {{0, -6, true}, {0.6f, 6, true}, {1.2f, -6}})
                            .Event(0, tappable(true))
                            .Build());
-    animator->AddState("EarbacteriaGameKilled",
-                       ClipBuilder("EarbacteriaGameKilled", 0.9f)
+    animator->AddState(game::names::kEarbacteriaGameKilled,
+                       ClipBuilder(game::names::kEarbacteriaGameKilled, 0.9f)
                            .Sprite("", {{0, SpriteOf("seek_bacteria_squashed")}})
                            .Rotation("", {{0, 0}})
                            .LocalScale("", {{0, {1.35f, 0.6f}, true}, {0.15f, {1.1f, 0.9f}, true}, {0.3f, {1, 1}}})
                            .Alpha("", {{0, 1}, {0.4f, 1, true}, {0.9f, 0}})
                            .Event(0, tappable(false))
                            .Build());
-    animator->defaultState = "EarBacteriaGameIdle";
+    animator->defaultState = game::names::kEarBacteriaGameIdle;
 }
 
-GameObject* Marker(const std::string& name, GameObject* area, Vec2 at) {
+GameObject* Marker(std::string_view name, GameObject* area, Vec2 at) {
     GameObject* marker = GameObject::CreateUI(name, area, {10, 10});
     marker->SetAnchoredPosition(at);
     return marker;
@@ -135,7 +132,7 @@ GameObject* Marker(const std::string& name, GameObject* area, Vec2 at) {
 }  // namespace
 
 GameObject* SeekAndDestroyPanel(GameObject* parent, int hospital) {
-    GameObject* panel = GamePanel("SeekAndDestroyBacterias", parent, hospital);
+    GameObject* panel = GamePanel(game::names::kSeekAndDestroyBacterias, parent, hospital);
     auto* game = panel->AddComponent<game::SeekAndDestroyBacteriaGameManager>();
     GameObject* board = panel->FindChild("Board");
     Picture("Ear", board, "seek_ear_inside", {820, 600}, {0, -10});
@@ -215,17 +212,17 @@ void ThreadAnimator(GameObject* thread) {
                                     .Active("Guide", {{0, true}})
                                     .Scale("Stitch", {{0, 1}})
                                     .Build());
-    animator->AddState("Stiched", ClipBuilder("Stiched", 0.35f)
-                                      .Event(0, stitchOn(true))
-                                      .Active("Guide", {{0, false}})
-                                      .Scale("Stitch", {{0, 0.4f, true}, {0.2f, 1.15f, true}, {0.35f, 1}})
-                                      .Build());
+    animator->AddState(game::names::kStiched, ClipBuilder(game::names::kStiched, 0.35f)
+                                                  .Event(0, stitchOn(true))
+                                                  .Active("Guide", {{0, false}})
+                                                  .Scale("Stitch", {{0, 0.4f, true}, {0.2f, 1.15f, true}, {0.35f, 1}})
+                                                  .Build());
     animator->defaultState = "Empty";
 }
 
 // The gash narrows with each stitch and is a soft line after the third.
 void WoundAnimator(GameObject* wound) {
-    auto state = [&](const std::string& name, float open, const std::string& sprite) {
+    auto state = [&](std::string_view name, float open, const std::string& sprite) {
         return ClipBuilder(name, 0.3f)
             .Sprite("Gash", {{0, SpriteOf(sprite)}})
             .LocalScale("Gash", {{0, {1.04f, open * 1.2f}, true}, {0.3f, {1, open}}})
@@ -233,20 +230,20 @@ void WoundAnimator(GameObject* wound) {
     };
     auto* animator = wound->AddComponent<engine::Animator>();
     animator->AddState("Empty", state("Empty", 1, "sewing_wound_open"));
-    animator->AddState("FirstStich", state("FirstStich", 0.72f, "sewing_wound_open"));
-    animator->AddState("SecondStich", state("SecondStich", 0.45f, "sewing_wound_open"));
-    animator->AddState("ThirdStich", state("ThirdStich", 1, "sewing_wound_closed"));
+    animator->AddState(game::names::kFirstStich, state(game::names::kFirstStich, 0.72f, "sewing_wound_open"));
+    animator->AddState(game::names::kSecondStich, state(game::names::kSecondStich, 0.45f, "sewing_wound_open"));
+    animator->AddState(game::names::kThirdStich, state(game::names::kThirdStich, 1, "sewing_wound_closed"));
     animator->defaultState = "Empty";
 }
 
 }  // namespace
 
 GameObject* SewingPanel(GameObject* parent, int hospital) {
-    GameObject* panel = GamePanel("SewingWound", parent, hospital);
+    GameObject* panel = GamePanel(game::names::kSewingWound, parent, hospital);
     GameObject* board = panel->FindChild("Board");
     Picture("Skin", board, "sewing_skin", {760, 460}, kWoundAt);
 
-    GameObject* controller = TouchArea(GameObject::CreateUI("NeedleControler", panel));
+    GameObject* controller = TouchArea(GameObject::CreateUI(game::names::kNeedleControler, panel));
     controller->StretchToParent();
     auto* needleControls = controller->AddComponent<game::NeedleControls>();
     needleControls->needleMovementSpeed = 14;
@@ -262,10 +259,10 @@ GameObject* SewingPanel(GameObject* parent, int hospital) {
     for (int k = 0; k < 3; ++k) {
         GameObject* thread = GameObject::CreateUI("Thread" + std::to_string(k + 1), controller, {80, 240});
         thread->SetAnchoredPosition(kWoundAt + Vec2{(float(k) - 1) * kThreadSpacing, 0});
-        Box(Marker("Collider1", thread, {0, 60}), {70, 110});
+        Box(Marker(game::names::kCollider1, thread, {0, 60}), {70, 110});
         GameObject* stitch = Picture("Stitch", thread, "sewing_stitch", {70, 200});
         stitch->GetComponent<engine::Image>()->SetEnabled(false);
-        Box(Marker("Collider2", thread, {0, -85}), {70, 50});
+        Box(Marker(game::names::kCollider2, thread, {0, -85}), {70, 50});
         Picture("Guide", thread, "sewing_guide", {80, 240}, {0, 4});
         ThreadAnimator(thread);
         needleControls->threads.emplace_back(thread);
@@ -311,7 +308,7 @@ Vec2 ToothSize(int shape) { return shape == 2 ? Vec2{100, 100} : Vec2{88, 114}; 
 
 // A tool resting at the right of the mouth: its working point (the left end) is its
 // place, with the collider there; held, that point follows above the finger.
-GameObject* TeethToolAt(const std::string& name, GameObject* panel, const std::string& sprite, float speed) {
+GameObject* TeethToolAt(std::string_view name, GameObject* panel, const std::string& sprite, float speed) {
     const Vec2 size{240, 120};
     const Vec2 tip{10, 70};  // from the picture's top left
     GameObject* tool = GameObject::CreateUI(name, panel, size);
@@ -334,7 +331,7 @@ GameObject* TeethToolAt(const std::string& name, GameObject* panel, const std::s
 }  // namespace
 
 GameObject* TeethPanel(GameObject* parent, int hospital) {
-    GameObject* panel = GamePanel("TeethGame", parent, hospital);
+    GameObject* panel = GamePanel(game::names::kTeethGame, parent, hospital);
     auto* game = panel->AddComponent<game::TeethManager>();
     GameObject* board = panel->FindChild("Board");
     GameObject* mouth = Picture("Mouth", board, "teeth_mouth", {860, 544}, {-40, 0});
@@ -343,8 +340,8 @@ GameObject* TeethPanel(GameObject* parent, int hospital) {
         const Vec2 size = ToothSize(place.shape);
         GameObject* tooth = Picture(place.name, mouth, "tooth_clean_" + std::to_string(place.shape), size, place.at);
         if (!place.upper) tooth->SetLocalRotation(180);  // the roots point down into the gum
-        GameObject* overlay =
-            Picture("Cavity", tooth, std::string(game::TeethManager::kCavityPictures[size_t(place.shape)]), size);
+        GameObject* overlay = Picture(game::names::kCavity, tooth,
+                                      std::string(game::TeethManager::kCavityPictures[size_t(place.shape)]), size);
         Box(overlay, size * 0.8f);
         game->allCavities.emplace_back(overlay);
     }
@@ -355,22 +352,22 @@ GameObject* TeethPanel(GameObject* parent, int hospital) {
     }
     game->fixingToothTime = 1;
 
-    GameObject* drill = TeethToolAt("Drill", panel, "teeth_drill", 0.025f);
+    GameObject* drill = TeethToolAt(game::names::kDrill, panel, "teeth_drill", 0.025f);
     ToolParticles(drill, "Dust", {-110, 0}, "particle_sparkle", palette::kWhite);
-    GameObject* fix = TeethToolAt("FixMaterial", panel, "teeth_fix_material", 0.025f);
+    GameObject* fix = TeethToolAt(game::names::kFixMaterial, panel, "teeth_fix_material", 0.025f);
     GameObject* paste = GameObject::CreateUI("Paste", fix, {60, 44});
     paste->SetAnchoredPosition({-112, 0});
     auto* pasteAnimator = paste->AddComponent<engine::Animator>();
     pasteAnimator->AddState(kIdleState, IdleClip());
     pasteAnimator->AddState(
-        "TeethPasteIdle",
-        ClipBuilder("TeethPasteIdle", 0.8f)
+        game::names::kTeethPasteIdle,
+        ClipBuilder(game::names::kTeethPasteIdle, 0.8f)
             .Loop()
             .LocalScale("Blob", {{0, {0.9f, 0.9f}, true}, {0.4f, {1.1f, 1.05f}, true}, {0.8f, {0.9f, 0.9f}}})
             .Build());
     GameObject* blob = Picture("Blob", paste, "teeth_paste", {60, 44});
     blob->GetComponent<engine::Image>()->SetEnabled(false);
-    GameObject* polisher = TeethToolAt("Polisher", panel, "teeth_polisher", 0.025f);
+    GameObject* polisher = TeethToolAt(game::names::kPolisher, panel, "teeth_polisher", 0.025f);
     ToolParticles(polisher, "Shine", {-100, 0}, "sparkle", palette::kSunflower);
     game->drill = drill;
     game->fixMaterial = fix;

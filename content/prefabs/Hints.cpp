@@ -34,7 +34,7 @@ namespace {
 // What goes on in each pop-up: the OK of a message, collecting a reward, going back to
 // play; the close button last. A parent's gate is for grown-ups and gets no hint.
 std::optional<game::HintTarget> PopUpButton(const Handle<game::MenuManager>& menus) {
-    if (!menus || !menus->popupFullyOpened) return std::nullopt;
+    if (!menus || !menus->PopUpSettled()) return std::nullopt;  // not while it opens or closes
     GameObject* popUp = nullptr;
     if (menus->messagePopup && menus->messagePopup->activeInHierarchy())
         popUp = menus->messagePopup.get();
@@ -59,7 +59,7 @@ game::HintHand* HintHandOverlay(GameObject* canvas, game::MenuManager* menus) {
         if (manager && manager->popupOpened) return game::HintTarget::HoldBack();
         return std::nullopt;
     });
-    hint->AddQuiet([manager] { return manager && manager->popupOpened && !manager->popupFullyOpened; });
+    hint->AddQuiet([manager] { return manager && manager->popupOpened && !manager->PopUpSettled(); });
     // The curtain is built after the screen's menus; it is looked up when asked.
     Handle<GameObject> screen = canvas;
     hint->AddQuiet([screen] { return screen && OnScreen(screen->FindChild("Loading/Curtain")); });

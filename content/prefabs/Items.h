@@ -41,14 +41,14 @@ struct ItemArt {
 };
 
 // A soft glow for a target: the target_glow picture, switched off, breathing gently.
-engine::GameObject* TargetGlow(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
+engine::GameObject* TargetGlow(std::string_view name, engine::GameObject* parent, engine::Vec2 size,
                                engine::Vec2 position = {});
 
 // A liftable item named `name`, hidden, under `holder` (the patient's not-animated holder):
 // Image, BoxCollider2D at the tip, Animator with "Idle" and `states`, ItemDragScritp (rest
 // at art.rest, no jump under the finger) and HeldItemLook. Its rect's pivot is the tip.
-engine::GameObject* TreatmentItem(const std::string& name, engine::GameObject* holder, const ItemArt& art,
-                                  const std::vector<std::string>& states = {});
+engine::GameObject* TreatmentItem(std::string_view name, engine::GameObject* holder, const ItemArt& art,
+                                  const std::vector<std::string_view>& states = {});
 
 // The patient's places the items work on (objects of the patient template).
 struct ItemTargets {

@@ -13,6 +13,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/state/GlobalVariables.h"
 #include "game/treatment/LevelManager.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace content {
 
@@ -26,9 +27,7 @@ namespace {
 
 constexpr float kWipeOut = 1720;  // the curtain's distance off screen, either side
 
-ClipRef StillClip(const std::string& name) { return ClipBuilder(name, 0.1f).Build(); }
-
-engine::ParticleSystem* Particles(const std::string& name, GameObject* parent, const std::string& sprite,
+engine::ParticleSystem* Particles(std::string_view name, GameObject* parent, const std::string& sprite,
                                   engine::Color color) {
     auto* p = GameObject::CreateUI(name, parent, {10, 10})->AddComponent<engine::ParticleSystem>();
     p->sprite = engine::SpriteLibrary::Global().Find(sprite);
@@ -47,7 +46,7 @@ std::string EmojiSprite(const std::string& name, const std::string& utf8) {
 
 // ------------------------------------------------------------------ bars
 
-GameObject* ProgressBar(const std::string& name, GameObject* parent, const std::string& icon) {
+GameObject* ProgressBar(std::string_view name, GameObject* parent, const std::string& icon) {
     GameObject* bar = Picture(name, parent, "progress_frame", {500, 58});
     bar->SetAnchors({0.5f, 1}, {0.5f, 1});
     bar->SetAnchoredPosition({0, -100});
@@ -66,7 +65,7 @@ GameObject* ProgressBar(const std::string& name, GameObject* parent, const std::
 // ------------------------------------------------------------------ the paw wipe
 
 GameObject* TransitionWipe(GameObject* parent) {
-    GameObject* holder = GameObject::CreateUI("TransitionAnimation", parent);
+    GameObject* holder = GameObject::CreateUI(game::names::kTransitionAnimation, parent);
     holder->StretchToParent();
     GameObject* wipe = GameObject::CreateUI("Wipe", holder, {1400, 720});
     wipe->SetAnchoredPosition({kWipeOut, 0});
@@ -93,8 +92,8 @@ GameObject* TransitionWipe(GameObject* parent) {
     animator->AddState(kIdleState,
                        ClipBuilder(kIdleState, 0.1f).AnchoredPosition("Wipe", {{0, {kWipeOut, 0}}}).Build());
     animator->AddState(
-        "TransitionAnimation",
-        ClipBuilder("TransitionAnimation", 0.95f)
+        game::names::kTransitionAnimation,
+        ClipBuilder(game::names::kTransitionAnimation, 0.95f)
             .AnchoredPosition(
                 "Wipe", {{0, {kWipeOut, 0}, true}, {0.32f, {0, 0}}, {0.58f, {0, 0}, true}, {0.95f, {-kWipeOut, 0}}})
             .Build());
@@ -118,7 +117,7 @@ StarAward StarAnimation(GameObject* parent) {
     big->SetActive(false);
 
     const ClipRef award =
-        ClipBuilder("StarAquired", 1.7f)
+        ClipBuilder(game::names::kStarAquired, 1.7f)
             .Active("BigStar", {{0, true}, {1.3f, false}})
             .AnchoredPosition("BigStar", {{0, {0, 40}}, {0.7f, {0, 40}, true}, {1.3f, counterStar}})
             .Scale("BigStar", {{0, 0.1f, true}, {0.3f, 1.25f, true}, {0.45f, 1, true}, {0.7f, 1, true}, {1.3f, 0.4f}})
@@ -128,7 +127,7 @@ StarAward StarAnimation(GameObject* parent) {
             .Build();
     auto* animator = holder->AddComponent<engine::Animator>();
     animator->AddState(kIdleState, StillClip(kIdleState));
-    animator->AddState("StarAquired", award);
+    animator->AddState(game::names::kStarAquired, award);
     animator->defaultState = kIdleState;
     return {holder, count, counterStar};
 }
@@ -175,9 +174,9 @@ GameObject* NewHospitalBanner(GameObject* parent) {
     Picture("Star", banner, "star", {90, 90}, {150, 110});
     banner->SetLocalScale({0, 0, 1});
 
-    const ClipRef idle = ClipBuilder("NewHospitalIdleAnimation", 0.1f).Scale("", {{0, 0}}).Build();
+    const ClipRef idle = ClipBuilder(game::names::kNewHospitalIdleAnimation, 0.1f).Scale("", {{0, 0}}).Build();
     const ClipRef unlocked =
-        ClipBuilder("NewHospitalUnlockedAnimation", 2.8f)
+        ClipBuilder(game::names::kNewHospitalUnlockedAnimation, 2.8f)
             .Scale("", {{0, 0, true}, {0.35f, 1.15f, true}, {0.55f, 1}, {2.4f, 1, true}, {2.8f, 0}})
             .Rotation("Open", {{0.55f, 0, true}, {0.7f, -12, true}, {0.85f, 12, true}, {1.0f, 0}})
             .Event(0,
@@ -186,9 +185,9 @@ GameObject* NewHospitalBanner(GameObject* parent) {
                    })
             .Build();
     auto* animator = banner->AddComponent<engine::Animator>();
-    animator->AddState("NewHospitalIdleAnimation", idle);
-    animator->AddState("NewHospitalUnlockedAnimation", unlocked);
-    animator->defaultState = "NewHospitalIdleAnimation";
+    animator->AddState(game::names::kNewHospitalIdleAnimation, idle);
+    animator->AddState(game::names::kNewHospitalUnlockedAnimation, unlocked);
+    animator->defaultState = game::names::kNewHospitalIdleAnimation;
     return holder;
 }
 

@@ -19,7 +19,7 @@ namespace content {
 
 // A bar at the top of the screen (anchored to the top centre): the frame, child 0 "Fill"
 // (a horizontally filled image, empty), child 1 the icon at its left end. Hidden.
-engine::GameObject* ProgressBar(const std::string& name, engine::GameObject* parent, const std::string& icon);
+engine::GameObject* ProgressBar(std::string_view name, engine::GameObject* parent, const std::string& icon);
 
 // "TransitionAnimation": a mint curtain of paws that wipes across the screen from the right,
 // covers it from 0.32 s to 0.58 s (when the menus change) and leaves to the left at 0.95 s.

@@ -5,6 +5,7 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
 #include "game/audio/SceneObjectEvents.h"
+#include "game/state/StateNames.h"
 
 namespace content {
 
@@ -17,7 +18,7 @@ GameObject* CurtainPicture(GameObject* parent) {
 }
 
 GameObject* LoadingCurtain(GameObject* canvas) {
-    GameObject* loading = GameObject::CreateUI("Loading", canvas);
+    GameObject* loading = GameObject::CreateUI(game::names::kLoading, canvas);
     loading->StretchToParent();
 
     GameObject* curtain = GameObject::CreateUI("Curtain", loading);

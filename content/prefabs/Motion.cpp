@@ -4,11 +4,15 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "game/audio/AudioNames.h"
+#include "game/state/StateNames.h"
 
 namespace content {
 
 using engine::ClipBuilder;
 using engine::ClipRef;
+
+ClipRef StillClip(std::string_view name) { return ClipBuilder(name, 0.1f).Build(); }
 
 ClipRef IdleClip() {
     static const ClipRef clip = ClipBuilder(kIdleState, 0.1f).Build();
@@ -43,35 +47,35 @@ engine::Animator* OpenCloseAnimator(engine::GameObject* panel, const std::string
     animator->AddState("Open", PopUpOpenClip(holderPath, dimPath));
     animator->AddState("Close", PopUpCloseClip(holderPath, dimPath));
     animator->defaultState = kIdleState;
-    animator->AddParameter("IsOpen", false);
+    animator->AddParameter(game::names::kIsOpen, false);
     // No "any state" to Close: a panel that starts shown (a menu) stays as built until it is
     // opened or closed for the first time.
-    animator->AddTransition(kIdleState, "Open", "IsOpen", true);
-    animator->AddTransition("Close", "Open", "IsOpen", true);
-    animator->AddTransition("Open", "Close", "IsOpen", false);
+    animator->AddTransition(kIdleState, "Open", game::names::kIsOpen, true);
+    animator->AddTransition("Close", "Open", game::names::kIsOpen, true);
+    animator->AddTransition("Open", "Close", game::names::kIsOpen, false);
     return animator;
 }
 
 engine::Animator* CurtainAnimator(engine::GameObject* curtain) {
     static const ClipRef idle = ClipBuilder(kIdleState, 0.1f).AnchoredPosition("", {{0, {0, kCurtainRaisedY}}}).Build();
-    static const ClipRef appear = ClipBuilder("LoadingAppear", kCurtainSeconds)
+    static const ClipRef appear = ClipBuilder(game::names::kLoadingAppear, kCurtainSeconds)
                                       .AnchoredPosition("", {{0, {0, kCurtainRaisedY}, true},
                                                              {0.45f, {0, 0}, true},
                                                              {0.56f, {0, 28}, true},
                                                              {kCurtainSeconds, {0, 0}}})
-                                      .Event(0, "PlayLoadingSwooshSound")
-                                      .Event(0.45f, "PLayLoadingTextJumpSound")
+                                      .Event(0, game::names::kPlayLoadingSwooshSound)
+                                      .Event(0.45f, game::names::kPLayLoadingTextJumpSound)
                                       .Build();
     static const ClipRef depart =
-        ClipBuilder("LoadingDepart", kCurtainSeconds)
+        ClipBuilder(game::names::kLoadingDepart, kCurtainSeconds)
             .AnchoredPosition("", {{0, {0, 0}, true}, {0.12f, {0, -24}, true}, {kCurtainSeconds, {0, kCurtainRaisedY}}})
-            .Event(0, "PlayLoadingSwooshSound")
+            .Event(0, game::names::kPlayLoadingSwooshSound)
             .Build();
     auto* animator = curtain->AddComponent<engine::Animator>();
     animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
     animator->AddState(kIdleState, idle);
-    animator->AddState("LoadingAppear", appear);
-    animator->AddState("LoadingDepart", depart);
+    animator->AddState(game::names::kLoadingAppear, appear);
+    animator->AddState(game::names::kLoadingDepart, depart);
     animator->defaultState = kIdleState;
     return animator;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/anim/AnimationClip.h"
 
@@ -18,6 +19,8 @@ namespace content {
 // built once and shared.
 inline constexpr const char* kIdleState = "Idle";
 engine::ClipRef IdleClip();
+// A clip of that name in which nothing moves: a state that shows the object as built.
+engine::ClipRef StillClip(std::string_view name);
 
 // How long the pop-up motions take (the menus treat a pop-up as fully open after 1.2 s).
 inline constexpr float kPopUpOpenSeconds = 0.5f;

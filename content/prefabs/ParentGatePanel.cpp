@@ -48,6 +48,7 @@ GameObject* ParentGatePanel() {
     GameObject* ribbon = Picture("HeaderHolder", body, "ribbon_header", {480, 110}, {0, 270});
     Picture("Icon", ribbon, "icon_lock", {70, 79}, {0, 8});
 
+    GameObject* progress = Label("Progress", body, "", 30, {300, 40}, {0, 184}, palette::kCoralDark);
     GameObject* prompt = Label("Prompt", body, "", 34, {700, 88}, {0, 108});
     GameObject* entered = Label("Entered", body, "", 64, {400, 76}, {0, 42}, palette::kCoralDark);
 
@@ -69,7 +70,14 @@ GameObject* ParentGatePanel() {
 
     gate->panel = panel;
     gate->prompt = prompt->GetComponent<engine::Text>();
+    gate->prompt->shrinkToFit = true;
     gate->entered = entered->GetComponent<engine::Text>();
+    gate->progress = progress->GetComponent<engine::Text>();
+    gate->keypad = keypad;
+    // In the keypad's place while the gate is locked: a clock, for the minute to wait.
+    GameObject* wait = Picture("WaitPicture", body, "clock_icon", {190, 190}, {0, -100});
+    wait->SetActive(false);
+    gate->waitPicture = wait;
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include "content/prefabs/Ui.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
+#include "game/state/StateNames.h"
 #include "game/treatment/PatientPhoto.h"
 
 namespace content {
@@ -43,7 +44,7 @@ game::PatientPhoto* PatientPhotoCorner(GameObject* parent) {
     RoundButton("KeepButton", dialog, ButtonFace::Mint, "icon_ok", {120, -275}, 140, [photo] {
         if (photo) photo->Keep();
     });
-    RoundButton("BackButton", dialog, ButtonFace::Coral, "icon_back", {-120, -275}, 140, [photo] {
+    RoundButton(game::names::kBackButton, dialog, ButtonFace::Coral, "icon_back", {-120, -275}, 140, [photo] {
         if (photo) photo->Back();
     });
     photo->dialog = dialog;

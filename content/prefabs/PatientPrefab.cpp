@@ -18,6 +18,7 @@
 #include "game/treatment/Patient.h"
 #include "game/treatment/SwapPatientsControl.h"
 #include "game/treatment/TreatmentLook.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace content {
 
@@ -60,7 +61,7 @@ Vec2 L(float x, float y) { return {x, -y}; }
 Vec2 At(const patientart::Box& box) { return {box.x, box.y}; }
 Vec2 SizeOf(const patientart::Box& box) { return {box.w, box.h}; }
 
-GameObject* PieceAt(const std::string& name, GameObject* body, const std::string& sprite,
+GameObject* PieceAt(std::string_view name, GameObject* body, const std::string& sprite,
                     const patientart::Piece& piece) {
     const patientart::Box& box = piece.box;
     GameObject* obj = Picture(name, body, sprite, SizeOf(box));
@@ -76,7 +77,7 @@ GameObject* PieceAt(const std::string& name, GameObject* body, const std::string
 }
 
 // An invisible target area with a trigger collider (on or off).
-GameObject* Place(const std::string& name, GameObject* body, Vec2 at, Vec2 size, bool colliderOn = true) {
+GameObject* Place(std::string_view name, GameObject* body, Vec2 at, Vec2 size, bool colliderOn = true) {
     GameObject* place = GameObject::CreateUI(name, body, size);
     place->SetAnchoredPosition(L(at));
     auto* box = place->AddComponent<engine::BoxCollider2D>();
@@ -95,13 +96,13 @@ engine::BoxCollider2D* Collide(GameObject* obj, Vec2 size, bool on = true) {
 // An empty holder at the body's centre. (A new rect object keeps the place where it was
 // made, the parent's pivot, which for the body is between the feet: hence the explicit
 // anchored position here and below.)
-GameObject* Holder(const std::string& name, GameObject* body) {
+GameObject* Holder(std::string_view name, GameObject* body) {
     GameObject* holder = GameObject::CreateUI(name, body, {0, 0});
     holder->SetAnchoredPosition({0, 0});
     return holder;
 }
 
-GameObject* MarkerPicture(const std::string& name, GameObject* holder, const std::string& sprite, Vec2 size,
+GameObject* MarkerPicture(std::string_view name, GameObject* holder, const std::string& sprite, Vec2 size,
                           Vec2 layoutAt) {
     return Picture(name, holder, sprite, size, L(layoutAt));
 }
@@ -112,7 +113,7 @@ GameObject* MarkerPicture(const std::string& name, GameObject* holder, const std
 void FigureAnimator(GameObject* patient, const SpeciesArt& art) {
     const float s = art.scale;
     const Vec2 feet{0, kFeetY};
-    ClipBuilder idle("IdleState", 2.4f);
+    ClipBuilder idle(game::names::kPatientIdleState, 2.4f);
     idle.Loop()
         .AnchoredPosition("Body", {{0, feet}})
         .Rotation("Body", {{0, 0}})
@@ -120,7 +121,7 @@ void FigureAnimator(GameObject* patient, const SpeciesArt& art) {
     const bool tail = art.layout->pieces.tail.drawn;
     if (tail) idle.Rotation("Body/Tail", {{0, 0, true}, {0.6f, 7, true}, {1.2f, 0, true}, {1.8f, -5, true}, {2.4f, 0}});
 
-    ClipBuilder walk("CharacterWalking", 0.6f);
+    ClipBuilder walk(game::names::kCharacterWalking, 0.6f);
     walk.Loop()
         .LocalScale("Body", {{0, {s, s}}})
         .AnchoredPosition("Body", {{0, feet, true},
@@ -132,9 +133,9 @@ void FigureAnimator(GameObject* patient, const SpeciesArt& art) {
     if (tail) walk.Rotation("Body/Tail", {{0, -12, true}, {0.3f, 12, true}, {0.6f, -12}});
 
     auto* animator = patient->AddComponent<engine::Animator>();
-    animator->AddState("IdleState", idle.Build());
-    animator->AddState("CharacterWalking", walk.Build());
-    animator->defaultState = "IdleState";
+    animator->AddState(game::names::kPatientIdleState, idle.Build());
+    animator->AddState(game::names::kCharacterWalking, walk.Build());
+    animator->defaultState = game::names::kPatientIdleState;
 }
 
 // The mouth swaps its pictures: closed (a smile), open, chewing, swallowing.
@@ -145,15 +146,18 @@ void MouthAnimator(GameObject* mouth, const std::string& prefix) {
     const auto chew = sprites.Find(prefix + "_mouth_chew");
     const auto swallow = sprites.Find(prefix + "_mouth_swallow");
     auto* animator = mouth->AddComponent<engine::Animator>();
-    animator->AddState("MouthClosed", ClipBuilder("MouthClosed", 0.1f).Sprite("", {{0, closed}}).Build());
-    animator->AddState("MouthOpen", ClipBuilder("MouthOpen", 0.1f).Sprite("", {{0, open}}).Build());
-    animator->AddState("MouthChew",
-                       ClipBuilder("MouthChew", 0.5f).Loop().Sprite("", {{0, chew}, {0.25f, closed}}).Build());
-    animator->AddState("MouthSwallow",
-                       ClipBuilder("MouthSwallow", 1.5f)
+    animator->AddState(game::names::kMouthClosed,
+                       ClipBuilder(game::names::kMouthClosed, 0.1f).Sprite("", {{0, closed}}).Build());
+    animator->AddState(game::names::kMouthOpen,
+                       ClipBuilder(game::names::kMouthOpen, 0.1f).Sprite("", {{0, open}}).Build());
+    animator->AddState(
+        game::names::kMouthChew,
+        ClipBuilder(game::names::kMouthChew, 0.5f).Loop().Sprite("", {{0, chew}, {0.25f, closed}}).Build());
+    animator->AddState(game::names::kMouthSwallow,
+                       ClipBuilder(game::names::kMouthSwallow, 1.5f)
                            .Sprite("", {{0, chew}, {0.3f, closed}, {0.6f, chew}, {0.9f, swallow}, {1.35f, closed}})
                            .Build());
-    animator->defaultState = "MouthClosed";
+    animator->defaultState = game::names::kMouthClosed;
 }
 
 // The raised paw waves, inviting the high five.
@@ -171,16 +175,16 @@ void BandageAnimator(GameObject* wrap) {
     auto* animator = wrap->AddComponent<engine::Animator>();
     animator->keepStateOnDisable = true;
     animator->AddState("BandageHidden", ClipBuilder("BandageHidden", 0.1f).Scale("", {{0, 0}}).Build());
-    animator->AddState(
-        "BandageImageShow",
-        ClipBuilder("BandageImageShow", 0.5f).Scale("", {{0, 0, true}, {0.3f, 1.2f, true}, {0.5f, 1}}).Build());
+    animator->AddState(game::names::kBandageImageShow, ClipBuilder(game::names::kBandageImageShow, 0.5f)
+                                                           .Scale("", {{0, 0, true}, {0.3f, 1.2f, true}, {0.5f, 1}})
+                                                           .Build());
     animator->defaultState = "BandageHidden";
 }
 
 // ------------------------------------------------------------------ parts
 
 // An eye at its place: the white (touched over the place's area) and the pupil in it.
-GameObject* Eye(const std::string& name, GameObject* body, const std::string& prefix, const patientart::Pieces& pieces,
+GameObject* Eye(std::string_view name, GameObject* body, const std::string& prefix, const patientart::Pieces& pieces,
                 const patientart::Box& place, GameObject*& glow) {
     GameObject* eye = Picture(name, body, prefix + "_eye_white", SizeOf(pieces.eyeWhite.box), L(At(place)));
     Collide(eye, SizeOf(place));
@@ -194,7 +198,7 @@ GameObject* Eye(const std::string& name, GameObject* body, const std::string& pr
 }
 
 // A wound for the creme and the cotton stick: a pink scratch, its glow on child 0.
-GameObject* Wound(const std::string& name, GameObject* holder, const std::string& sprite, Vec2 size, Vec2 at) {
+GameObject* Wound(std::string_view name, GameObject* holder, const std::string& sprite, Vec2 size, Vec2 at) {
     GameObject* wound = MarkerPicture(name, holder, sprite, size, at);
     Collide(wound, size);
     TargetGlow("Glow", wound, size * 1.7f);
@@ -253,10 +257,10 @@ GameObject* PatientTemplate(Species species) {
     PieceAt("Head", body, s + "_head", pieces.head);
     if (earsInFront) ears();
     ItemTargets t;
-    Eye("LeftEye", body, s, pieces, places.leftEye, t.leftEyeGlow);
-    Eye("RightEye", body, s, pieces, places.rightEye, t.rightEyeGlow);
+    Eye(game::names::kLeftEye, body, s, pieces, places.leftEye, t.leftEyeGlow);
+    Eye(game::names::kRightEye, body, s, pieces, places.rightEye, t.rightEyeGlow);
     PieceAt("NoseTip", body, s + "_nose", pieces.nose);
-    GameObject* mouth = PieceAt("Mouth", body, s + "_mouth_closed", pieces.mouthClosed);
+    GameObject* mouth = PieceAt(game::names::kMouth, body, s + "_mouth_closed", pieces.mouthClosed);
     Collide(mouth, {84, 60})->offset = {0, -2};
     MouthAnimator(mouth, s);
     t.mouthGlow = TargetGlow("Glow", mouth, {150, 110}, {0, -2});
@@ -266,14 +270,14 @@ GameObject* PatientTemplate(Species species) {
     happyBrows->SetActive(false);
 
     // --- body places (the small ones take touches a finger's width around them) ---
-    GameObject* nose = Place("Nose", body, At(places.nose), SizeOf(places.nose) + Vec2{14, 12});
+    GameObject* nose = Place(game::names::kNose, body, At(places.nose), SizeOf(places.nose) + Vec2{14, 12});
     // Child 0: the runny nose the drops dry up.
     Picture("Drip", nose, "marker_runny_nose", SizeOf(places.noseDrip), L(At(places.noseDrip) - At(places.nose)));
     t.noseGlow = TargetGlow("Glow", nose, {110, 90});
     t.nose = nose;
 
     const Vec2 earAt = At(places.ear), earSize = SizeOf(places.ear);
-    GameObject* ear = Place("Ear", body, earAt, earSize + Vec2{14, 10});
+    GameObject* ear = Place(game::names::kEar, body, earAt, earSize + Vec2{14, 10});
     TargetGlow("Glow", ear, {earSize.x * 2.2f, earSize.y * 1.6f});  // child 0: lit for the cotton and the lamp
     t.ear = ear;
 
@@ -283,7 +287,7 @@ GameObject* PatientTemplate(Species species) {
     Collide(forhead, {150, 84}, false);
     t.forhead = forhead;
 
-    GameObject* stomack = TargetGlow("StomackPlace", body, {170, 170}, L(At(places.stomackPlace)));
+    GameObject* stomack = TargetGlow(game::names::kStomackPlace, body, {170, 170}, L(At(places.stomackPlace)));
     Collide(stomack, SizeOf(places.stomackPlace));
 
     const Vec2 bandageAt = At(places.bandagePlace);
@@ -305,7 +309,7 @@ GameObject* PatientTemplate(Species species) {
     // wound as it goes), then the alcohol cotton, the needle and the plasters treat them.
     GameObject* shawing = Holder("ShawingHolder", body);
     for (Vec2 at : {Vec2{-70, -4}, Vec2{62, 64}}) {
-        GameObject* wound = Wound("ShawingWound", shawing, "marker_wound", {70, 56}, at);
+        GameObject* wound = Wound(game::names::kShawingWound, shawing, "marker_wound", {70, 56}, at);
         ShavingPatch(wound, {112, 86});
         // Child 1: the wound once sewn, shown by the sewing game over the open one.
         GameObject* sewn = Picture("Sewn", wound, "marker_wound_sewn", {70, 56});
@@ -336,7 +340,7 @@ GameObject* PatientTemplate(Species species) {
     for (Vec2 at : {Vec2{0, -42}, Vec2{-104, 40}, Vec2{120, 6}, Vec2{0, 100}, Vec2{110, 92}}) Tick(ticks, L(at), 56);
     GameObject* creme = Holder("CremeHolder", body);
     for (Vec2 at : {Vec2{-72, -22}, Vec2{74, -26}, Vec2{-48, 72}, Vec2{52, 74}})
-        t.wounds.push_back(Wound("SmallWound", creme, "marker_scratch", {64, 58}, at));
+        t.wounds.push_back(Wound(game::names::kSmallWound, creme, "marker_scratch", {64, 58}, at));
     GameObject* earLamp = Holder("EarLampHolder", body);
     MarkerPicture("EarAche", earLamp, "marker_ear_ache", {76, 76}, earAt);
     GameObject* mouthSpray = Holder("MouthSprayHolder", body);
@@ -373,8 +377,8 @@ GameObject* PatientTemplate(Species species) {
     GameObject* bubble = Picture("SpeechBubble", patient, "speech_bubble", {260, 220}, {262, 196});
     GameObject* injury = Picture("InjuryImage", bubble, "injury_0", {150, 150}, {0, 13});
     // The dishes the tweezers and the clamp put what they pull out into, beside the patient.
-    GameObject* removedThorns = DropZone("RemovedThorns", patient, {300, -182}, 4, 58);
-    GameObject* removedCreatures = DropZone("RemovedCreatures", patient, {300, -182}, 4, 80);
+    GameObject* removedThorns = DropZone(game::names::kRemovedThorns, patient, {300, -182}, 4, 58);
+    GameObject* removedCreatures = DropZone(game::names::kRemovedCreatures, patient, {300, -182}, 4, 80);
     GameObject* thermoBar = Picture("ThermometerBar", patient, "item_thermometer_bar", {60, 240}, {300, 40});
     GameObject* thermoFill = Picture("ThermometerFill", thermoBar, "item_thermometer_fill", {60, 240});
     auto* fill = thermoFill->GetComponent<engine::Image>();

@@ -3,12 +3,14 @@
 #include <array>
 
 #include "content/assets/Sounds.h"
+#include "content/prefabs/ExitQuestionPanel.h"
 #include "content/prefabs/ParentGatePanel.h"
 #include "engine/audiosrc/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "game/audio/SoundClipBinder.h"
 #include "game/audio/SoundManager.h"
 #include "game/host/Constant.h"
+#include "game/host/ExitQuestion.h"
 #include "game/host/ParentGate.h"
 #include "game/host/RewardNode.h"
 #include "game/progress/RacunanjeVremena.h"
@@ -131,6 +133,7 @@ void PersistentObjects() {
 
 void ChannelObjects() {
     if (!engine::GameObject::FindObjectOfType<game::ParentGate>(true)) ParentGatePanel();
+    if (!engine::GameObject::FindObjectOfType<game::ExitQuestion>(true)) ExitQuestionPanel();
     if (!engine::GameObject::FindObjectOfType<game::RewardNode>(true))
         engine::GameObject::Create(game::RewardNode::kObjectName)->AddComponent<game::RewardNode>();
 }

@@ -15,6 +15,7 @@
 #include "game/guidance/PressFeedback.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/Plaster.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace content {
 
@@ -41,7 +42,7 @@ const std::vector<std::pair<std::string, std::string>>& Foods() {
 
 // Eaten: a little gulp, then gone.
 ClipRef EatenClip() {
-    static const ClipRef clip = ClipBuilder("FoodEaten", 0.45f)
+    static const ClipRef clip = ClipBuilder(game::names::kFoodEaten, 0.45f)
                                     .Scale("", {{0, 1, true}, {0.12f, 1.18f, true}, {0.45f, 0}})
                                     .Alpha("", {{0.1f, 1}, {0.45f, 0}})
                                     .Build();
@@ -55,15 +56,15 @@ GameObject* PieceObject(GameObject* obj, const std::string& sprite, bool created
     image->raycastTarget = !created;  // a following piece never takes the press
     auto* animator = obj->AddComponent<engine::Animator>();
     animator->AddState(kIdleState, IdleClip());
-    if (obj->name.find("Food") != std::string::npos) animator->AddState("FoodEaten", EatenClip());
+    if (obj->name.find(game::names::kFood) != std::string::npos)
+        animator->AddState(game::names::kFoodEaten, EatenClip());
     obj->AddComponent<game::Plaster>()->createdPlaster = created;
     return obj;
 }
 
 // The plate holder, the tray with its picture and scroll view, and the row of pieces.
-Tray MakeTray(const std::string& plateName, const std::string& trayName, const std::string& pieceName,
-              GameObject* parent, Vec2 at, const std::vector<std::string>& sprites, Vec2 pieceSize,
-              void (game::LevelManager::*create)()) {
+Tray MakeTray(std::string_view plateName, std::string_view trayName, std::string_view pieceName, GameObject* parent,
+              Vec2 at, const std::vector<std::string>& sprites, Vec2 pieceSize, void (game::LevelManager::*create)()) {
     Tray tray;
     tray.plate = GameObject::CreateUI(plateName, parent, {kTrayWidth, kTrayHeight});
     tray.plate->SetAnchoredPosition(at);
@@ -88,7 +89,7 @@ Tray MakeTray(const std::string& plateName, const std::string& trayName, const s
     auto* fitter = content->AddComponent<engine::ContentSizeFitter>();
 
     for (size_t i = 0; i < sprites.size(); ++i) {
-        GameObject* piece = GameObject::CreateUI(pieceName + std::to_string(i + 1), content, pieceSize);
+        GameObject* piece = GameObject::CreateUI(std::string(pieceName) + std::to_string(i + 1), content, pieceSize);
         PieceObject(piece, sprites[i], false);
         piece->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kSquash;
         // The press has recorded the picture; now the level makes the piece that follows.
@@ -110,7 +111,7 @@ Tray MakeTray(const std::string& plateName, const std::string& trayName, const s
     return tray;
 }
 
-GameObject* FollowingPiece(const std::string& name, Vec2 size, Vec2 collider) {
+GameObject* FollowingPiece(std::string_view name, Vec2 size, Vec2 collider) {
     GameObject* piece = GameObject::CreateTemplate(name);
     piece->MakeRect().sizeDelta = size;
     PieceObject(piece, "", true);
@@ -142,18 +143,18 @@ void RegisterFoodSprites() {
 }
 
 Tray PlastersTray(GameObject* parent, Vec2 at) {
-    return MakeTray("PlastersPlate", "PlastersScrollRect", "Plaster", parent, at, PlasterSprites(), kTrayPlasterSize,
-                    &game::LevelManager::CreatePlaster);
+    return MakeTray("PlastersPlate", game::names::kPlastersScrollRect, game::names::kPlaster, parent, at,
+                    PlasterSprites(), kTrayPlasterSize, &game::LevelManager::CreatePlaster);
 }
 
 Tray FoodTray(GameObject* parent, Vec2 at) {
     RegisterFoodSprites();
-    return MakeTray("FoodPlate", "FoodScrollRect", "Food", parent, at, FoodSprites(), kTrayFoodSize,
-                    &game::LevelManager::CreateFood);
+    return MakeTray("FoodPlate", game::names::kFoodScrollRect, game::names::kFood, parent, at, FoodSprites(),
+                    kTrayFoodSize, &game::LevelManager::CreateFood);
 }
 
-GameObject* FollowingPlaster() { return FollowingPiece("Plaster", kPlasterSize, {100, 58}); }
+GameObject* FollowingPlaster() { return FollowingPiece(game::names::kPlaster, kPlasterSize, {100, 58}); }
 
-GameObject* FollowingFood() { return FollowingPiece("Food", kFoodSize, {84, 84}); }
+GameObject* FollowingFood() { return FollowingPiece(game::names::kFood, kFoodSize, {84, 84}); }
 
 }  // namespace content

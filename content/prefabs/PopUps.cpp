@@ -6,10 +6,12 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
+#include "game/audio/AudioNames.h"
 #include "game/audio/SoundSettings.h"
 #include "game/state/Menu.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
+#include "game/state/StateNames.h"
 
 namespace content {
 
@@ -26,7 +28,7 @@ constexpr Vec2 kCornerButton{318, 196};
 
 // An off mark over a switch button: the slash shown while the switch is off. The object
 // stays active (the switch finds it by name); only its image is switched.
-void OffMark(const std::string& name, GameObject* button, float size) {
+void OffMark(std::string_view name, GameObject* button, float size) {
     GameObject* mark = Picture(name, button, "icon_off_mark", {size * 0.7f, size * 0.7f});
     mark->GetComponent<engine::Image>()->SetEnabled(false);
 }
@@ -44,7 +46,7 @@ GameObject* PopUpsHolder(GameObject* canvas) {
     return holder;
 }
 
-PopUpParts PopUpPanel(const std::string& name, GameObject* parent, const std::string& bodySprite, Vec2 bodySize) {
+PopUpParts PopUpPanel(std::string_view name, GameObject* parent, const std::string& bodySprite, Vec2 bodySize) {
     GameObject* root = GameObject::CreateUI(name, parent);
     root->StretchToParent();
 
@@ -62,7 +64,7 @@ PopUpParts PopUpPanel(const std::string& name, GameObject* parent, const std::st
     return {root, body};
 }
 
-GameObject* PopUpCloseButton(const std::string& name, const PopUpParts& popUp, game::MenuManager* menus, Vec2 position,
+GameObject* PopUpCloseButton(std::string_view name, const PopUpParts& popUp, game::MenuManager* menus, Vec2 position,
                              const std::string& icon) {
     Handle<game::MenuManager> manager = menus;
     Handle<GameObject> panel = popUp.root;
@@ -72,7 +74,7 @@ GameObject* PopUpCloseButton(const std::string& name, const PopUpParts& popUp, g
 }
 
 GameObject* MessagePopUp(GameObject* popUps, game::MenuManager* menus) {
-    PopUpParts p = PopUpPanel("PopUpMessage", popUps, "panel_popup", kBodySize);
+    PopUpParts p = PopUpPanel(game::names::kPopUpMessage, popUps, "panel_popup", kBodySize);
 
     GameObject* header = Ribbon(p.body);
     GameObject* title = Label("TextHeader", header, "", 44, {400, 70}, {0, 8}, palette::kWhite);
@@ -116,14 +118,14 @@ GameObject* SettingsPopUp(GameObject* popUps, game::MenuManager* menus, bool way
             if (settings) settings->SoundOnOff();
         },
         false);
-    OffMark("SoundOnOff", sound, size);
+    OffMark(game::names::kSoundOnOff, sound, size);
     GameObject* music = RoundButton(
         "MusicButton", p.body, ButtonFace::Sky, "icon_music", {130, switchesY}, size,
         [settings] {
             if (settings) settings->MusicOnOff();
         },
         false);
-    OffMark("MusicOnOff", music, size);
+    OffMark(game::names::kMusicOnOff, music, size);
 
     if (wayOut) {
         // Each way out carries its own navigation, which switches its button off when pressed.

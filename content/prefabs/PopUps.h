@@ -27,11 +27,11 @@ engine::GameObject* PopUpsHolder(engine::GameObject* canvas);
 
 // `name` under `parent`: "Dim" (the veil) and "AnimationHolder" (what scales) holding
 // "Body", a picture of `bodySprite` at `bodySize`.
-PopUpParts PopUpPanel(const std::string& name, engine::GameObject* parent, const std::string& bodySprite,
+PopUpParts PopUpPanel(std::string_view name, engine::GameObject* parent, const std::string& bodySprite,
                       engine::Vec2 bodySize);
 
 // A round close button on a pop-up body: it asks the canvas's menus to close the pop-up.
-engine::GameObject* PopUpCloseButton(const std::string& name, const PopUpParts& popUp, game::MenuManager* menus,
+engine::GameObject* PopUpCloseButton(std::string_view name, const PopUpParts& popUp, game::MenuManager* menus,
                                      engine::Vec2 position, const std::string& icon = "icon_close");
 
 // "PopUpMessage" with "AnimationHolder/Body/HeaderHolder/TextHeader" (the title on the

@@ -7,6 +7,7 @@
 #include "engine/scene/Physics2D.h"
 #include "game/treatment/ClippedImage.h"
 #include "game/treatment/Rendgen.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace content {
 
@@ -16,7 +17,7 @@ using engine::Vec2;
 
 GameObject* XRayPlate(GameObject* parent, Vec2 plateAt, Vec2 bonesAt) {
     engine::SpriteLibrary& sprites = engine::SpriteLibrary::Global();
-    GameObject* plate = GameObject::CreateUI("Rendgen", parent, kXRayPlateSize);
+    GameObject* plate = GameObject::CreateUI(game::names::kRendgen, parent, kXRayPlateSize);
     plate->SetAnchoredPosition(plateAt);
     auto* picture = plate->AddComponent<engine::Image>();
     picture->sprite = sprites.Find("item_xray_plate");
@@ -39,7 +40,7 @@ GameObject* XRayPlate(GameObject* parent, Vec2 plateAt, Vec2 bonesAt) {
     glow->SetActive(false);
 
     const Vec2 breakSize = Vec2{44, 44} * kXRayScale;
-    GameObject* fracture = GameObject::CreateUI("BonesImage", bones, breakSize);
+    GameObject* fracture = GameObject::CreateUI(game::names::kBonesImage, bones, breakSize);
     fracture->SetAnchoredPosition(kFractureAt);
     fracture->AddComponent<engine::BoxCollider2D>()->size = breakSize;
 
@@ -49,16 +50,17 @@ GameObject* XRayPlate(GameObject* parent, Vec2 plateAt, Vec2 bonesAt) {
     sensor->offset = kXRayWindowAt;
 
     auto* animator = plate->AddComponent<engine::Animator>();
-    animator->AddState("RendgenIdle", ClipBuilder("RendgenIdle", 0.1f)
-                                          .Sprite("Bones", {{0, sprites.Find("item_bones")}})
-                                          .Active("Bones/FoundGlow", {{0, false}})
-                                          .Build());
-    animator->AddState("RendgenFound", ClipBuilder("RendgenFound", 0.6f)
-                                           .Sprite("Bones", {{0, sprites.Find("item_bones_fracture")}})
-                                           .Active("Bones/FoundGlow", {{0, true}})
-                                           .Scale("", {{0, 1, true}, {0.15f, 1.08f, true}, {0.6f, 1}})
-                                           .Scale("Bones/FoundGlow", {{0, 0.4f, true}, {0.3f, 1.2f, true}, {0.6f, 1}})
-                                           .Build());
+    animator->AddState(game::names::kRendgenIdle, ClipBuilder(game::names::kRendgenIdle, 0.1f)
+                                                      .Sprite("Bones", {{0, sprites.Find("item_bones")}})
+                                                      .Active("Bones/FoundGlow", {{0, false}})
+                                                      .Build());
+    animator->AddState(game::names::kRendgenFound,
+                       ClipBuilder(game::names::kRendgenFound, 0.6f)
+                           .Sprite("Bones", {{0, sprites.Find("item_bones_fracture")}})
+                           .Active("Bones/FoundGlow", {{0, true}})
+                           .Scale("", {{0, 1, true}, {0.15f, 1.08f, true}, {0.6f, 1}})
+                           .Scale("Bones/FoundGlow", {{0, 0.4f, true}, {0.3f, 1.2f, true}, {0.6f, 1}})
+                           .Build());
 
     auto* rendgen = plate->AddComponent<game::Rendgen>();
     rendgen->bonesImage = bones;

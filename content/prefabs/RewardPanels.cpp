@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/progress/DailyRewards.h"
+#include "game/progress/ProgressNames.h"
 #include "game/progress/Rate.h"
 #include "game/progress/TimeReward.h"
 
@@ -37,14 +38,14 @@ engine::Animator* CalendarAnimator(GameObject* panel) {
                                     .Active("Dim", {{0, false}})
                                     .Build();
     static const ClipRef arrival =
-        ClipBuilder("DailyRewardArrival", kArrivalSeconds)
+        ClipBuilder(game::names::kDailyRewardArrival, kArrivalSeconds)
             .Active("Dim", {{0, true}})
             .Alpha("Dim", {{0, 0}, {0.3f, 1}})
             .AnchoredPosition("AnimationHolder",
                               {{0, {0, kPanelHiddenY}, true}, {0.42f, {0, -36}, true}, {kArrivalSeconds, {0, 0}}})
             .Build();
     static const ClipRef departing =
-        ClipBuilder("DailyRewardDeparting", kDepartSeconds)
+        ClipBuilder(game::names::kDailyRewardDeparting, kDepartSeconds)
             .AnchoredPosition("AnimationHolder",
                               {{0, {0, 0}, true}, {0.12f, {0, -30}, true}, {kDepartSeconds, {0, kPanelHiddenY}}})
             .Alpha("Dim", {{0, 1}, {kDepartSeconds, 0}})
@@ -53,22 +54,22 @@ engine::Animator* CalendarAnimator(GameObject* panel) {
     auto* animator = panel->AddComponent<engine::Animator>();
     animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
     animator->AddState(kIdleState, idle);
-    animator->AddState("DailyRewardArrival", arrival);
-    animator->AddState("DailyRewardDeparting", departing);
+    animator->AddState(game::names::kDailyRewardArrival, arrival);
+    animator->AddState(game::names::kDailyRewardDeparting, departing);
     animator->defaultState = kIdleState;
     return animator;
 }
 
 // The lit day's tile bounces gently and rocks, so the child sees which prize is today's.
 engine::Animator* DayTileAnimator(GameObject* tile) {
-    static const ClipRef day = ClipBuilder("DailyRewardDay", 1.2f)
+    static const ClipRef day = ClipBuilder(game::names::kDailyRewardDay, 1.2f)
                                    .Loop()
                                    .Scale("", {{0, 1, true}, {0.3f, 1.14f, true}, {0.6f, 1.04f, true}, {1.2f, 1}})
                                    .Rotation("Image", {{0, 0, true}, {0.3f, -7, true}, {0.6f, 7, true}, {0.9f, 0}})
                                    .Build();
     auto* animator = tile->AddComponent<engine::Animator>();
     animator->AddState(kIdleState, IdleClip());
-    animator->AddState("DailyRewardDay", day);
+    animator->AddState(game::names::kDailyRewardDay, day);
     animator->defaultState = kIdleState;
     return animator;
 }
@@ -92,17 +93,17 @@ void DayTile(GameObject* days, int day, Vec2 position) {
 
 engine::Animator* BonusAnimator(GameObject* holder) {
     static const ClipRef idle =
-        ClipBuilder("TimeRewardIdle", 0.1f).Scale("", {{0, 1}}).Rotation("Icon", {{0, 0}}).Build();
+        ClipBuilder(game::names::kTimeRewardIdle, 0.1f).Scale("", {{0, 1}}).Rotation("Icon", {{0, 0}}).Build();
     static const ClipRef collect =
-        ClipBuilder("TimeRewardCollect", 1.0f)
+        ClipBuilder(game::names::kTimeRewardCollect, 1.0f)
             .Loop()
             .Scale("", {{0, 1, true}, {0.25f, 1.12f, true}, {0.5f, 1, true}, {1.0f, 1}})
             .Rotation("Icon", {{0, 0, true}, {0.2f, -10, true}, {0.45f, 10, true}, {0.6f, 0}})
             .Build();
     auto* animator = holder->AddComponent<engine::Animator>();
-    animator->AddState("TimeRewardIdle", idle);
-    animator->AddState("TimeRewardCollect", collect);
-    animator->defaultState = "TimeRewardIdle";
+    animator->AddState(game::names::kTimeRewardIdle, idle);
+    animator->AddState(game::names::kTimeRewardCollect, collect);
+    animator->defaultState = game::names::kTimeRewardIdle;
     return animator;
 }
 
@@ -157,6 +158,7 @@ GameObject* BonusStarButton(GameObject* parent, Vec2 position) {
     auto* text = Label("TimeLeftText", label, "", game::TimeReward::kCountFontSize, {170, 62}, {0, 2}, palette::kWhite)
                      ->GetComponent<engine::Text>();
     text->wrap = false;
+    text->shrinkToFit = true;  // "Collect" and "Time left" are longer in some languages
     BonusAnimator(holder);
 
     auto* reward = button->AddComponent<game::TimeReward>();
@@ -178,7 +180,7 @@ GameObject* RatePopUp(GameObject* popUps) {
 
     GameObject* content = GameObject::CreateUI("ContentHolder", p.body, {640, 320});
     content->SetAnchoredPosition({0, 0});
-    Label("Question", content, "Do you like the game?", 40, {600, 60}, {0, 110});
+    LocalizedLabel("Question", content, game::TextId::RateQuestion, 40, {600, 60}, {0, 110});
     GameObject* stars = GameObject::CreateUI("StarsHolder", content, {620, 130});
     stars->SetAnchoredPosition({0, -10});
     for (int n = 1; n <= 5; ++n) {

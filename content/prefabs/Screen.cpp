@@ -4,6 +4,7 @@
 #include "content/prefabs/Ui.h"
 #include "engine/scene/GameObject.h"
 #include "game/state/MenuManager.h"
+#include "game/state/StateNames.h"
 
 namespace content {
 
@@ -18,7 +19,7 @@ Screen StartScreen(const std::string& background) {
 }
 
 engine::GameObject* BackButton(engine::GameObject* canvas) {
-    return RoundButton("BackButton", canvas, ButtonFace::Sky, "icon_back", {-548, 268}, 128, {});
+    return RoundButton(game::names::kBackButton, canvas, ButtonFace::Sky, "icon_back", {-548, 268}, 128, {});
 }
 
 }  // namespace content

@@ -18,6 +18,7 @@
 #include "game/treatment/ShawingWound.h"
 #include "game/treatment/ThornScrpt.h"
 #include "game/treatment/TreatmentLook.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace content {
 
@@ -28,19 +29,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kUnitsPerWorld = engine::kCanvasUnitsPerWorldUnit;
-
-engine::BoxCollider2D* Box(GameObject* obj, Vec2 size, Vec2 offset = {}) {
-    auto* box = obj->AddComponent<engine::BoxCollider2D>();
-    box->size = size;
-    box->offset = offset;
-    return box;
-}
-
 // A tool's root: a rect object whose pivot is its working point `work` (from the picture's
 // centre, y up), with the drag component, the collider around the working point and the
 // lean while held. Children hang from the picture's centre.
-GameObject* ToolRoot(const std::string& name, GameObject* holder, Vec2 size, ToolRest rest, Vec2 work, Vec2 reach) {
+GameObject* ToolRoot(std::string_view name, GameObject* holder, Vec2 size, ToolRest rest, Vec2 work, Vec2 reach) {
     GameObject* tool = GameObject::CreateUI(name, holder, size);
     tool->SetPivot({0.5f + work.x / size.x, 0.5f + work.y / size.y});
     const Vec2 restWork = rest.centre + work;
@@ -48,7 +40,7 @@ GameObject* ToolRoot(const std::string& name, GameObject* holder, Vec2 size, Too
     auto* drag = tool->AddComponent<game::ItemDragScritp>();
     drag->draggingSpeed = kToolDraggingSpeed;
     drag->returnToStartPosition = true;
-    const Vec2 world = (rest.holderOnScreen + restWork) / kUnitsPerWorld;
+    const Vec2 world = (rest.holderOnScreen + restWork) / engine::kCanvasUnitsPerWorldUnit;
     drag->startPosition = {world.x, world.y, game::ItemDragScritp::kRestDepth};
     drag->offsetVector = {0, -kAboveFinger, 0};  // screen offsets are y down
     Box(tool, reach);
@@ -63,7 +55,7 @@ engine::Image* AddPicture(GameObject* obj, const std::string& sprite, bool takes
     return image;
 }
 
-engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, Vec2 at) {
+engine::ParticleSystem* Particles(GameObject* parent, std::string_view name, Vec2 at) {
     GameObject* holder = GameObject::CreateUI(name, parent, {10, 10});
     holder->SetAnchoredPosition(at);
     auto* p = holder->AddComponent<engine::ParticleSystem>();
@@ -76,28 +68,28 @@ engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, V
 
 ClipRef GrabClip() {
     static const ClipRef clip =
-        ClipBuilder("PincetteGrab", 0.2f)
+        ClipBuilder(game::names::kPincetteGrab, 0.2f)
             .LocalScale("", {{0, {1, 1}, true}, {0.08f, {1.04f, 0.8f}, true}, {0.2f, {1, 0.88f}}})
             .Build();
     return clip;
 }
 
 ClipRef ReleaseClip() {
-    static const ClipRef clip = ClipBuilder("PincetteRelease", 0.25f)
+    static const ClipRef clip = ClipBuilder(game::names::kPincetteRelease, 0.25f)
                                     .LocalScale("", {{0, {1, 0.88f}, true}, {0.1f, {1, 1.06f}, true}, {0.25f, {1, 1}}})
                                     .Build();
     return clip;
 }
 
-GameObject* GripTool(const std::string& name, GameObject* holder, const std::string& sprite, Vec2 size, ToolRest rest,
+GameObject* GripTool(std::string_view name, GameObject* holder, const std::string& sprite, Vec2 size, ToolRest rest,
                      Vec2 tips) {
     GameObject* tool = ToolRoot(name, holder, size, rest, tips, kToolReach);
     GameObject* body = GameObject::CreateUI("Body", tool, size);
     AddPicture(body, sprite, true);
     auto* animator = body->AddComponent<engine::Animator>();
     animator->AddState(kIdleState, IdleClip());
-    animator->AddState("PincetteGrab", GrabClip());
-    animator->AddState("PincetteRelease", ReleaseClip());
+    animator->AddState(game::names::kPincetteGrab, GrabClip());
+    animator->AddState(game::names::kPincetteRelease, ReleaseClip());
     GameObject* hook = GameObject::CreateUI("Holder", tool, {10, 10});  // where a carried thing hangs
     hook->SetAnchoredPosition(tips);
     auto* grip = tool->AddComponent<game::PincetteItem>();
@@ -106,7 +98,7 @@ GameObject* GripTool(const std::string& name, GameObject* holder, const std::str
     return tool;
 }
 
-GameObject* Piece(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 size, Vec2 at) {
+GameObject* Piece(std::string_view name, GameObject* parent, const std::string& sprite, Vec2 size, Vec2 at) {
     GameObject* obj = GameObject::CreateUI(name, parent, size);
     obj->SetAnchoredPosition(at);
     AddPicture(obj, sprite, false);
@@ -117,7 +109,7 @@ GameObject* Piece(const std::string& name, GameObject* parent, const std::string
 
 GameObject* RazorTool(GameObject* holder, ToolRest rest) {
     const Vec2 head{58, 20};
-    GameObject* tool = ToolRoot("ShawingItem", holder, {200, 130}, rest, head, {60, 84});
+    GameObject* tool = ToolRoot(game::names::kShawingItem, holder, {200, 130}, rest, head, {60, 84});
     AddPicture(tool, "item_razor", true);
     engine::ParticleSystem* fluff = Particles(tool, "Fluff", head);  // child 0
     fluff->startColor = engine::Color::Hex(0xC49A72);                // bits of fur, seen on fur and on the white table
@@ -135,7 +127,7 @@ GameObject* RazorTool(GameObject* holder, ToolRest rest) {
 GameObject* TickSprayTool(GameObject* holder, ToolRest rest) {
     const Vec2 nozzle{0, 84};
     const Vec2 mist{0, 120};  // what the spray reaches, in front of the nozzle
-    GameObject* tool = ToolRoot("TickRemovalBottle", holder, {130, 210}, rest, mist, {90, 80});
+    GameObject* tool = ToolRoot(game::names::kTickRemovalBottle, holder, {130, 210}, rest, mist, {90, 80});
     AddPicture(tool, "item_tick_spray", true);
     engine::ParticleSystem* spray = Particles(tool, "Mist", nozzle);  // child 0
     spray->startColor = engine::Color::Hex(0xDCF1FD, 0.85f);
@@ -152,16 +144,16 @@ GameObject* TickSprayTool(GameObject* holder, ToolRest rest) {
 }
 
 GameObject* TweezersTool(GameObject* holder, ToolRest rest) {
-    return GripTool("PincetteItem", holder, "item_tweezers", {200, 120}, rest, {-70, -20});
+    return GripTool(game::names::kPincetteItem, holder, "item_tweezers", {200, 120}, rest, {-70, -20});
 }
 
 GameObject* ClampTool(GameObject* holder, ToolRest rest) {
-    return GripTool("ClampItem", holder, "item_clamp", {200, 140}, rest, {80, 22});
+    return GripTool(game::names::kClampItem, holder, "item_clamp", {200, 140}, rest, {80, 22});
 }
 
 GameObject* ShavingPatch(GameObject* wound, Vec2 furSize) {
     if (auto* skin = wound->GetComponent<engine::Image>()) skin->color.a = 0;  // shown as it is shaved
-    GameObject* fur = GameObject::CreateUI("Wound", wound, furSize);
+    GameObject* fur = GameObject::CreateUI(game::names::kWound, wound, furSize);
     AddPicture(fur, "marker_dirty_fur", false);
     Box(fur, furSize * 0.9f);
     fur->AddComponent<game::ShawingWound>()->shawingSpeed = kPatchShawingSpeed;
@@ -169,27 +161,27 @@ GameObject* ShavingPatch(GameObject* wound, Vec2 furSize) {
 }
 
 GameObject* Tick(GameObject* parent, Vec2 at, float size) {
-    GameObject* tick = Piece("Tick", parent, "marker_tick", {size, size}, at);
+    GameObject* tick = Piece(game::names::kTick, parent, "marker_tick", {size, size}, at);
     Box(tick, {size, size});
     tick->AddComponent<game::ShawingWound>()->shawingSpeed = kTickShawingSpeed;
     return tick;
 }
 
 GameObject* Thorn(GameObject* parent, Vec2 at, float size) {
-    GameObject* thorn = Piece("Thorn", parent, "marker_thorn", {size, size}, at);
+    GameObject* thorn = Piece(game::names::kThorn, parent, "marker_thorn", {size, size}, at);
     Box(thorn, {size * 0.9f, size * 0.9f});
     thorn->AddComponent<game::ThornScrpt>()->movingSpeed = kThingMovingSpeed;
     return thorn;
 }
 
 GameObject* Creature(GameObject* parent, Vec2 at, Vec2 size) {
-    GameObject* creature = Piece("Creature", parent, "marker_creature", size, at);
+    GameObject* creature = Piece(game::names::kCreature, parent, "marker_creature", size, at);
     Box(creature, size * 0.85f);
     creature->AddComponent<game::ThornScrpt>()->movingSpeed = kThingMovingSpeed;
     return creature;
 }
 
-GameObject* DropZone(const std::string& name, GameObject* parent, Vec2 at, int slots, float spacing) {
+GameObject* DropZone(std::string_view name, GameObject* parent, Vec2 at, int slots, float spacing) {
     const float width = spacing * float(slots) + 36.f;
     const Vec2 size{width, std::max(64.f, width * 170.f / 900.f)};
     GameObject* zone = GameObject::CreateUI(name, parent, size);

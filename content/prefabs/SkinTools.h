@@ -45,7 +45,7 @@ engine::GameObject* Thorn(engine::GameObject* parent, engine::Vec2 at, float siz
 engine::GameObject* Creature(engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size = {76, 56});
 // A drop zone ("RemovedThorns" or "RemovedCreatures"): a little dish with `slots` slots
 // ("Slot0" ...) `spacing` apart in a row. Made inactive (the level shows it in its mission).
-engine::GameObject* DropZone(const std::string& name, engine::GameObject* parent, engine::Vec2 at, int slots,
+engine::GameObject* DropZone(std::string_view name, engine::GameObject* parent, engine::Vec2 at, int slots,
                              float spacing);
 
 // Gives the tweezers or the clamp its things and the drop zone's slots.

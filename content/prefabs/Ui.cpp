@@ -5,10 +5,13 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Physics2D.h"
 #include "engine/ui/Button.h"
 #include "game/audio/ButtonEvents.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
+#include "game/state/StateNames.h"
+#include "game/text/LocalizedText.h"
 
 namespace content {
 
@@ -44,13 +47,14 @@ GameObject* MainCamera() {
 }
 
 GameObject* CanvasRoot() {
-    GameObject* canvas = GameObject::CreateUI("Canvas", nullptr, {engine::kReferenceWidth, engine::kReferenceHeight});
+    GameObject* canvas =
+        GameObject::CreateUI(game::names::kCanvas, nullptr, {engine::kReferenceWidth, engine::kReferenceHeight});
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<game::MenuManager>();
     return canvas;
 }
 
-GameObject* Picture(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 size, Vec2 position) {
+GameObject* Picture(std::string_view name, GameObject* parent, const std::string& sprite, Vec2 size, Vec2 position) {
     GameObject* obj = GameObject::CreateUI(name, parent, size);
     obj->SetAnchoredPosition(position);
     auto* image = obj->AddComponent<engine::Image>();
@@ -59,13 +63,20 @@ GameObject* Picture(const std::string& name, GameObject* parent, const std::stri
     return obj;
 }
 
-GameObject* Backdrop(GameObject* parent, const std::string& sprite, const std::string& name) {
+GameObject* Backdrop(GameObject* parent, const std::string& sprite, std::string_view name) {
     GameObject* obj = Picture(name, parent, sprite, {});
     obj->StretchToParent();
     return obj;
 }
 
-GameObject* Shade(const std::string& name, GameObject* parent, engine::Color color) {
+engine::BoxCollider2D* Box(GameObject* obj, Vec2 size, Vec2 offset) {
+    auto* box = obj->AddComponent<engine::BoxCollider2D>();
+    box->size = size;
+    box->offset = offset;
+    return box;
+}
+
+GameObject* Shade(std::string_view name, GameObject* parent, engine::Color color) {
     GameObject* obj = GameObject::CreateUI(name, parent);
     obj->StretchToParent();
     auto* image = obj->AddComponent<engine::Image>();
@@ -76,7 +87,7 @@ GameObject* Shade(const std::string& name, GameObject* parent, engine::Color col
     return obj;
 }
 
-GameObject* Label(const std::string& name, GameObject* parent, const std::string& text, float fontSize, Vec2 size,
+GameObject* Label(std::string_view name, GameObject* parent, const std::string& text, float fontSize, Vec2 size,
                   Vec2 position, engine::Color color) {
     GameObject* obj = GameObject::CreateUI(name, parent, size);
     obj->SetAnchoredPosition(position);
@@ -84,6 +95,14 @@ GameObject* Label(const std::string& name, GameObject* parent, const std::string
     label->text = text;
     label->fontSize = fontSize;
     label->color = color;
+    return obj;
+}
+
+GameObject* LocalizedLabel(const std::string& name, GameObject* parent, game::TextId id, float fontSize, Vec2 size,
+                           Vec2 position, engine::Color color) {
+    GameObject* obj = Label(name, parent, game::Tr(id), fontSize, size, position, color);
+    obj->GetComponent<engine::Text>()->shrinkToFit = true;  // some languages say it longer
+    obj->AddComponent<game::LocalizedText>()->id = id;
     return obj;
 }
 
@@ -106,7 +125,7 @@ void MakeButton(GameObject* obj, std::function<void()> onClick, bool clickSound)
     OnClick(obj, std::move(onClick));
 }
 
-GameObject* RoundButton(const std::string& name, GameObject* parent, ButtonFace face, const std::string& icon,
+GameObject* RoundButton(std::string_view name, GameObject* parent, ButtonFace face, const std::string& icon,
                         Vec2 position, float diameter, std::function<void()> onClick, bool clickSound) {
     if (diameter < kMinimumTarget) diameter = kMinimumTarget;
     GameObject* obj = Picture(name, parent, FaceSprite(face), {diameter, diameter}, position);

@@ -25,15 +25,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/audio/AudioNames.h"
 #include "game/guidance/HintHand.h"
 #include "game/host/ButtonScaleEff.h"
+#include "game/host/HostNames.h"
 #include "game/host/RewardPanel.h"
 #include "game/progress/HospitalSelectManager.h"
+#include "game/progress/ProgressNames.h"
 #include "game/progress/ScrollRectSnapController.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/Menu.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
+#include "game/state/StateNames.h"
 
 namespace content {
 
@@ -60,7 +64,7 @@ constexpr float kVeilAlpha = 0.35f;
 // The refusal: the whole entry wobbles, gently, and comes to rest.
 ClipRef HospitalLockedClip() {
     static const ClipRef clip =
-        ClipBuilder("HospitalLocked", 0.6f)
+        ClipBuilder(game::names::kHospitalLocked, 0.6f)
             .Rotation("", {{0, 0}, {0.08f, -6}, {0.18f, 6}, {0.28f, -4}, {0.38f, 3}, {0.48f, -1}, {0.6f, 0}}, true)
             .Build();
     return clip;
@@ -69,7 +73,7 @@ ClipRef HospitalLockedClip() {
 // The padlock shakes, springs open, pops and fades; the grey veil over the card lifts.
 // Built with each scene, since it holds sprites of the current sprite library.
 ClipRef UnlockClip() {
-    return ClipBuilder("Unlock", 1.4f)
+    return ClipBuilder(game::names::kUnlock, 1.4f)
         .Rotation("Padlock", {{0, 0}, {0.08f, -14}, {0.16f, 14}, {0.24f, -12}, {0.32f, 12}, {0.4f, -6}, {0.5f, 0}})
         .Sprite("Padlock", {{0, engine::SpriteLibrary::Global().Find("icon_lock")},
                             {0.5f, engine::SpriteLibrary::Global().Find("icon_lock_open")}})
@@ -84,14 +88,14 @@ ClipRef UnlockClip() {
 // Child 1 of a locked hospital's entry, over its card: child 0 "LockIcon" (the animator
 // with "Unlock", holding the veil and the padlock), child 1 "Burst" (the sparkles).
 GameObject* HospitalLock(GameObject* entry) {
-    GameObject* holder = GameObject::CreateUI("Lock", entry, kCard);
+    GameObject* holder = GameObject::CreateUI(game::names::kLock, entry, kCard);
     GameObject* icon = GameObject::CreateUI("LockIcon", holder, kCard);
     GameObject* veil = Shade("Veil", icon, engine::Color::Hex(0x4A3A4E, kVeilAlpha));
     veil->StretchToParent(14, 14, 14, 14);  // inside the card's frame
     Picture("Padlock", icon, "icon_lock", {150, 169}, {0, 10});
     auto* animator = icon->AddComponent<engine::Animator>();
     animator->AddState(kIdleState, IdleClip());
-    animator->AddState("Unlock", UnlockClip());
+    animator->AddState(game::names::kUnlock, UnlockClip());
     animator->defaultState = kIdleState;
 
     auto* burst = GameObject::CreateUI("Burst", holder, {10, 10})->AddComponent<engine::ParticleSystem>();
@@ -125,7 +129,7 @@ GameObject* HospitalEntry(GameObject* worlds, HospitalSelectManager* manager, in
     GameObject* entry = GameObject::CreateUI("Hospital" + number, worlds, kCard);
     auto* wobble = entry->AddComponent<engine::Animator>();
     wobble->AddState(kIdleState, IdleClip());
-    wobble->AddState("HospitalLocked", HospitalLockedClip());
+    wobble->AddState(game::names::kHospitalLocked, HospitalLockedClip());
     wobble->defaultState = kIdleState;
 
     Handle<HospitalSelectManager> screen = manager;
@@ -152,7 +156,7 @@ ScrollRectSnapController* HospitalList(GameObject* menu, HospitalSelectManager* 
     scroller->SetAnchoredPosition({0, kListY});
     auto* scroll = scroller->AddComponent<engine::ScrollRect>();
 
-    GameObject* worlds = GameObject::CreateUI("Worlds", scroller, kCard);
+    GameObject* worlds = GameObject::CreateUI(game::names::kWorlds, scroller, kCard);
     scroll->content = worlds;
     worlds->AddComponent<engine::GridLayoutGroup>()->cellSize = {0, 0};  // the list sets it
     auto* list = worlds->AddComponent<ScrollRectSnapController>();
@@ -170,7 +174,7 @@ ScrollRectSnapController* HospitalList(GameObject* menu, HospitalSelectManager* 
 }
 
 // An arrow: a round button whose name gives it the swipe sound, dimmed at the list's end.
-GameObject* Arrow(const std::string& name, GameObject* menu, const std::string& icon, float x,
+GameObject* Arrow(std::string_view name, GameObject* menu, const std::string& icon, float x,
                   std::function<void()> onClick) {
     GameObject* arrow = RoundButton(name, menu, ButtonFace::Sky, icon, {x, kListY}, 120, std::move(onClick));
     arrow->AddComponent<engine::CanvasGroup>();
@@ -184,8 +188,8 @@ constexpr float kOfferCloseDelay = 2.0f;
 GameObject* AddStarsPanel(GameObject* popUps, game::MenuManager* menus, game::Menu* screenMenu) {
     PopUpParts p = PopUpPanel("AddStarsPanel", popUps, "panel_small", {560, 380});
     auto* animator = p.root->GetComponent<engine::Animator>();
-    animator->AddParameter("IsOpen", true);
-    animator->SetBool("IsOpen", true);
+    animator->AddParameter(game::names::kIsOpen, true);
+    animator->SetBool(game::names::kIsOpen, true);
 
     GameObject* header = Picture("HeaderHolder", p.body, "ribbon_header", {400, 96}, {0, 180});
     Picture("Icon", header, "icon_video_star", {76, 76}, {0, 8});
@@ -249,7 +253,7 @@ void HospitalHints(GameObject* canvas, game::MenuManager* menus, ScrollRectSnapC
     });
 }
 
-void BuildHospitalSelect(engine::Scene&) {
+void BuildHospitalSelect() {
     Screen s = StartScreen("loading_bg");
     // The screen's controller comes first: the list reads it when it starts.
     auto* manager = GameObject::Create("HospitalSelectManager")->AddComponent<HospitalSelectManager>();
@@ -261,10 +265,10 @@ void BuildHospitalSelect(engine::Scene&) {
     Picture("Icon", header, "icon_map", {80, 80}, {0, 8});
     ScrollRectSnapController* list = HospitalList(menu, manager);
     Handle<ScrollRectSnapController> steps = list;
-    list->forwardButton = Arrow("ForwardButton", menu, "icon_arrow_right", 400, [steps] {
+    list->forwardButton = Arrow(game::names::kForwardButton, menu, "icon_arrow_right", 400, [steps] {
         if (steps) steps->ForwardButtonPressed(kArrowStep);
     });
-    list->backwardButton = Arrow("BackwardButton", menu, "icon_arrow_left", -400, [steps] {
+    list->backwardButton = Arrow(game::names::kBackwardButton, menu, "icon_arrow_left", -400, [steps] {
         if (steps) steps->BackwardButtonPressed(kArrowStep);
     });
 

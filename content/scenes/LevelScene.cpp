@@ -41,14 +41,17 @@
 #include "game/guidance/HintHand.h"
 #include "game/guidance/ToolTarget.h"
 #include "game/minigames/BonePartScript.h"
+#include "game/minigames/MiniGameNames.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/Menu.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
+#include "game/state/StateNames.h"
 #include "game/treatment/DragItemToAppropriatePlace.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/MissionGame.h"
 #include "game/treatment/Patient.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace content {
 
@@ -63,12 +66,12 @@ constexpr int kInjuries = 10;
 
 // The reception and the doctor menu: full-screen menus that change under the paw wipe,
 // so they need no motion of their own; "IsOpen" is there for the menus to set.
-GameObject* StillMenu(const std::string& name, GameObject* canvas) {
+GameObject* StillMenu(std::string_view name, GameObject* canvas) {
     GameObject* menu = GameObject::CreateUI(name, canvas);
     menu->StretchToParent();
     auto* animator = menu->AddComponent<engine::Animator>();
     animator->AddState("Idle", engine::ClipBuilder("Idle", 0.1f).Build());
-    animator->AddParameter("IsOpen", false);
+    animator->AddParameter(game::names::kIsOpen, false);
     menu->AddComponent<game::Menu>();
     return menu;
 }
@@ -76,9 +79,9 @@ GameObject* StillMenu(const std::string& name, GameObject* canvas) {
 // A healed wound, as the creme and the cotton stick leave it: a little plaster.
 engine::SpriteRef HealedWoundSprite() {
     auto& sprites = engine::SpriteLibrary::Global();
-    if (!sprites.Contains("FixedThornAndWound"))
-        sprites.AddSvgFile("FixedThornAndWound", "art/items/item_plaster_3.svg", {200, 104});
-    return sprites.Find("FixedThornAndWound");
+    if (!sprites.Contains(game::names::kFixedThornAndWound))
+        sprites.AddSvgFile(std::string(game::names::kFixedThornAndWound), "art/items/item_plaster_3.svg", {200, 104});
+    return sprites.Find(game::names::kFixedThornAndWound);
 }
 
 // "PatientsMenu": the reception. The patients stand in "PatientsHolder/PatientSlot", whose
@@ -204,7 +207,7 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
     });
     hint->AddRule("potion", [potion, drag]() -> Rule {
         GameObject* panel = potion.get();
-        GameObject* cauldron = FindActiveNamed(panel, {"Cauldron"});
+        GameObject* cauldron = FindActiveNamed(panel, {game::names::kCauldron});
         GameObject* shelf = FindActiveNamed(panel, {"Shelf"});
         if (!shelf) return std::nullopt;
         // The bottle that looks like the first potion of the recipe not yet ticked.
@@ -212,7 +215,7 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
         if (GameObject* recipe = FindActiveNamed(panel, {"Recipe"}))
             for (int i = 0; i < recipe->ChildCount() && !wanted; ++i) {
                 GameObject* p = recipe->Child(i);
-                GameObject* tick = p->FindChild("Tick");
+                GameObject* tick = p->FindChild(game::names::kTick);
                 auto* image = p->GetComponent<engine::Image>();
                 if (p->activeInHierarchy() && image && !(tick && tick->activeInHierarchy())) wanted = image->sprite;
             }
@@ -222,7 +225,7 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
             GameObject* o = stack.back();
             stack.pop_back();
             if (!o->activeInHierarchy()) continue;
-            if (o->name == "Potion") bottles.push_back(o);
+            if (o->name == game::names::kPotion) bottles.push_back(o);
             for (int i = 0; i < o->ChildCount(); ++i) stack.push_back(o->Child(i));
         }
         for (GameObject* b : bottles)
@@ -242,8 +245,8 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
     });
     hint->AddRule("teeth", [teeth, drag] {
         GameObject* panel = teeth.get();
-        return drag(FindActiveNamed(panel, {"Drill", "FixMaterial", "Polisher"}),
-                    FindActiveNamed(panel, {"Cavity", "Mouth"}));
+        return drag(FindActiveNamed(panel, {game::names::kDrill, game::names::kFixMaterial, game::names::kPolisher}),
+                    FindActiveNamed(panel, {game::names::kCavity, "Mouth"}));
     });
 }
 
@@ -259,7 +262,7 @@ void LevelHints(GameObject* canvas, game::MenuManager* menus, game::LevelManager
     hint->AddQuiet([lm] {
         if (!lm || !lm->starAnimationHolder) return false;
         auto* animator = lm->starAnimationHolder->GetComponent<engine::Animator>();
-        return animator && animator->IsInState("StarAquired") && animator->GetNormalizedTime() < 1.f;
+        return animator && animator->IsInState(game::names::kStarAquired) && animator->GetNormalizedTime() < 1.f;
     });
     // A mini-game's completion: its success sparkles, then the wipe back to the room.
     hint->AddQuiet([lm] {
@@ -316,7 +319,7 @@ void LevelHints(GameObject* canvas, game::MenuManager* menus, game::LevelManager
 
 }  // namespace
 
-void BuildLevelScene(engine::Scene&) {
+void BuildLevelScene() {
     const int hospital = std::clamp(game::GlobalVariables::selectedHospital, 1, kHospitals);
     Screen s = StartScreen({});  // each menu brings its own background
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();

@@ -33,7 +33,7 @@ GameObject* WalkingPaws(GameObject* parent) {
 
 }  // namespace
 
-void BuildLoadingScene(engine::Scene&) {
+void BuildLoadingScene() {
     Screen s = StartScreen("");
     GameObject* look = CurtainPicture(s.canvas);
     BobAnimator(look->FindChild("Paw"), 1.f, 1.1f, 0.8f);

@@ -81,7 +81,7 @@ void MainHints(GameObject* canvas, game::MenuManager* menus, GameObject* menu, G
 
 }  // namespace
 
-void BuildMainScene(engine::Scene&) {
+void BuildMainScene() {
     Screen s = StartScreen("menu_bg");
     // Built before the menu that opens them, and drawn above it once the menu is in place.
     GameObject* popUps = PopUpsHolder(s.canvas);

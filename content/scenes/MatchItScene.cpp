@@ -9,6 +9,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
+#include "game/arcade/ArcadeNames.h"
 #include "game/arcade/MatchItManager.h"
 #include "game/arcade/MatchItMissionItem.h"
 #include "game/arcade/MatchiItItem.h"
@@ -46,20 +47,20 @@ GameObject* Target(int i, GameObject* parent) {
     return target;
 }
 
-void Belt(const std::string& name, float y) {
+void Belt(std::string_view name, float y) {
     GameObject* belt = GameObject::Create(name);
     belt->SetLocalPosition({0, y, 0});
     for (int i = 0; i < 9; ++i)
         FieldSprite("Tile" + std::to_string(i), belt, "belt", kArcadeFieldOrder - 1, {(float(i) - 4) * 2.2f, 0, 0});
 }
 
-GameObject* Place(const std::string& name, float x, float y) {
+GameObject* Place(std::string_view name, float x, float y) {
     GameObject* obj = GameObject::Create(name);
     obj->SetLocalPosition({x, y, 0});
     return obj;
 }
 
-GameObject* Trigger(const std::string& name, float x, float y) {
+GameObject* Trigger(std::string_view name, float x, float y) {
     GameObject* obj = Place(name, x, y);
     obj->AddComponent<engine::BoxCollider2D>()->size = {1, 2};
     return obj;
@@ -98,7 +99,7 @@ void MatchHints(game::HintHand* hint) {
     });
 }
 
-void BuildMatchIt(engine::Scene&) {
+void BuildMatchIt() {
     auto* manager = GameObject::Create("MatchItManager")->AddComponent<game::MatchItManager>();
     ArcadeScreen a = StartArcadeScreen("matchit_bg", manager);
 
@@ -121,8 +122,8 @@ void BuildMatchIt(engine::Scene&) {
     // The start points are places only; the wrap points are the triggers the pictures meet.
     manager->leftColliderUp = Place("LeftColliderUp", kTrackStartX, kUpperTrackY);
     manager->rightColliderDown = Place("RightColliderDown", -kTrackStartX, kLowerTrackY);
-    Trigger("RightColliderUp", kWrapX, kUpperTrackY);
-    Trigger("LeftColliderDown", -kWrapX, kLowerTrackY);
+    Trigger(game::names::kRightColliderUp, kWrapX, kUpperTrackY);
+    Trigger(game::names::kLeftColliderDown, -kWrapX, kLowerTrackY);
     manager->item = TrackPicture();
     MatchHints(a.hint);
 }

@@ -11,6 +11,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
+#include "game/arcade/ArcadeNames.h"
 #include "game/arcade/CardScript.h"
 #include "game/arcade/MemoryGameManager.h"
 #include "game/guidance/HintHand.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int kCards = 36;
 constexpr float kPitch = 1.45f;     // world units between card centres
 constexpr float kCardSize = 1.36f;  // the card's pressable square
+constexpr float kGridScale = 0.9f;  // the whole grid, so that six rows fit on the board
 constexpr float kFlipSeconds = 0.3f;
 // Cards not dealt in a level wait off the screen's right edge.
 constexpr engine::Vec3 kOffBoard{14, 0, 0};
@@ -38,22 +40,22 @@ struct CardClips {
 CardClips MakeCardClips() {
     const float half = kFlipSeconds / 2;
     CardClips c;
-    c.idle = ClipBuilder("CardIdle", 0.1f).Scale("", {{0, 1}}).Active("Face", {{0, false}}).Build();
-    c.turnFront = ClipBuilder("TurnFront", kFlipSeconds)
+    c.idle = ClipBuilder(game::names::kCardIdle, 0.1f).Scale("", {{0, 1}}).Active("Face", {{0, false}}).Build();
+    c.turnFront = ClipBuilder(game::names::kTurnFront, kFlipSeconds)
                       .LocalScale("", {{0, {1, 1}, true}, {half, {0, 1.08f}, true}, {kFlipSeconds, {1, 1}}})
                       .Active("Face", {{0, false}, {half, true}})
-                      .Event(half, "TurnToImage")
+                      .Event(half, game::names::kTurnToImage)
                       .Build();
-    c.turnBack = ClipBuilder("TurnBack", kFlipSeconds)
+    c.turnBack = ClipBuilder(game::names::kTurnBack, kFlipSeconds)
                      .LocalScale("", {{0, {1, 1}, true}, {half, {0, 1.08f}, true}, {kFlipSeconds, {1, 1}}})
                      .Active("Face", {{0, true}, {half, false}})
-                     .Event(half, "TurnToBack")
+                     .Event(half, game::names::kTurnToBack)
                      .Build();
-    c.done = ClipBuilder("DoneAnimation", 0.7f)
+    c.done = ClipBuilder(game::names::kDoneAnimation, 0.7f)
                  .Scale("", {{0, 1, true}, {0.18f, 1.22f, true}, {0.36f, 1, true}, {0.5f, 1.05f, true}, {0.7f, 0}})
                  .Rotation("", {{0.36f, 0, true}, {0.7f, 180}})
                  .Active("Face", {{0, true}})
-                 .Event(0.7f, "Paired")
+                 .Event(0.7f, game::names::kPaired)
                  .Build();
     return c;
 }
@@ -63,11 +65,11 @@ game::CardScript* Card(int i, GameObject* parent, const CardClips& clips) {
     FieldSprite("Face", card, "card_face", kArcadeFieldOrder + 1)->SetActive(false);
     card->AddComponent<engine::BoxCollider2D>()->size = {kCardSize, kCardSize};
     auto* animator = card->AddComponent<engine::Animator>();
-    animator->AddState("CardIdle", clips.idle);
-    animator->AddState("TurnFront", clips.turnFront);
-    animator->AddState("TurnBack", clips.turnBack);
-    animator->AddState("DoneAnimation", clips.done);
-    animator->defaultState = "CardIdle";
+    animator->AddState(game::names::kCardIdle, clips.idle);
+    animator->AddState(game::names::kTurnFront, clips.turnFront);
+    animator->AddState(game::names::kTurnBack, clips.turnBack);
+    animator->AddState(game::names::kDoneAnimation, clips.done);
+    animator->defaultState = game::names::kCardIdle;
     card->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kSquash;
     return card->AddComponent<game::CardScript>();
 }
@@ -83,7 +85,7 @@ void MemoryHints(game::HintHand* hint) {
 
 }  // namespace
 
-void BuildMemoryGame(engine::Scene&) {
+void BuildMemoryGame() {
     auto* manager = GameObject::Create("MemoryGameManager")->AddComponent<game::MemoryGameManager>();
     ArcadeScreen a = StartArcadeScreen("memory_bg", manager);
 
@@ -100,10 +102,13 @@ void BuildMemoryGame(engine::Scene&) {
                           sprites.Find("card_back_mint")};
     manager->listOfAllSprites = ArcadePictures();
 
-    // The cards sit a little below the middle, clear of the clock and the score (the six
-    // rows of the last levels reach from just under the badges to just above the bottom).
+    // The cards sit a little below the middle, clear of the clock and the score: the six
+    // rows of the last levels, drawn at nine tenths, reach from just under the badges (y 100
+    // on the screen) to just inside the board's dotted edge (y 662), and six columns stay
+    // clear of the badges on either side.
     GameObject* cards = GameObject::Create("Cards");
-    cards->SetLocalPosition({0, -0.55f, 0});
+    cards->SetLocalPosition({0, -0.29f, 0});
+    cards->SetLocalScale({kGridScale, kGridScale, 1});
     const CardClips clips = MakeCardClips();
     for (int i = 0; i < kCards; ++i) manager->cards.emplace_back(Card(i, cards, clips));
     MemoryHints(a.hint);

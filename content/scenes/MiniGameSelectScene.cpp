@@ -32,10 +32,10 @@ struct ArcadeEntry {
 };
 
 constexpr std::array<ArcadeEntry, 4> kArcadeGames{{
-    {"MemoryGameButton", kMemoryGameScene, ButtonFace::Sky, "emoji_cards"},
-    {"WhackAMoleButton", kWhackAMoleScene, ButtonFace::Mint, "emoji_mole"},
-    {"MatchItButton", kMatchItScene, ButtonFace::Coral, "emoji_puzzle"},
-    {"SplitItButton", kSplitItScene, ButtonFace::Sky, "emoji_apple"},
+    {"MemoryGameButton", game::kMemoryGameScene, ButtonFace::Sky, "emoji_cards"},
+    {"WhackAMoleButton", game::kWhackAMoleScene, ButtonFace::Mint, "emoji_mole"},
+    {"MatchItButton", game::kMatchItScene, ButtonFace::Coral, "emoji_puzzle"},
+    {"SplitItButton", game::kSplitItScene, ButtonFace::Sky, "emoji_apple"},
 }};
 
 // A big round button with the game's picture; its PlayMiniGame opens the game's scene.
@@ -52,7 +52,7 @@ GameObject* ArcadeButton(GameObject* parent, const ArcadeEntry& entry, engine::V
 
 }  // namespace
 
-void BuildMiniGameSelect(engine::Scene&) {
+void BuildMiniGameSelect() {
     Screen s = StartScreen("minigame_select_bg");
 
     GameObject* games = GameObject::CreateUI("Games", s.canvas);

@@ -3,28 +3,18 @@
 // any scene can be booted on its own.
 #pragma once
 
-namespace engine {
-class Scene;
-}
-
 namespace content {
 
-// The arcade scenes' names (the others are in game/state/SceneFlow.h).
-inline constexpr const char* kMemoryGameScene = "MemoryGame";
-inline constexpr const char* kWhackAMoleScene = "WhackAMole";
-inline constexpr const char* kMatchItScene = "MatchIt";
-inline constexpr const char* kSplitItScene = "SplitIt";
-
-void BuildHealth(engine::Scene& scene);
-void BuildSplash(engine::Scene& scene);
-void BuildMainScene(engine::Scene& scene);
-void BuildHospitalSelect(engine::Scene& scene);
-void BuildLevelScene(engine::Scene& scene);
-void BuildLoadingScene(engine::Scene& scene);
-void BuildMiniGameSelect(engine::Scene& scene);
-void BuildMemoryGame(engine::Scene& scene);
-void BuildWhackAMole(engine::Scene& scene);
-void BuildMatchIt(engine::Scene& scene);
-void BuildSplitIt(engine::Scene& scene);
+void BuildHealth();
+void BuildSplash();
+void BuildMainScene();
+void BuildHospitalSelect();
+void BuildLevelScene();
+void BuildLoadingScene();
+void BuildMiniGameSelect();
+void BuildMemoryGame();
+void BuildWhackAMole();
+void BuildMatchIt();
+void BuildSplitIt();
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
+#include "game/state/StateNames.h"
 
 namespace content {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // The frame with the bar "ProgressBar" inside it: a horizontal fill from the left.
 engine::GameObject* SplashProgressBar(engine::GameObject* parent, engine::Vec2 position) {
     engine::GameObject* frame = Picture("ProgressFrame", parent, "progress_frame", {600, 70}, position);
-    engine::GameObject* bar = Picture("ProgressBar", frame, "progress_fill", {584, 54});
+    engine::GameObject* bar = Picture(game::names::kProgressBar, frame, "progress_fill", {584, 54});
     auto* image = bar->GetComponent<engine::Image>();
     image->type = engine::Image::Type::Filled;
     image->fillMethod = engine::Fill::Horizontal;
@@ -25,7 +26,7 @@ engine::GameObject* SplashProgressBar(engine::GameObject* parent, engine::Vec2 p
 
 }  // namespace
 
-void BuildSplash(engine::Scene&) {
+void BuildSplash() {
     engine::GameObject* canvas = StartScreen("splash_bg").canvas;
     Picture("Logo", canvas, "logo", {700, 360}, {0, 70});
     SplashProgressBar(canvas, {0, -230});

@@ -74,7 +74,7 @@ void SplitHints(game::HintHand* hint) {
 
 }  // namespace
 
-void BuildSplitIt(engine::Scene&) {
+void BuildSplitIt() {
     auto* manager = GameObject::Create("SplitItGameManager")->AddComponent<game::SplitItGameManager>();
     ArcadeScreen a = StartArcadeScreen("splitit_bg", manager);
     // This scene's name is not one the clock takes a starting time for: it starts from

@@ -14,10 +14,12 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
+#include "game/arcade/ArcadeNames.h"
 #include "game/arcade/MoleScript.h"
 #include "game/arcade/WhackAMoleManager.h"
 #include "game/guidance/HintHand.h"
 #include "game/guidance/PressFeedback.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace content {
 
@@ -60,28 +62,28 @@ MoleClips MakeMoleClips() {
     MoleClips c;
     c.idle = ClipBuilder("MoleIdle", 0.1f).Scale("Creature", {{0, 0}}).Build();
     c.active =
-        ClipBuilder("MoleActive", 1.f)
+        ClipBuilder(game::names::kMoleActive, 1.f)
             .LocalPosition("Creature",
                            {{0, {0, kRestY}, true}, {0.18f, {0, kUpY}}, {0.8f, {0, kUpY}, true}, {1.f, {0, kRestY}}})
             .Scale("Creature", {{0, 0.2f, true}, {0.15f, 1.06f, true}, {0.22f, 1}, {0.82f, 1, true}, {1.f, 0}})
             .Rotation("Creature", {{0, 0}})
             .Build();
     c.whacked =
-        ClipBuilder("MoleWhacked", 0.5f)
+        ClipBuilder(game::names::kMoleWhacked, 0.5f)
             .LocalScale("Creature",
                         {{0, {1.3f, 0.65f}, true}, {0.12f, {0.9f, 1.1f}, true}, {0.25f, {1, 1}, true}, {0.5f, {0, 0}}})
             .LocalPosition("Creature", {{0.25f, {0, kUpY}, true}, {0.5f, {0, kRestY}}})
             .Event(0, Burst)
             .Build();
     c.badWhacked =
-        ClipBuilder("BadMoleWhacked", 0.8f)
+        ClipBuilder(game::names::kBadMoleWhacked, 0.8f)
             .Rotation(
                 "Creature",
                 {{0, 0, true}, {0.1f, -14, true}, {0.2f, 14, true}, {0.3f, -10, true}, {0.4f, 8, true}, {0.5f, 0}})
             .Scale("Creature", {{0, 1}, {0.55f, 1, true}, {0.8f, 0}})
             .LocalPosition("Creature", {{0.55f, {0, kUpY}, true}, {0.8f, {0, kRestY}}})
             .Build();
-    c.timeWhacked = ClipBuilder("TimeWhacked", 0.6f)
+    c.timeWhacked = ClipBuilder(game::names::kTimeWhacked, 0.6f)
                         .Scale("Creature", {{0, 1, true}, {0.2f, 1.4f, true}, {0.6f, 0}})
                         .Rotation("Creature", {{0, 0, true}, {0.6f, 360}})
                         .Event(0, Burst)
@@ -94,10 +96,10 @@ GameObject* Hole(int i, GameObject* parent, const HolePlace& place, const MoleCl
         FieldSprite("Hole" + std::to_string(i), parent, "mole_hole", kArcadeFieldOrder, {place.x, place.y, 0});
     auto* animator = hole->AddComponent<engine::Animator>();
     animator->AddState("MoleIdle", clips.idle);
-    animator->AddState("MoleActive", clips.active);
-    animator->AddState("MoleWhacked", clips.whacked);
-    animator->AddState("BadMoleWhacked", clips.badWhacked);
-    animator->AddState("TimeWhacked", clips.timeWhacked);
+    animator->AddState(game::names::kMoleActive, clips.active);
+    animator->AddState(game::names::kMoleWhacked, clips.whacked);
+    animator->AddState(game::names::kBadMoleWhacked, clips.badWhacked);
+    animator->AddState(game::names::kTimeWhacked, clips.timeWhacked);
     animator->defaultState = "MoleIdle";
 
     // Child 0: the creature, drawn between the hole and the mound in front of it.
@@ -134,7 +136,7 @@ void WhackHints(game::HintHand* hint) {
     hint->AddRule("whack", []() -> std::optional<game::HintTarget> {
         for (game::MoleScript* mole : GameObject::FindObjectsOfType<game::MoleScript>()) {
             if (mole->moleWhacked || game::MoleScript::IsPet(mole->moleType) || !mole->anim) continue;
-            if (mole->anim->IsInState("MoleActive") && mole->gameObject()->localScale().y > 0.5f)
+            if (mole->anim->IsInState(game::names::kMoleActive) && mole->gameObject()->localScale().y > 0.5f)
                 return game::HintTarget{mole->gameObject(), {}};
         }
         return std::nullopt;
@@ -143,7 +145,7 @@ void WhackHints(game::HintHand* hint) {
 
 }  // namespace
 
-void BuildWhackAMole(engine::Scene&) {
+void BuildWhackAMole() {
     auto* manager = GameObject::Create("WhackAMoleManager")->AddComponent<game::WhackAMoleManager>();
     ArcadeScreen a = StartArcadeScreen("whack_bg", manager);
     WhackHints(a.hint);

@@ -7,9 +7,11 @@
 #include "engine/platform/Services.h"
 #include "game/arcade/Timer.h"
 #include "game/audio/SoundManager.h"
+#include "game/host/ExitQuestion.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
 #include "game/state/SceneFlow.h"
+#include "game/state/StateNames.h"
 
 namespace game {
 
@@ -21,7 +23,7 @@ engine::Handle<ArcadeGame>& CurrentGame() {
 }
 
 MenuManager* CanvasMenus() {
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* canvas = engine::GameObject::Find(names::kCanvas);
     return canvas ? canvas->GetComponent<MenuManager>() : nullptr;
 }
 
@@ -54,19 +56,29 @@ void ArcadeGame::StartGame() {
 
 void ArcadeGame::PauseGame() {
     if (GamePaused() || gameOver_) return;
+    pausedByPlayer_ = true;
     OnPause();
     SetGamePaused(true);
     SetClockPaused(true);
     if (MenuManager* menus = PopUpMenus()) menus->ShowPopUpMenu(pausePopupPanel.get());
 }
 
-void ArcadeGame::UnpauseGame(float delay) { StartCoroutine(Resume(delay)); }
+void ArcadeGame::UnpauseGame(float delay) {
+    // Resume pressed again (or the back key on top of it) while play is about to go on
+    // is the same resume, not a second one.
+    if (resumePending_ || gameOver_) return;
+    resumePending_ = true;
+    StartCoroutine(Resume(delay));
+}
 
 engine::Routine ArcadeGame::Resume(float delay) {
     co_await engine::Seconds(delay);
+    resumePending_ = false;
     // The clock that ran out stays stopped: a resume never restarts a finished game.
     if (gameOver_) co_return;
-    OnResume();
+    // Only what a pause stopped is started again; a resume without a pause clears the flags.
+    if (pausedByPlayer_) OnResume();
+    pausedByPlayer_ = false;
     SetGamePaused(false);
     SetClockPaused(false);
 }
@@ -106,8 +118,16 @@ bool ArcadeGame::RecordBestScore(const std::string& key, int score, int* bestAft
 
 void ArcadeGame::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Back)) return;
+    if (HostQuestionShown()) return;  // the parent gate over the game answers it
     MenuManager* menus = PopUpMenus();
+    // While a pop-up opens or closes the key is ignored; at the end of a game that is the
+    // game-over pop-up, whose score a child pressing back as the clock runs out must see.
+    const bool settled = menus && menus->PopUpSettledForBackKey();
+    if (menus && menus->popupOpened && !settled) return;
     if (gameOver_) {
+        // Until the game-over pop-up stands open (it may wait for a closing pop-up first).
+        const Timer* clock = Timer::instance.get();
+        if (menus && clock && clock->gameOverPanel && !settled) return;
         if (auto* nav = engine::GameObject::FindObjectOfType<NavigationButtons>())
             nav->GoBackToMiniGameSelect();
         else
@@ -117,7 +137,7 @@ void ArcadeGame::Update() {
     if (!menus) return;
     if (!menus->popupOpened) {
         PauseGame();
-    } else if (menus->popupFullyOpened && menus->currentPopUpMenu && pausePopupPanel &&
+    } else if (menus->currentPopUpMenu && pausePopupPanel &&
                menus->currentPopUpMenu->gameObject() == pausePopupPanel.get()) {
         // The menus close the pause pop-up on this same key; play goes on as after the
         // resume button.

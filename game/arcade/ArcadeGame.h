@@ -77,6 +77,8 @@ protected:
 private:
     engine::Routine Resume(float delay);
     bool gameOver_ = false;
+    bool pausedByPlayer_ = false;  // PauseGame stopped the game (not the start delay)
+    bool resumePending_ = false;   // a resume waits out its delay
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/arcade/ArcadeNames.h"
 #include "game/arcade/MemoryGameManager.h"
 #include "game/arcade/Timer.h"
 #include "game/audio/SoundManager.h"
@@ -33,15 +34,15 @@ void CardScript::TurnToBack() {
 
 void CardScript::Paired() {
     SetSprite(nullptr);
-    if (anim) anim->Play("CardIdle");
+    if (anim) anim->Play(names::kCardIdle);
 }
 
 bool CardScript::OnMessage(std::string_view message, std::string_view) {
-    if (message == "TurnToImage")
+    if (message == names::kTurnToImage)
         TurnToImage();
-    else if (message == "TurnToBack")
+    else if (message == names::kTurnToBack)
         TurnToBack();
-    else if (message == "Paired")
+    else if (message == names::kPaired)
         Paired();
     else
         return false;
@@ -57,7 +58,7 @@ void CardScript::OnPointerDown(const engine::PointerEvent&) {
     if (clock && clock->gamePaused) return;
 
     clicked.emplace_back(this);
-    if (anim) anim->Play("TurnFront");
+    if (anim) anim->Play(names::kTurnFront);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayCardFlipSound();
     turned = true;
     if (clicked.size() == 2) m->StartCoroutine(m->CheckCards());

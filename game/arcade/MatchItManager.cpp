@@ -14,17 +14,8 @@
 
 namespace game {
 
-int MatchItManager::points = 0;
-int MatchItManager::levelsPassed = 0;
-engine::Handle<MatchItManager> MatchItManager::matchItManager;
-
 using arcade::RendererOf;
 using arcade::TakeRandom;
-
-void MatchItManager::ResetStatics() {
-    points = levelsPassed = 0;
-    matchItManager.reset();
-}
 
 void MatchItManager::Awake() {
     ArcadeGame::Awake();
@@ -129,9 +120,22 @@ void MatchItManager::RandomizeOfferedSpritesAndDivideToUpperAndLowerTracks() {
 
 engine::Vec3 MatchItManager::BehindTail(bool lowerTrack) const {
     const float d = distanceBetweenItemsInTracks;
-    engine::GameObject* tail = lowerTrack ? lastLowerElement.get() : lastUpperElement.get();
+    // The tail is the rearmost picture riding on the track: one held by a finger has left
+    // the track, so it is no tail to queue behind (its place and height are the finger's).
+    engine::GameObject* tail = nullptr;
+    for (const auto& handle : offeredItems) {
+        engine::GameObject* picture = handle.get();
+        auto* m = picture ? picture->GetComponent<MatchiItItem>() : nullptr;
+        if (!m || m->goLeft != lowerTrack || m->dragging) continue;
+        const float x = picture->position().x;
+        if (!tail || (lowerTrack ? x > tail->position().x : x < tail->position().x)) tail = picture;
+    }
+    if (!tail) tail = lowerTrack ? lastLowerElement.get() : lastUpperElement.get();
     engine::Vec3 p = tail ? tail->position() : engine::Vec3{};
     p.x += lowerTrack ? d : -d;
+    // Every picture of a track rides at the track's height.
+    if (engine::GameObject* start = lowerTrack ? rightColliderDown.get() : leftColliderUp.get())
+        p.y = start->position().y;
     p.z = 0;
     return p;
 }

@@ -17,19 +17,18 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "game/arcade/ArcadeGame.h"
+#include "game/arcade/ArcadeTally.h"
 
 namespace game {
 
 class MatchiItItem;
 
-class MatchItManager : public engine::Behaviour<MatchItManager, ArcadeGame> {
+class MatchItManager : public engine::Behaviour<MatchItManager, ArcadeGame>, public ArcadeTally<MatchItManager> {
 public:
     static constexpr const char* kBestScoreKey = "ArcadeBestMatchIt";
     static constexpr int kTargets = 6;
     static constexpr int kOffered = 20;
 
-    static int points;
-    static int levelsPassed;
     engine::Handle<engine::Text> scoreText;
     bool gamePaused = true;
     float itemsMovingSpeed = 1.2f;
@@ -50,7 +49,7 @@ public:
     engine::Handle<engine::GameObject> lastLowerElement;
     // Carried for scene bindings; the game-over pop-up is the clock's.
     engine::Handle<engine::GameObject> gameOverPanel;
-    static engine::Handle<MatchItManager> matchItManager;
+    static inline engine::Handle<MatchItManager>& matchItManager = instance;
 
     void Awake() override;
 
@@ -70,8 +69,6 @@ public:
     void SetGamePaused(bool paused) override { gamePaused = paused; }
     int Score() const override { return points + levelsPassed * pointsForLevelCompleted; }
     std::string BestScoreKey() const override { return kBestScoreKey; }
-
-    static void ResetStatics();
 };
 
 }  // namespace game

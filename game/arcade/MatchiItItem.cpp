@@ -5,6 +5,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Physics2D.h"
+#include "game/arcade/ArcadeNames.h"
 #include "game/arcade/MatchItManager.h"
 #include "game/arcade/Timer.h"
 #include "game/audio/SoundManager.h"
@@ -43,10 +44,10 @@ void MatchiItItem::OnTriggerEnter2D(engine::Collider2D* other) {
     MatchItManager* manager = MatchItManager::matchItManager.get();
     if (!o) return;
     if (manager && !dragging) {
-        if (o->name == "RightColliderUp" && !goLeft) {
+        if (o->name == names::kRightColliderUp && !goLeft) {
             gameObject()->SetPosition(manager->BehindTail(false));
             manager->BecomeTail(gameObject(), false);
-        } else if (o->name == "LeftColliderDown" && goLeft) {
+        } else if (o->name == names::kLeftColliderDown && goLeft) {
             gameObject()->SetPosition(manager->BehindTail(true));
             manager->BecomeTail(gameObject(), true);
         }
@@ -82,9 +83,29 @@ void MatchiItItem::OnPointerDrag(const engine::PointerEvent&) {
 }
 
 void MatchiItItem::OnPointerUp(const engine::PointerEvent&) {
-    if (!dragging || ClockPaused()) return;
-    if (MatchItManager* manager = MatchItManager::matchItManager.get()) manager->Dropped(*this);
+    if (!dragging) return;
+    // A picture let go while the game stands still scores nothing, but it does not stay
+    // in the air: it goes back to its track.
+    if (ClockPaused())
+        ReturnToTrack();
+    else if (MatchItManager* manager = MatchItManager::matchItManager.get())
+        manager->Dropped(*this);
     dragging = false;
+}
+
+void MatchiItItem::OnApplicationPause(bool paused) {
+    if (paused && dragging) {
+        ReturnToTrack();
+        dragging = false;
+    }
+}
+
+void MatchiItItem::ReturnToTrack() {
+    MatchItManager* manager = MatchItManager::matchItManager.get();
+    if (!manager) return;
+    dragging = false;  // off the finger first, so the track's tail is found without it
+    gameObject()->SetPosition(manager->BehindTail(goLeft));
+    manager->BecomeTail(gameObject(), goLeft);
 }
 
 }  // namespace game

@@ -24,9 +24,12 @@ public:
     void OnPointerDown(const engine::PointerEvent&) override;
     void OnPointerDrag(const engine::PointerEvent&) override;
     void OnPointerUp(const engine::PointerEvent&) override;
+    // A picture held when the app leaves goes back to its track, as if let go.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void FollowPointer();
+    void ReturnToTrack();
 };
 
 }  // namespace game

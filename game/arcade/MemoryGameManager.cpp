@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/arcade/ArcadeNames.h"
 #include "game/arcade/CardScript.h"
 #include "game/arcade/Timer.h"
 #include "game/audio/SoundManager.h"
@@ -16,10 +17,8 @@ namespace game {
 std::vector<engine::Handle<CardScript>> MemoryGameManager::clickedCards;
 int MemoryGameManager::hits = 0;
 int MemoryGameManager::pairs = 0;
-int MemoryGameManager::levelsPassed = 0;
 int MemoryGameManager::currentLevel = 1;
 bool MemoryGameManager::gamePaused = true;
-engine::Handle<MemoryGameManager> MemoryGameManager::memoryGameManager;
 
 // Cards, pictures, columns x rows, and the first card's place in grid pitches; every
 // level is centred on the origin.
@@ -37,11 +36,11 @@ const std::array<MemoryGameManager::LevelLayout, MemoryGameManager::kLevels> Mem
 }};
 
 void MemoryGameManager::ResetStatics() {
+    ArcadeTally::ResetStatics();
     clickedCards.clear();
-    hits = pairs = levelsPassed = 0;
+    hits = pairs = 0;
     currentLevel = 1;
     gamePaused = true;
-    memoryGameManager.reset();
 }
 
 engine::Vec3 MemoryGameManager::CardPosition(int level, int i, float pitch) {
@@ -113,7 +112,7 @@ engine::Routine MemoryGameManager::Deal() {
         card->done = false;
         card->turned = false;
         card->SetSprite(backImage);
-        if (card->anim) card->anim->Play("CardIdle");
+        if (card->anim) card->anim->Play(names::kCardIdle);
     }
 
     if (currentLevel > 1) {
@@ -146,7 +145,7 @@ engine::Routine MemoryGameManager::CheckCards() {
     if (first->index == second->index) {
         for (CardScript* card : {first, second}) {
             card->done = true;
-            if (card->anim) card->anim->Play("DoneAnimation");
+            if (card->anim) card->anim->Play(names::kDoneAnimation);
         }
         clickedCards.clear();
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayPairFoundSound();
@@ -156,7 +155,7 @@ engine::Routine MemoryGameManager::CheckCards() {
         if (levelInPlay_ > 0 && hits >= kLevelTable[size_t(levelInPlay_ - 1)].pictures) SetAppropriateLevel();
     } else {
         for (CardScript* card : {first, second}) {
-            if (card->anim) card->anim->Play("TurnBack");
+            if (card->anim) card->anim->Play(names::kTurnBack);
             card->turned = false;
             if (SoundManager* sound = SoundManager::Instance()) sound->PlayCardFlipSound();
         }

@@ -18,12 +18,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Routine.h"
 #include "game/arcade/ArcadeGame.h"
+#include "game/arcade/ArcadeTally.h"
 
 namespace game {
 
 class CardScript;
 
-class MemoryGameManager : public engine::Behaviour<MemoryGameManager, ArcadeGame> {
+class MemoryGameManager : public engine::Behaviour<MemoryGameManager, ArcadeGame>,
+                          public ArcadeTally<MemoryGameManager> {
 public:
     static constexpr int kLevels = 10;
     static constexpr const char* kBestScoreKey = "ArcadeBestMemory";
@@ -51,10 +53,9 @@ public:
     static std::vector<engine::Handle<CardScript>> clickedCards;
     static int hits;
     static int pairs;
-    static int levelsPassed;
     static int currentLevel;
     static bool gamePaused;
-    static engine::Handle<MemoryGameManager> memoryGameManager;
+    static inline engine::Handle<MemoryGameManager>& memoryGameManager = instance;
 
     void Awake() override;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/arcade/ArcadeNames.h"
 #include "game/arcade/Timer.h"
 #include "game/arcade/WhackAMoleManager.h"
 #include "game/audio/SoundManager.h"
@@ -49,7 +50,7 @@ void MoleScript::ActivateMole() {
     moleWhacked = false;
     if (anim) {
         anim->speed = animationSpeed;
-        anim->Play("MoleActive", 0, 0);
+        anim->Play(names::kMoleActive, 0, 0);
     }
     ScheduleNextPop(1 / animationSpeed + invokeTime);
 }
@@ -60,6 +61,8 @@ void MoleScript::PauseMole() {
 }
 
 void MoleScript::UnpauseMole() {
+    // One pop is pending at a time, however often the mole is told to go on.
+    CancelInvoke(kPop);
     engine::Random& random = engine::Random::Global();
     if (animationSpeed > 0) {
         const float t = anim ? anim->GetNormalizedTime() : 0;
@@ -85,7 +88,7 @@ void MoleScript::OnPointerDown(const engine::PointerEvent&) {
     SoundManager* sound = SoundManager::Instance();
     if (IsClock(moleType)) {
         if (clock) clock->AddTime(manager->timeForClockSmashed);
-        if (anim) anim->Play("TimeWhacked", 0, 0);
+        if (anim) anim->Play(names::kTimeWhacked, 0, 0);
         if (sound) sound->PlayTimeBonusSound();
     } else if (IsPet(moleType)) {
         // Only guarded by a positive score: a score smaller than the loss goes below zero.
@@ -94,13 +97,13 @@ void MoleScript::OnPointerDown(const engine::PointerEvent&) {
             manager->ShowScore();
         }
         if (clock) clock->AddTime(-manager->wrongMoleWhackedDecreaseTime);
-        if (anim) anim->Play("BadMoleWhacked", 0, 0);
+        if (anim) anim->Play(names::kBadMoleWhacked, 0, 0);
         if (sound) sound->PlayWrongHitSound();
     } else {
         WhackAMoleManager::points += manager->pointsForGoodMoleWhacked;
         if (clock) clock->AddTime(manager->moleWhackedTimeAdd);
         manager->ShowScore();
-        if (anim) anim->Play("MoleWhacked", 0, 0);
+        if (anim) anim->Play(names::kMoleWhacked, 0, 0);
         if (sound) sound->PlayMoleWhackSound();
     }
 }

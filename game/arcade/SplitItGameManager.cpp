@@ -13,17 +13,8 @@
 
 namespace game {
 
-int SplitItGameManager::points = 0;
-int SplitItGameManager::levelsPassed = 0;
-engine::Handle<SplitItGameManager> SplitItGameManager::splitItGameManager;
-
 using arcade::RendererOf;
 using arcade::TakeRandom;
-
-void SplitItGameManager::ResetStatics() {
-    points = levelsPassed = 0;
-    splitItGameManager.reset();
-}
 
 SplitItGameManager::LevelSize SplitItGameManager::SizeFor(int passed) {
     if (passed <= 2) return {2, 2, -0.7f};

@@ -14,16 +14,16 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "game/arcade/ArcadeGame.h"
+#include "game/arcade/ArcadeTally.h"
 
 namespace game {
 
-class SplitItGameManager : public engine::Behaviour<SplitItGameManager, ArcadeGame> {
+class SplitItGameManager : public engine::Behaviour<SplitItGameManager, ArcadeGame>,
+                           public ArcadeTally<SplitItGameManager> {
 public:
     static constexpr const char* kBestScoreKey = "ArcadeBestSplitIt";
     static constexpr float kTargetSpacing = 1.4f;  // local units between targets
 
-    static int points;
-    static int levelsPassed;
     engine::Handle<engine::Text> scoreText;
     float timeForLevelCompleted = 8;
     int pointsForLevelCompleted = 2;
@@ -36,7 +36,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> missionObjects;  // the four targets
     float offeredObjectsReturningSpeed = 6;
     int objectsMatched = 0;
-    static engine::Handle<SplitItGameManager> splitItGameManager;
+    static inline engine::Handle<SplitItGameManager>& splitItGameManager = instance;
 
     struct LevelSize {
         int targets, decoys;
@@ -58,8 +58,6 @@ public:
     void SetGamePaused(bool paused) override { gamePaused = paused; }
     int Score() const override { return points + pointsForLevelCompleted * levelsPassed; }
     std::string BestScoreKey() const override { return kBestScoreKey; }
-
-    static void ResetStatics();
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/arcade/ArcadeGame.h"
 #include "game/state/MenuManager.h"
 #include "game/state/SceneFlow.h"
+#include "game/state/StateNames.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ namespace {
 
 // The scenes whose game sets the clock's starting time.
 bool SceneSetsStartingTime(const std::string& scene) {
-    return scene == "MemoryGame" || scene == "WhackAMole" || scene == "MatchIt";
+    return scene == kMemoryGameScene || scene == kWhackAMoleScene || scene == kMatchItScene;
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ void Timer::Update() {
 }
 
 void Timer::ShowGameOver() {
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* canvas = engine::GameObject::Find(names::kCanvas);
     MenuManager* menus = canvas ? canvas->GetComponent<MenuManager>() : nullptr;
     if (!menus || !gameOverPanel) {
         gameOverShown_ = true;

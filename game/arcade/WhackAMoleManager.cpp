@@ -4,14 +4,6 @@
 
 namespace game {
 
-int WhackAMoleManager::points = 0;
-engine::Handle<WhackAMoleManager> WhackAMoleManager::whackAMoleManager;
-
-void WhackAMoleManager::ResetStatics() {
-    points = 0;
-    whackAMoleManager.reset();
-}
-
 void WhackAMoleManager::Awake() {
     ArcadeGame::Awake();
     points = 0;

@@ -10,16 +10,17 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
 #include "game/arcade/ArcadeGame.h"
+#include "game/arcade/ArcadeTally.h"
 
 namespace game {
 
 class MoleScript;
 
-class WhackAMoleManager : public engine::Behaviour<WhackAMoleManager, ArcadeGame> {
+class WhackAMoleManager : public engine::Behaviour<WhackAMoleManager, ArcadeGame>,
+                          public ArcadeTally<WhackAMoleManager> {
 public:
     static constexpr const char* kBestScoreKey = "ArcadeBestWhackAMole";
 
-    static int points;
     engine::Handle<engine::Text> scoreText;
     float timeForClockSmashed = 5;
     float moleWhackedTimeAdd = 1;
@@ -29,7 +30,7 @@ public:
     bool gamePaused = true;
     // The parent of the holes; each hole's child 0 carries a MoleScript.
     engine::Handle<engine::GameObject> allMoles;
-    static engine::Handle<WhackAMoleManager> whackAMoleManager;
+    static inline engine::Handle<WhackAMoleManager>& whackAMoleManager = instance;
 
     void Awake() override;
     void ShowScore();
@@ -38,8 +39,6 @@ public:
     void SetGamePaused(bool paused) override { gamePaused = paused; }
     int Score() const override { return points; }
     std::string BestScoreKey() const override { return kBestScoreKey; }
-
-    static void ResetStatics();
 
 protected:
     // Every creature freezes before the pop-up opens, and goes on before play resumes.

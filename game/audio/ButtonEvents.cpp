@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "game/audio/AudioNames.h"
 #include "game/audio/SoundManager.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 void ButtonEvents::PlayButtonSound() {
     SoundManager* sounds = SoundManager::Instance();
     const std::string& name = gameObject()->name;
-    if (name == "ForwardButton" || name == "BackwardButton") {
+    if (name == names::kForwardButton || name == names::kBackwardButton) {
         if (sounds) sounds->PlayHospitalSwipeSound();
     } else if (name == "Bell") {
         if (sounds) sounds->PlayBellSound();

@@ -1,6 +1,7 @@
 #include "game/audio/SceneObjectEvents.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/audio/AudioNames.h"
 #include "game/audio/SoundManager.h"
 
 namespace game {
@@ -33,19 +34,19 @@ void SceneObjectEvents::PLayLoadingTextJumpSound() {
 }
 
 bool SceneObjectEvents::OnMessage(std::string_view message, std::string_view /*argument*/) {
-    if (message == "DestroyParentSceneObject")
+    if (message == names::kDestroyParentSceneObject)
         DestroyParentSceneObject();
     else if (message == "DestroySceneObject")
         DestroySceneObject();
-    else if (message == "PlayMouthBacteriaJumpSound")
+    else if (message == names::kPlayMouthBacteriaJumpSound)
         PlayMouthBacteriaJumpSound();
-    else if (message == "PlayBacteriaSquashedSound")
+    else if (message == names::kPlayBacteriaSquashedSound)
         PlayBacteriaSquashedSound();
-    else if (message == "PlayLoadingSwooshSound")
+    else if (message == names::kPlayLoadingSwooshSound)
         PlayLoadingSwooshSound();
     else if (message == "PlayLoadingTextComeSound")
         PlayLoadingTextComeSound();
-    else if (message == "PLayLoadingTextJumpSound")
+    else if (message == names::kPLayLoadingTextJumpSound)
         PLayLoadingTextJumpSound();
     else
         return false;

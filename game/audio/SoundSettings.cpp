@@ -3,17 +3,18 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
+#include "game/audio/AudioNames.h"
 #include "game/audio/SoundManager.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kSoundMark = "SoundOnOff";
-constexpr const char* kMusicMark = "MusicOnOff";
+constexpr std::string_view kSoundMark = names::kSoundOnOff;
+constexpr std::string_view kMusicMark = names::kMusicOnOff;
 }  // namespace
 
 // The mark is the object's image; the object itself stays active so it can be found.
-void SoundSettings::ShowMark(const char* objectName, bool shown) {
+void SoundSettings::ShowMark(std::string_view objectName, bool shown) {
     if (engine::GameObject* o = engine::GameObject::Find(objectName))
         if (auto* image = o->GetComponent<engine::Image>()) image->SetEnabled(shown);
 }

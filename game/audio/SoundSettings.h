@@ -18,7 +18,7 @@ public:
     void MusicOnOff();
 
 private:
-    static void ShowMark(const char* objectName, bool shown);
+    static void ShowMark(std::string_view objectName, bool shown);
     static void SaveSwitches();
 };
 

@@ -13,6 +13,7 @@
 #include "game/treatment/ShawingWound.h"
 #include "game/treatment/ThermometerItem.h"
 #include "game/treatment/ThornScrpt.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ GameObject* NextHoldTarget(HoldingItemOverItem& hold, GameObject* patient) {
 
 // A patch for the razor, a tick for the spray, that is not done yet.
 GameObject* NextPatch(const GameObject* tool, GameObject* patient) {
-    const std::string_view wanted = tool->name == "TickRemovalBottle" ? "Tick" : "Wound";
+    const std::string_view wanted = tool->name == names::kTickRemovalBottle ? names::kTick : names::kWound;
     for (ShawingWound* patch : patient->GetComponentsInChildren<ShawingWound>())
         if (patch->gameObject()->name == wanted && !patch->Finished() && Usable(patch->gameObject()))
             return patch->gameObject();
@@ -62,13 +63,13 @@ GameObject* WhereToolWorks(GameObject* item, GameObject* patient) {
     // The trays: a plaster sticks on a shaved wound not yet covered, food goes in the mouth.
     const MissionStart start = ItemRuleOf(item->name).start;
     if (start == MissionStart::Plasters) return ActiveNamed(patient, "ShawedWound");
-    if (start == MissionStart::Food) return ActiveNamed(patient, "Mouth");
+    if (start == MissionStart::Food) return ActiveNamed(patient, names::kMouth);
     if (auto* hold = item->GetComponent<HoldingItemOverItem>()) return NextHoldTarget(*hold, patient);
     if (item->GetComponent<ShawingItem>()) return NextPatch(item, patient);
     if (auto* tweezers = item->GetComponent<PincetteItem>()) return NextThorn(*tweezers);
-    if (item->GetComponent<ThermometerItem>()) return ActiveNamed(patient, "Mouth");
+    if (item->GetComponent<ThermometerItem>()) return ActiveNamed(patient, names::kMouth);
     if (item->GetComponent<DragItemToAppropriatePlace>() && ItemRuleOf(item->name).drop.sews)
-        return ActiveNamed(patient, "ShawingWound");
+        return ActiveNamed(patient, names::kShawingWound);
     return nullptr;
 }
 

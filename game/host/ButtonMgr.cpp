@@ -6,12 +6,14 @@
 #include "engine/scene/GameObject.h"
 #include "game/host/Constant.h"
 #include "game/host/ParentGate.h"
+#include "game/text/Language.h"
+#include "game/text/Texts.h"
 
 namespace game {
 
 using engine::GameObject;
 
-std::string ButtonMgr::kefuText = "客服邮箱：support@pawpatch-studio.example（工作日 9:00-18:00）";
+std::string ButtonMgr::kefuText = "support@pawpatch-studio.example";
 
 namespace {
 
@@ -60,17 +62,8 @@ engine::SpriteRef ButtonMgr::AgeSprite(int age) {
 }
 
 std::string ButtonMgr::AgeText(int age) {
-    if (age >= 1 && age <= 99) return std::to_string(age) + "+";
-    return CurrentLang() == "en" ? "Age rating" : "适龄提示";
-}
-
-std::string ButtonMgr::CurrentLang() {
-    std::string lang = engine::PlayerPrefs::GetString("lang");
-    if (lang != "zh" && lang != "en") {
-        lang = "zh";
-        engine::PlayerPrefs::SetString("lang", lang);
-    }
-    return lang;
+    if (age >= 1 && age <= 99) return TrFormat(TextId::AgePlus, {std::to_string(age)});
+    return Tr(TextId::AgeRating);
 }
 
 void ButtonMgr::Start() {
@@ -106,7 +99,12 @@ void ButtonMgr::Start() {
     self->SetActive(true);
     if (name == BTN::AGE) ShowAgeBadge(constant->getAge());
     if (name == BTN::AgeBt) ShowAgeButton(age);
-    if (name == BTN::LANG) ShowLang();
+    if (name == BTN::LANG) {
+        // The switch shows the language on screen; a missing or unknown saved value is saved
+        // as that language, so the first press switches away from what the player sees.
+        if (LanguageIndex(engine::PlayerPrefs::GetString(Language::kSavedKey)) < 0) Language::Set(Language::Current());
+        ShowLang();
+    }
 }
 
 void ButtonMgr::ShowAgeBadge(int age) {
@@ -136,7 +134,8 @@ void ButtonMgr::ShowAgeButton(int age) {
 }
 
 void ButtonMgr::ShowLang() {
-    if (engine::Text* label = LabelOf(gameObject())) label->text = CurrentLang() == "en" ? "EN" : "中文";
+    if (engine::Text* label = LabelOf(gameObject()))
+        label->text = std::string(kLanguages[Language::CurrentIndex()].shortName);
 }
 
 void ButtonMgr::ClickAge() {
@@ -145,7 +144,7 @@ void ButtonMgr::ClickAge() {
 
 void ButtonMgr::kefu() {
     // The contact is for grown-ups: it waits behind the parent gate like the host's pages.
-    const std::string text = kefuText;
+    const std::string text = TrFormat(TextId::CustomerService, {kefuText});
     ParentGate::Guard("kefu", [text] {
         if (Constant::instance) Constant::instance->showTip(text);
     });
@@ -164,8 +163,9 @@ void ButtonMgr::more() {
 }
 
 void ButtonMgr::changeLang() {
-    const std::string lang = engine::PlayerPrefs::GetString("lang");
-    engine::PlayerPrefs::SetString("lang", lang == "zh" ? "en" : "zh");
+    // The channel's own switch between its two languages; the picker in settings offers all.
+    const std::string lang = engine::PlayerPrefs::GetString(Language::kSavedKey);
+    Language::Choose(lang == "zh" ? "en" : "zh");
     ShowLang();
 }
 

@@ -18,7 +18,7 @@ class ButtonMgr : public engine::Behaviour<ButtonMgr> {
 public:
     // Where the age pictures are found: the path followed by the age ("My/Textrues/12").
     static constexpr const char* kAgeSpritePath = "My/Textrues/";
-    // The customer-service contact shown by the customer-service button.
+    // The customer-service contact address, shown in the customer-service tip.
     static std::string kefuText;
 
     BTN name = BTN::other;
@@ -32,10 +32,8 @@ public:
     // The age picture, or null when the game has none for that age.
     static engine::SpriteRef AgeSprite(int age);
     // What the text badge says for an age: "12+", or a plain "age rating" for a value
-    // that is no age (0, negative, over 99).
+    // that is no age (0, negative, over 99), in the language shown now.
     static std::string AgeText(int age);
-    // The saved language, "zh" or "en"; anything else is saved back as "zh" first.
-    static std::string CurrentLang();
 
     void ClickAge();
     void kefu();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/scene/Runtime.h"
+#include "game/host/ExitQuestion.h"
 #include "game/host/ParentGate.h"
 #include "game/host/RewardNode.h"
 
@@ -52,7 +53,8 @@ void Constant::ResetStatics() {
     defaults = ConstantDefaults{};
     instance.reset();
     AttachedHost().reset();
-    ParentGate::instance.reset();
+    ParentGate::ResetStatics();
+    ExitQuestion::instance.reset();
     RewardNode::instance.reset();
 }
 
@@ -98,6 +100,11 @@ int Constant::getPlan() {
     if (isTest) return 0;
     if (OnHost()) nPlan = Host()->getPlan();
     return nPlan;
+}
+
+std::string Constant::getLanguage() {
+    if (!OnHost()) return {};
+    return Host()->getLanguage();
 }
 
 void Constant::exit() {

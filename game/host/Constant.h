@@ -70,6 +70,9 @@ public:
     std::string getChannel();
     int getAge();
     int getPlan();
+    // The device's language from a host that answers as the device; empty in test mode, with
+    // no host, or on a phone store's host.
+    std::string getLanguage();
 
     void exit();
     void moreGame();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "game/host/ExitQuestion.h"
 #include "game/host/HostOverlay.h"
 
 namespace game {
@@ -62,7 +63,14 @@ HostOverlay* DesktopHost::Overlay() {
     return HostOverlay::Get();
 }
 
-void DesktopHost::exit() { engine::Application::Quit(); }
+void DesktopHost::exit() {
+    // The player answers first, as a phone's host asks; with no question to ask, it closes.
+    if (engine::Runtime::Exists() && ExitQuestion::instance) {
+        ExitQuestion::instance->Ask([] { engine::Application::Quit(); });
+        return;
+    }
+    engine::Application::Quit();
+}
 
 void DesktopHost::moreGame() { engine::Log::Write("host: the more-games page is not opened on the desktop"); }
 void DesktopHost::clickYS() { engine::Log::Write("host: the privacy page is not opened on the desktop"); }

@@ -21,6 +21,9 @@ struct DesktopHostConfig {
     int plan = 0;
     int status = 0;
     bool adProj = true;
+    // The device's language when the host answers as the desktop or browser itself; empty
+    // when it answers as a phone store's host.
+    std::string language;
 };
 
 // Reads the host options among the app's arguments and fills both the host's answers
@@ -46,8 +49,10 @@ public:
     std::string getChannel() override { return config_.channel; }
     int getAge() override { return config_.age; }
     int getPlan() override { return config_.plan; }
+    std::string getLanguage() override { return config_.language; }
 
-    // Closes the game; the app saves the store on its way out.
+    // Asks the player first (ExitQuestion); "leave" closes the game, and the app saves the
+    // store on its way out.
     void exit() override;
     // The pages these open on a phone (more games, privacy policy, age notice) are never
     // opened from here, only logged; the advert icons do not exist.

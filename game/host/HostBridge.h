@@ -19,6 +19,10 @@ public:
     virtual std::string getChannel() = 0;
     virtual int getAge() = 0;
     virtual int getPlan() = 0;
+    // The device's language as one of the game's codes (game/text/Language.h), on a host
+    // that answers as the device it runs on (the desktop, the browser). Empty on a phone
+    // store's host: there the channel decides the language.
+    virtual std::string getLanguage() { return {}; }
 
     virtual void exit() = 0;
     virtual void moreGame() = 0;

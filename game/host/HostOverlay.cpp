@@ -71,6 +71,7 @@ void HostOverlay::Build() {
     GameObject* label = GameObject::CreateUI("Text", t, {660, 100});
     auto* text = label->AddComponent<engine::Text>();
     text->fontSize = 34;
+    text->shrinkToFit = true;  // a tip in a long language stays on its panel
     text->color = engine::Color::White();
     t->SetActive(false);
     toast = t;

@@ -7,14 +7,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/host/Constant.h"
+#include "game/host/HostNames.h"
 #include "game/host/RewardController.h"
+#include "game/text/Texts.h"
 
 namespace game {
 
 int LevelSelectBtn::UnlockedLevel() { return engine::PlayerPrefs::GetInt(kUnlockKey, 1); }
 
 void LevelSelectBtn::Start() {
-    if (!lockImg) lockImg = gameObject()->FindChild("Lock");
+    if (!lockImg) lockImg = gameObject()->FindChild(names::kLock);
     if (!buttonNum)
         if (engine::GameObject* num = gameObject()->FindChild("Num")) buttonNum = num->GetComponent<engine::Text>();
     if (buttonNum) buttonNum->text = std::to_string(levelName);
@@ -51,7 +53,7 @@ void LevelSelectBtn::LoadSelectScene() {
     if (!constant) return;
     const bool videos = RewardController::Instance && RewardController::Instance->isReward;
     if (!videos) {
-        constant->showTip("关卡还未解锁");
+        constant->showTip(Tr(TextId::LevelLocked));
     } else if (levelName == unlocked + 1) {
         const int level = levelName;
         constant->openVideo([level] {
@@ -60,7 +62,7 @@ void LevelSelectBtn::LoadSelectScene() {
             if (UnlockedLevel() < level) engine::PlayerPrefs::SetInt(kUnlockKey, level);
         });
     } else {
-        constant->showTip("请先解锁之前的关卡");
+        constant->showTip(Tr(TextId::UnlockEarlier));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Physics2D.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SoundManager.h"
+#include "game/minigames/MiniGameNames.h"
 #include "game/state/MenuManager.h"
 #include "game/treatment/TreatmentUtil.h"
 
@@ -81,7 +82,8 @@ engine::Routine CraneGameManager::StartGameCoroutine() {
         GameObject* creature = GameObject::Instantiate(templ, {0, 0, 0}, holder);
         creature->SetLocalScale({1, 1, 1});
         creature->SetLocalPosition(candyPositions[size_t(i)]);
-        if (auto* a = creature->GetComponent<engine::Animator>()) a->Play("EarBacteriaGameIdle", 0, 0.22f * float(i));
+        if (auto* a = creature->GetComponent<engine::Animator>())
+            a->Play(names::kEarBacteriaGameIdle, 0, 0.22f * float(i));
     }
     co_await engine::Seconds(1);
     points = 0;
@@ -168,7 +170,7 @@ void CraneControlls::Update() {
         canGrab = false;
         resumeTaken_ = false;
         StopAllMovementCoroutines();
-        if (anim) anim->Play("CraneGrabCandy", 0, 0);
+        if (anim) anim->Play(names::kCraneGrabCandy, 0, 0);
     }
     if (SoundManager* sound = treatment::Sound()) sound->PlayCraneSound();
 }
@@ -191,7 +193,7 @@ void CraneCandyDetection::OnTriggerEnter2D(engine::Collider2D* other) {
     CraneControlls* controls = Controls();
     if (!other || !controls || controls->candyGrabed) return;
     GameObject* creature = other->gameObject();
-    if (creature->tag != "Candy") return;
+    if (creature->tag != names::kCandy) return;
     if (auto* a = creature->GetComponent<engine::Animator>()) a->SetEnabled(false);
     controls->candyGrabed = true;
     creature->SetParent(gameObject(), true);
@@ -205,7 +207,7 @@ void CraneGameAnimationEvents::PlayKilledAnimation() {
     if (SoundManager* sound = treatment::Sound()) sound->PlayBacteriaKillSound();
     if (auto* a = creature->GetComponent<engine::Animator>()) {
         a->SetEnabled(true);
-        a->Play("EarbacteriaGameKilled", 0, 0);
+        a->Play(names::kEarbacteriaGameKilled, 0, 0);
     }
 }
 
@@ -228,11 +230,11 @@ void CraneGameAnimationEvents::AlowCraneToGrabAndContinueMoving() {
 }
 
 bool CraneGameAnimationEvents::OnMessage(std::string_view message, std::string_view) {
-    if (message == "AlowCraneToGrabAndContinueMoving") {
+    if (message == names::kAlowCraneToGrabAndContinueMoving) {
         AlowCraneToGrabAndContinueMoving();
-    } else if (message == "IfNotCachedThanContinue") {
+    } else if (message == names::kIfNotCachedThanContinue) {
         IfNotCachedThanContinue();
-    } else if (message == "PlayKilledAnimation") {
+    } else if (message == names::kPlayKilledAnimation) {
         PlayKilledAnimation();
     } else {
         return false;

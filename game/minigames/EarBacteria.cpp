@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "game/audio/SoundManager.h"
+#include "game/minigames/MiniGameNames.h"
 #include "game/minigames/SeekAndDestroyBacteriaGameManager.h"
 #include "game/treatment/TreatmentUtil.h"
 
@@ -45,7 +46,7 @@ void EarBacteria::EarBacteriaClicked() {
     directionVector = {0, 0, 0};
     alreadyDestroyed = true;
     if (SoundManager* sound = treatment::Sound()) sound->PlayBacteriaKillSound();
-    treatment::PlayState(gameObject(), "EarbacteriaGameKilled");
+    treatment::PlayState(gameObject(), names::kEarbacteriaGameKilled);
     if (auto* game = SeekAndDestroyBacteriaGameManager::seekManager.get()) {
         game->BacteriaDestroyedSignal();
         game->UpdateProgressBar();

@@ -12,6 +12,7 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/Physics2D.h"
 #include "game/audio/SoundManager.h"
+#include "game/minigames/MiniGameNames.h"
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/TreatmentUtil.h"
@@ -29,7 +30,7 @@ using engine::Vec3;
 engine::Handle<MagicPotionManager> MagicPotionManager::magicPotionManager;
 
 namespace {
-void Play(const GameObject* obj, const char* state) {
+void Play(const GameObject* obj, std::string_view state) {
     if (auto* a = obj ? obj->GetComponent<engine::Animator>() : nullptr) a->Play(state, 0, 0);
 }
 float DistanceXY(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -71,7 +72,7 @@ void MagicPotionManager::SetUpRecipe() {
             p->potionIndex = k;
             p->potionUsed = false;
         }
-        Play(obj.get(), "MissionPotionIdle");
+        Play(obj.get(), names::kMissionPotionIdle);
         usedIndices.push_back(k);
         indices.erase(indices.begin() + b);
     }
@@ -92,7 +93,7 @@ engine::Routine MagicPotionManager::RestartMissionCoroutine() {
     treatment::PlayParticles(puffParticleHolder.get());
     if (SoundManager* sound = treatment::Sound()) sound->PlayWrongLiquidSound();
     co_await engine::Seconds(1.2);
-    if (!missionItems.empty() && missionItems[0]) Play(missionItems[0]->Parent(), "SwapMissionPotions");
+    if (!missionItems.empty() && missionItems[0]) Play(missionItems[0]->Parent(), names::kSwapMissionPotions);
     co_await engine::Seconds(0.34);
     SetUpRecipe();
     pouringSequenceStarted = false;
@@ -104,7 +105,7 @@ void MagicPotionManager::CheckIfPotionIsMission(int index) {
         auto* p = obj ? obj->GetComponent<PotionScript>() : nullptr;
         if (!p || p->potionIndex != index || p->potionUsed) continue;
         p->potionUsed = true;
-        Play(obj.get(), "MissionPotionUsed");
+        Play(obj.get(), names::kMissionPotionUsed);
         if (SoundManager* sound = treatment::Sound()) sound->PlayBacteriaKillSound();
         CheckIfGameIsFinished();
         matched = true;
@@ -177,7 +178,7 @@ void PotionScript::Release() {
 
 void PotionScript::OnTriggerEnter2D(engine::Collider2D* other) {
     const MagicPotionManager* m = MagicPotionManager::magicPotionManager.get();
-    if (!potion || !other || !m || other->gameObject()->name != "Cauldron" || m->pouringSequenceStarted ||
+    if (!potion || !other || !m || other->gameObject()->name != names::kCauldron || m->pouringSequenceStarted ||
         m->CompletionStarted())
         return;
     pouring = true;
@@ -207,7 +208,7 @@ engine::Routine PotionScript::GoToPouringPositionAndPourCoroutine() {
         co_await engine::Seconds(0.01);
         if (DistanceXY(gameObject()->position(), p) <= 0.05f) gameObject()->SetPosition({p.x, p.y, 10});
     }
-    Play(gameObject(), "PotionPour");
+    Play(gameObject(), names::kPotionPour);
     co_await engine::Seconds(0.34);
 
     if (SoundManager* sound = treatment::Sound()) sound->PlayLiquidPourSound();
@@ -222,7 +223,7 @@ engine::Routine PotionScript::GoToPouringPositionAndPourCoroutine() {
     co_await engine::Seconds(0.32);
 
     m->CheckIfPotionIsMission(potionIndex);
-    Play(gameObject(), "PotionIdle");
+    Play(gameObject(), names::kPotionIdle);
     if (drag) drag->draggingSpeed = startSpeed;
     pouring = false;
     Release();

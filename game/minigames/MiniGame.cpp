@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/audio/SoundManager.h"
 #include "game/treatment/LevelManager.h"
+#include "game/treatment/TreatmentNames.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game::minigames::detail {
@@ -14,7 +15,7 @@ void PlaySuccess() {
 
 void PlayTransition() {
     if (LevelManager* level = LevelManager::levelManager.get())
-        treatment::PlayState(level->transitionAnimationHolder.get(), "TransitionAnimation");
+        treatment::PlayState(level->transitionAnimationHolder.get(), names::kTransitionAnimation);
 }
 
 void HideLevelItemsBar() {

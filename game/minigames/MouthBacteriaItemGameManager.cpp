@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
+#include "game/minigames/MiniGameNames.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void Squash(GameObject* animated, engine::Vec3 at) {
     animated->SetLocalPosition(at);
     if (auto* anim = animated->GetComponent<engine::Animator>()) {
         anim->speed = 1;
-        anim->Play("MouthBacteriaSquashed", 0, 0);
+        anim->Play(names::kMouthBacteriaSquashed, 0, 0);
     }
 }
 }  // namespace
@@ -76,7 +77,7 @@ void MouthBacteriaItemGameManager::CreateOneBacteria() {
         if (GameObject* animated = copy->Child(0))
             if (auto* anim = animated->GetComponent<engine::Animator>()) {
                 anim->speed = speed;
-                anim->Play("MouthBacteriaJump", 0, 0);
+                anim->Play(names::kMouthBacteriaJump, 0, 0);
             }
     }
     ScheduleNextBacteria(random.Range(minBacteriaCreationTime, maxBacteriaCreationTime));
@@ -85,7 +86,7 @@ void MouthBacteriaItemGameManager::CreateOneBacteria() {
 void MouthBacteriaItemGameManager::BeforeCompletion() {
     if (GameObject* root = rootObjectsForBacterias.get())
         for (const auto& child : root->Children()) {
-            if (child->tag != "Bacteria" || child->IsDestroyQueued()) continue;
+            if (child->tag != names::kBacteria || child->IsDestroyQueued()) continue;
             GameObject* animated = child->Child(0);
             GameObject* body = animated ? animated->Child(0) : nullptr;
             if (body) Squash(animated, body->localPosition());

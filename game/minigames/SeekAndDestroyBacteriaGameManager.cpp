@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/UIGraphics.h"
 #include "game/minigames/EarBacteria.h"
+#include "game/minigames/MiniGameNames.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/Patient.h"
 #include "game/treatment/TreatmentUtil.h"
@@ -72,7 +73,7 @@ engine::Routine SeekAndDestroyBacteriaGameManager::StartGameCoroutine() {
             bacteria->alreadyDestroyed = false;
             bacteria->directionVector = {random.Range(-1.f, 1.f) * 0.01f, random.Range(-1.f, 1.f) * 0.01f, 0};
         }
-        treatment::PlayState(b, "EarBacteriaGameIdle");
+        treatment::PlayState(b, names::kEarBacteriaGameIdle);
         b->SetAnchoredPosition(currentPositions[k]);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/UIGraphics.h"
 #include "game/audio/SoundManager.h"
+#include "game/minigames/MiniGameNames.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/TreatmentUtil.h"
 
@@ -59,7 +60,7 @@ engine::Routine TeethManager::StartGameCoroutine() {
         indices.push_back(int(i));
         if (GameObject* overlay = allCavities[i].get()) {
             overlay->SetActive(true);
-            overlay->name = "Cavity";
+            overlay->name = names::kCavity;
             treatment::SetImageOn(overlay, true);
         }
     }

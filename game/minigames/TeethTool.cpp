@@ -7,8 +7,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
 #include "game/audio/SoundManager.h"
+#include "game/minigames/MiniGameNames.h"
 #include "game/minigames/TeethManager.h"
+#include "game/state/MenuManager.h"
 #include "game/treatment/ItemDragScritp.h"
+#include "game/treatment/LevelManager.h"
+#include "game/treatment/TreatmentNames.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
@@ -37,39 +41,50 @@ void Stop(const SoundManager::Source& source) {
     if (source) source->Stop();
 }
 
+// A pop-up over the level (the settings, the way out): the tools rest, as every game's
+// pieces do.
+bool UnderPopUp() {
+    const LevelManager* level = LevelManager::levelManager.get();
+    return level && level->menuManager && level->menuManager->popupOpened;
+}
+
 }  // namespace
 
 bool TeethTool::Works(const GameObject* overlay) const {
     const TeethManager* game = TeethManager::teethManager.get();
     if (!overlay || !game) return false;
     const std::string& tool = gameObject()->name;
-    return (tool == "Drill" && game->teethGameStarted && overlay->name == "Cavity") ||
-           (tool == "FixMaterial" && overlay->name == "TeethHole") ||
-           (tool == "Polisher" && overlay->name == "FixedTooth");
+    return (tool == names::kDrill && game->teethGameStarted && overlay->name == names::kCavity) ||
+           (tool == names::kFixMaterial && overlay->name == "TeethHole") ||
+           (tool == names::kPolisher && overlay->name == "FixedTooth");
 }
 
 void TeethTool::StartEffect() {
+    if (effectOn_) return;
+    effectOn_ = true;
     GameObject* tool = gameObject();
     SoundManager* sound = treatment::Sound();
-    if (tool->name == "FixMaterial") {
+    if (tool->name == names::kFixMaterial) {
         if (sound) Play(sound->creme);
         if (GameObject* paste = Paste(tool)) treatment::SetImageOn(paste, true);
-        treatment::PlayState(tool->ChildCount() > 0 ? tool->Child(0) : nullptr, "TeethPasteIdle");
+        treatment::PlayState(tool->ChildCount() > 0 ? tool->Child(0) : nullptr, names::kTeethPasteIdle);
         return;
     }
-    if (sound) Play(tool->name == "Drill" ? sound->teethDrill : sound->teethPolisher);
+    if (sound) Play(tool->name == names::kDrill ? sound->teethDrill : sound->teethPolisher);
     if (auto* p = ToolParticles(tool)) p->Play();
 }
 
 void TeethTool::StopEffect() {
+    if (!effectOn_) return;
+    effectOn_ = false;
     GameObject* tool = gameObject();
     SoundManager* sound = treatment::Sound();
-    if (tool->name == "FixMaterial") {
+    if (tool->name == names::kFixMaterial) {
         if (sound) Stop(sound->creme);
         if (GameObject* paste = Paste(tool)) treatment::SetImageOn(paste, false);
         return;
     }
-    if (sound) Stop(tool->name == "Drill" ? sound->teethDrill : sound->teethPolisher);
+    if (sound) Stop(tool->name == names::kDrill ? sound->teethDrill : sound->teethPolisher);
     if (auto* p = ToolParticles(tool)) p->Stop();
 }
 
@@ -83,7 +98,7 @@ bool TeethTool::CheckIfAllTeethAreFixed() {
 }
 
 void TeethTool::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (Works(Touched(other))) StartEffect();
+    if (!UnderPopUp() && Works(Touched(other))) StartEffect();
 }
 
 void TeethTool::OnTriggerExit2D(engine::Collider2D* other) {
@@ -94,8 +109,13 @@ void TeethTool::OnTriggerStay2D(engine::Collider2D* other) {
     GameObject* overlay = Touched(other);
     TeethManager* game = TeethManager::teethManager.get();
     if (!game || !Works(overlay)) return;
+    if (UnderPopUp()) {
+        StopEffect();  // silent and still until the pop-up has gone
+        return;
+    }
     const int t = game->PickedIndex(overlay);
     if (t < 0) return;
+    StartEffect();  // again, when it had rested under a pop-up
     float& counter = game->missionCounters[size_t(t)];
     if (counter <= game->fixingToothTime) counter += fixingSpeed;
     if (counter < game->fixingToothTime) return;
@@ -104,14 +124,14 @@ void TeethTool::OnTriggerStay2D(engine::Collider2D* other) {
     const std::string tool = gameObject()->name;
     StopEffect();
     engine::Image* image = treatment::ImageOf(overlay);
-    if (tool == "Drill") {
+    if (tool == names::kDrill) {
         overlay->name = "TeethHole";
         if (CheckIfAllTeethAreFixed()) PutAway(game->fixMaterial.get());
         if (image) {
             const int shape = ShapeOf(image->sprite, TeethManager::kCavityPictures);
             if (shape >= 0 && size_t(shape) < game->holeSprite.size()) image->sprite = game->holeSprite[size_t(shape)];
         }
-    } else if (tool == "FixMaterial") {
+    } else if (tool == names::kFixMaterial) {
         overlay->name = "FixedTooth";
         if (CheckIfAllTeethAreFixed()) PutAway(game->polisher.get());
         if (image) {
@@ -119,7 +139,7 @@ void TeethTool::OnTriggerStay2D(engine::Collider2D* other) {
             if (shape >= 0 && size_t(shape) < game->pasteSprite.size())
                 image->sprite = game->pasteSprite[size_t(shape)];
         }
-    } else if (tool == "Polisher") {
+    } else if (tool == names::kPolisher) {
         overlay->name = "CleanTooth";
         treatment::SetImageOn(overlay, false);  // the clean tooth underneath shows
         if (CheckIfAllTeethAreFixed()) {

@@ -2,7 +2,8 @@
 // a picked tooth of its stage, each physics step adds `fixingSpeed` of work to that
 // tooth; a tooth with enough work moves to the next stage, and when all three have, the
 // tool goes home, hides, and the next tool shows (the polisher ends the game). Its sound
-// and its particles or paste run while it touches a tooth it can work on.
+// and its particles or paste run while it touches a tooth it can work on. Under a pop-up
+// it does no work and makes no sound.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -30,6 +31,10 @@ private:
     void StartEffect();
     void StopEffect();
     void PutAway(engine::GameObject* next);
+    // Hidden with its effect still on (put away mid-sound) it is silenced.
+    void OnDisable() override { StopEffect(); }
+
+    bool effectOn_ = false;  // the tool's sound and particles or paste are running
 };
 
 }  // namespace game

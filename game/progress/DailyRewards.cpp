@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/audio/SoundManager.h"
 #include "game/progress/LeaveTime.h"
+#include "game/progress/ProgressNames.h"
 
 namespace game {
 
@@ -118,10 +119,10 @@ void DailyRewards::ShowDay(int dayNumber) {
 void DailyRewards::Start() {
     // The motions start here, once every animator of the panel has woken (waking resets them).
     if (!shown_) return;
-    if (auto* panel = gameObject()->GetComponent<engine::Animator>()) panel->Play("DailyRewardArrival");
+    if (auto* panel = gameObject()->GetComponent<engine::Animator>()) panel->Play(names::kDailyRewardArrival);
     if (auto* sound = SoundManager::Instance()) sound->PlayPopupArriveSound();
     if (auto* tile = gameObject()->FindChild(std::string(kDaysPath) + "/Day" + std::to_string(LevelReward)))
-        if (auto* anim = tile->GetComponent<engine::Animator>()) anim->Play("DailyRewardDay");
+        if (auto* anim = tile->GetComponent<engine::Animator>()) anim->Play(names::kDailyRewardDay);
 }
 
 void DailyRewards::SetActiveDay(int dayNumber) {
@@ -162,8 +163,8 @@ void DailyRewards::TakeSixthReward() { rewardCompleted = true; }
 void DailyRewards::ClosePanel() {
     if (!shown_ || counting_) return;
     auto* panel = gameObject()->GetComponent<engine::Animator>();
-    if (!panel || panel->IsInState("DailyRewardDeparting")) return;
-    panel->Play("DailyRewardDeparting");
+    if (!panel || panel->IsInState(names::kDailyRewardDeparting)) return;
+    panel->Play(names::kDailyRewardDeparting);
     if (auto* sound = SoundManager::Instance()) sound->PlayPopupDepartSound();
 }
 
@@ -183,7 +184,7 @@ engine::Routine DailyRewards::moneyCounter(int kolicina) {
     engine::Log::Write("daily reward: collected " + std::to_string(kolicina) + " coins");
     co_await engine::Seconds(kDepartDelaySeconds);
     counting_ = false;
-    if (auto* panel = gameObject()->GetComponent<engine::Animator>()) panel->Play("DailyRewardDeparting");
+    if (auto* panel = gameObject()->GetComponent<engine::Animator>()) panel->Play(names::kDailyRewardDeparting);
     if (auto* sound = SoundManager::Instance()) sound->PlayPopupDepartSound();
 }
 

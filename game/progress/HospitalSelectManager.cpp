@@ -7,8 +7,10 @@
 #include "engine/platform/Services.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SoundManager.h"
+#include "game/progress/ProgressNames.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/NavigationButtons.h"
+#include "game/state/StateNames.h"
 
 namespace game {
 
@@ -137,7 +139,7 @@ engine::Routine HospitalSelectManager::UnlockRoutine(int n) {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayUnlockHospitalSound();
     engine::GameObject* holder = LockHolder(n);
     engine::GameObject* lock = holder ? holder->Child(0) : nullptr;
-    if (auto* animator = lock ? lock->GetComponent<engine::Animator>() : nullptr) animator->Play("Unlock", 0, 0);
+    if (auto* animator = lock ? lock->GetComponent<engine::Animator>() : nullptr) animator->Play(names::kUnlock, 0, 0);
     engine::PlayerPrefs::SetInt(GlobalVariables::UnlockAnimationKey(n), kPlayedMark);
     co_await engine::Seconds(kBurstDelay);
 
@@ -150,7 +152,7 @@ engine::Routine HospitalSelectManager::UnlockRoutine(int n) {
 // ---------------------------------------------------------------- choice
 
 void HospitalSelectManager::PlayWorld(int hospitalIndex) {
-    engine::GameObject* back = engine::GameObject::Find("BackButton");
+    engine::GameObject* back = engine::GameObject::Find(names::kBackButton);
     if (auto* button = back ? back->GetComponent<engine::Button>() : nullptr) button->SetEnabled(false);
 
     if (hospitalIndex == 1) {
@@ -165,10 +167,10 @@ void HospitalSelectManager::PlayWorld(int hospitalIndex) {
         StartLevel(hospitalIndex);
         return;
     }
-    engine::GameObject* worlds = engine::GameObject::Find("Worlds");
+    engine::GameObject* worlds = engine::GameObject::Find(names::kWorlds);
     engine::GameObject* world = worlds ? worlds->Child(hospitalIndex - 1) : nullptr;
     if (auto* animator = world ? world->GetComponent<engine::Animator>() : nullptr)
-        animator->Play("HospitalLocked", 0, 0);
+        animator->Play(names::kHospitalLocked, 0, 0);
     if (addStartPanel) addStartPanel->SetActive(true);
     if (hospitalIndex == 4) engine::Log::Write("不可以玩");
 }

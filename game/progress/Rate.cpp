@@ -7,6 +7,7 @@
 #include "game/progress/DailyRewards.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/MenuManager.h"
+#include "game/state/StateNames.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ constexpr const char* kAnswerKey = "alreadyRated";
 constexpr int kStars = 5;
 
 MenuManager* CanvasMenus() {
-    auto* canvas = engine::GameObject::Find("Canvas");
+    auto* canvas = engine::GameObject::Find(names::kCanvas);
     return canvas ? canvas->GetComponent<MenuManager>() : nullptr;
 }
 }  // namespace

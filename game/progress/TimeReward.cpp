@@ -7,8 +7,10 @@
 #include "engine/platform/Services.h"
 #include "game/audio/SoundManager.h"
 #include "game/progress/LeaveTime.h"
+#include "game/progress/ProgressNames.h"
 #include "game/progress/RacunanjeVremena.h"
 #include "game/state/GlobalVariables.h"
+#include "game/text/Texts.h"
 
 namespace game {
 
@@ -35,8 +37,9 @@ void TimeReward::ResetStatics() {
 std::string TimeReward::TimeLeftText(int t) {
     const int sati = t / 3600, minuti = t / 60 - 60 * sati, sekunde = t - 60 * (t / 60);
     if (minuti <= 0 && sekunde <= 0 && t < 3600) return {};
-    if (t >= 3600) return "Time left \n0" + std::to_string(sati) + ":" + Pad(minuti) + ":" + Pad(sekunde);
-    return "Time left \n00:" + Pad(minuti) + ":" + Pad(sekunde);
+    const std::string& timeLeft = Tr(TextId::TimeLeft);
+    if (t >= 3600) return timeLeft + "\n0" + std::to_string(sati) + ":" + Pad(minuti) + ":" + Pad(sekunde);
+    return timeLeft + "\n00:" + Pad(minuti) + ":" + Pad(sekunde);
 }
 
 engine::Button* TimeReward::KovcegButton() const { return Kovceg ? Kovceg->GetComponent<engine::Button>() : nullptr; }
@@ -64,11 +67,11 @@ void TimeReward::EnterCollectState(bool checkState) {
     PokupiTimeNagradu = true;
     if (rewardTextHolder) {
         rewardTextHolder->fontSize = kCollectFontSize;
-        rewardTextHolder->text = "Collect";
+        rewardTextHolder->text = Tr(TextId::Collect);
     }
     if (auto* button = KovcegButton()) button->interactable = true;
-    if (rewardObjectAnim && !(checkState && rewardObjectAnim->IsInState("TimeRewardCollect")))
-        rewardObjectAnim->Play("TimeRewardCollect");
+    if (rewardObjectAnim && !(checkState && rewardObjectAnim->IsInState(names::kTimeRewardCollect)))
+        rewardObjectAnim->Play(names::kTimeRewardCollect);
 }
 
 void TimeReward::Odbrojavanje() {
@@ -124,7 +127,7 @@ void TimeReward::PokupiNagradu() {
     RacunanjeVremena::VremeBrojaca = float(RacunanjeVremena::waitTimeInSeconds);
     VremeBrojaca = RacunanjeVremena::VremeBrojaca;
     PokupiTimeNagradu = false;
-    if (rewardObjectAnim) rewardObjectAnim->Play("TimeRewardIdle");
+    if (rewardObjectAnim) rewardObjectAnim->Play(names::kTimeRewardIdle);
     if (auto* button = KovcegButton()) button->interactable = false;
     if (rewardTextHolder) rewardTextHolder->fontSize = kCountFontSize;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/host/Constant.h"
 #include "game/state/SceneFlow.h"
+#include "game/text/Language.h"
 
 namespace game {
 
@@ -21,7 +22,13 @@ void Health::Start() {
     if (!ShowsNotice(channel)) {
         if (health) health->SetActive(false);
         DownHealth();
-        engine::PlayerPrefs::SetString("lang", channel == "overseas" ? "en" : "zh");
+        // A host that is the device itself follows the device's language (unless the player
+        // chose one); a phone store's channel sets the language of its features.
+        const std::string device = Constant::instance ? Constant::instance->getLanguage() : std::string();
+        if (!device.empty())
+            Language::FollowDevice(device);
+        else
+            Language::Set(channel == "overseas" ? "en" : "zh");
     } else {
         if (health) health->SetActive(true);
         Invoke("DownHealth", kNoticeSeconds, [this] { DownHealth(); });

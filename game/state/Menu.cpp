@@ -3,6 +3,7 @@
 #include "game/host/Constant.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/ScreenHooks.h"
+#include "game/state/StateNames.h"
 
 namespace game {
 
@@ -16,10 +17,10 @@ engine::Animator* Menu::Anim() {
     return _animtor.get();
 }
 
-bool Menu::IsOpen() const { return _animtor && _animtor->GetBool("IsOpen"); }
+bool Menu::IsOpen() const { return _animtor && _animtor->GetBool(names::kIsOpen); }
 
 void Menu::SetIsOpen(bool open) {
-    if (engine::Animator* a = Anim()) a->SetBool("IsOpen", open);
+    if (engine::Animator* a = Anim()) a->SetBool(names::kIsOpen, open);
 }
 
 void Menu::addStart() {

@@ -3,14 +3,19 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SoundManager.h"
 #include "game/host/Constant.h"
+#include "game/host/ExitQuestion.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/SceneFlow.h"
 #include "game/state/ScreenHooks.h"
+#include "game/state/StateNames.h"
+#include "game/text/LanguagePicker.h"
 
 namespace game {
 
@@ -37,8 +42,8 @@ void MenuManager::Start() {
         obj->SetActive(false);
     }
     // Arriving from the splash screen shows no curtain; every later arrival opens it.
-    if (GlobalVariables::lastLoadedLevel != kMainMenuScreen) PlayLoadingCurtain("LoadingDepart");
-    popupOpened = popupFullyOpened = false;
+    if (GlobalVariables::lastLoadedLevel != kMainMenuScreen) PlayLoadingCurtain(names::kLoadingDepart);
+    popupOpened = popupFullyOpened = popupClosing = false;
 
     const std::string scene = ActiveSceneName();
     // The arcade selection's pictures are made while the main menu is up.
@@ -53,6 +58,9 @@ void MenuManager::Start() {
 
 void MenuManager::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Back)) return;
+    // A question over the screen (the parent gate, the exit question) answers the key itself.
+    // The language list inside the settings closes on its own.
+    if (HostQuestionShown() || LanguagePicker::ListShown()) return;
     const int scene = ActiveSceneNumber();
     if (!popupOpened && scene == kLevelScreen) {
         ShowPopUpMenu(DisabledObject(2));
@@ -61,13 +69,18 @@ void MenuManager::Update() {
             level->DisableSettingsButton();
             level->EnableSettingsButton();
         }
-    } else if (popupOpened && popupFullyOpened && currentPopUpMenu) {
+    } else if (PopUpSettled() && currentPopUpMenu) {
+        backKeyClosedFrame_ = engine::Time::frameCount;
         ClosePopUpMenu(currentPopUpMenu->gameObject());
     }
     if (scene == kMainMenuScreen && startInterstitialOpened) {
         startInterstitialOpened = false;
         ClosePopUpMenu(DisabledObject(4));
     }
+}
+
+bool MenuManager::PopUpSettledForBackKey() const {
+    return PopUpSettled() || (popupClosing && backKeyClosedFrame_ == engine::Time::frameCount);
 }
 
 void MenuManager::ShowMenu(GameObject* menu) {
@@ -93,6 +106,7 @@ void MenuManager::ShowPopUpMenu(GameObject* menu) {
     if (menu) {
         if (!popupOpened && !popupFullyOpened) {
             popupOpened = true;
+            SetPopUpTakesInput(menu, true);
             menu->SetActive(true);
             currentPopUpMenu = menu->GetComponent<Menu>();
             if (currentPopUpMenu) currentPopUpMenu->SetIsOpen(true);
@@ -100,7 +114,8 @@ void MenuManager::ShowPopUpMenu(GameObject* menu) {
             StartCoroutine(MarkFullyOpened());
         }
         // A message is always shown, also over another pop-up.
-        if (menu->name == "PopUpMessage") {
+        if (menu->name == names::kPopUpMessage) {
+            SetPopUpTakesInput(menu, true);
             menu->SetActive(true);
             currentPopUpMenu = menu->GetComponent<Menu>();
             if (currentPopUpMenu) currentPopUpMenu->SetIsOpen(true);
@@ -120,18 +135,35 @@ void MenuManager::ClosePopUpMenu(GameObject* menu) {
     StartCoroutine(HidePopUp(menu));
 }
 
+void MenuManager::SetPopUpTakesInput(GameObject* menu, bool takes) {
+    if (!menu) return;
+    auto* group = menu->GetComponent<engine::CanvasGroup>();
+    if (!group) {
+        if (takes) return;  // a panel without a group takes input already
+        group = menu->AddComponent<engine::CanvasGroup>();
+    }
+    group->blocksRaycasts = takes;
+    group->interactable = takes;
+}
+
 engine::Routine MenuManager::HidePopUp(engine::Handle<GameObject> menu) {
     if (auto* s = SoundManager::Instance()) s->PlayPopupDepartSound();
+    // From the first moment of its closing the pop-up is on its way out: a second tap on
+    // one of its buttons, or a tap meant for the screen behind it, must not land on it.
+    SetPopUpTakesInput(menu.get(), false);
+    popupClosing = true;
     if (menu)
         if (auto* m = menu->GetComponent<Menu>()) m->SetIsOpen(false);
     co_await engine::Seconds(kPopUpSeconds);  // the closing animation
 
     engine::Log::Write(TextForm(menu.get()));
-    popupOpened = popupFullyOpened = false;
+    popupOpened = popupFullyOpened = popupClosing = false;
     if (ActiveSceneName() == kHospitalSelectScene)
-        if (GameObject* back = GameObject::Find("BackButton"))
+        if (GameObject* back = GameObject::Find(names::kBackButton))
             if (auto* b = back->GetComponent<engine::Button>()) b->SetEnabled(true);
     if (menu) menu->SetActive(false);
+    // Hidden now; whoever shows it next finds it taking presses again.
+    SetPopUpTakesInput(menu.get(), true);
 }
 
 void MenuManager::EnableObject(GameObject* obj) {

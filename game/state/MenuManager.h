@@ -5,9 +5,12 @@
 // pop-up is open.
 //
 // Pop-up states: closed -> opening (popupOpened, 1.2 s) -> open (popupFullyOpened) ->
-// closing (1.2 s, both flags still set) -> closed.
+// closing (1.2 s, both flags still set, popupClosing) -> closed. A closing pop-up takes no
+// presses and lets them through to the screen it uncovers; the back key is ignored while
+// a pop-up opens and while it closes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,8 @@ public:
     std::vector<engine::Handle<engine::GameObject>> disabledObjects;
     bool popupOpened = false;
     bool popupFullyOpened = false;
+    // The pop-up has begun to close and is still on its way out.
+    bool popupClosing = false;
     bool startInterstitialOpened = false;
     engine::Handle<engine::GameObject> messagePopup;
     engine::Handle<engine::Text> messageHeader;
@@ -45,6 +50,13 @@ public:
     void Start() override;
     // The back key.
     void Update() override;
+    // The open pop-up has finished opening and has not begun to close: the only time the
+    // back key acts on it.
+    bool PopUpSettled() const { return popupOpened && popupFullyOpened && !popupClosing; }
+    // The same, as it stood when this frame's back key came: true also when the menus'
+    // own handling of that key has just begun to close the pop-up, so a component that
+    // reads the key after them sees what it was pressed on.
+    bool PopUpSettledForBackKey() const;
 
     void ShowMenu(engine::GameObject* menu);
     void CloseMenu(engine::GameObject* menu);
@@ -80,6 +92,9 @@ private:
     engine::Routine MarkFullyOpened();
     void SetTextAt(const char* path, const std::string& text);
     engine::GameObject* DisabledObject(size_t i) const;
+    int64_t backKeyClosedFrame_ = -1;
+    // Lets a pop-up take presses (and keep them from what lies below) or not.
+    static void SetPopUpTakesInput(engine::GameObject* menu, bool takes);
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/state/MenuManager.h"
 #include "game/state/SceneFlow.h"
 #include "game/state/ScreenHooks.h"
+#include "game/state/StateNames.h"
 
 namespace game {
 
@@ -41,8 +42,8 @@ void NavigationButtons::GoToCharacterSelectScene() {
 void NavigationButtons::GoToLevelScene() { StartCoroutine(Navigate(kLevelScreen, Disable::BackButton, true, false)); }
 
 engine::Routine NavigationButtons::Navigate(int screen, Disable which, bool lockHospitals, bool markHospitalSelect) {
-    PlayLoadingCurtain("LoadingAppear");
-    DisableButtonOn(which == Disable::OwnButton ? gameObject() : engine::GameObject::Find("BackButton"));
+    PlayLoadingCurtain(names::kLoadingAppear);
+    DisableButtonOn(which == Disable::OwnButton ? gameObject() : engine::GameObject::Find(names::kBackButton));
     if (lockHospitals) LockHospitalButtons();
 
     std::shared_ptr<engine::AsyncOperation> loading;
@@ -68,7 +69,7 @@ void NavigationButtons::GoBackToMiniGameSelect() { LoadSceneLogged(kMiniGameSele
 void NavigationButtons::RestartLevel() { LoadSceneLogged(ActiveSceneName()); }
 
 void NavigationButtons::OpenDoctorPanel(engine::GameObject* doctorPanel) {
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* canvas = engine::GameObject::Find(names::kCanvas);
     if (auto* menus = canvas ? canvas->GetComponent<MenuManager>() : nullptr) menus->ShowMenu(doctorPanel);
 }
 

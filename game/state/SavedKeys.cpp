@@ -12,10 +12,24 @@ const std::vector<SavedKey>& AllSavedKeys() {
     static const std::vector<SavedKey> keys = [] {
         using T = SavedKeyType;
         std::vector<SavedKey> k = {
-            {"StarsNumber", T::Int},    {"appStartedNumber", T::Int}, {"SoundOn", T::Int},     {"MusicOn", T::Int},
-            {"music", T::Int},          {"alreadyRated", T::Int},     {"LevelReward", T::Int}, {"VremeQuit", T::String},
-            {"VremeBrojaca", T::Float}, {"ProveriVreme", T::Int},     {"lang", T::String},     {"UnlockLevel", T::Int},
-            {"Current_Level", T::Int},  {"ParentGate", T::Int},
+            {"StarsNumber", T::Int},
+            {"appStartedNumber", T::Int},
+            {"SoundOn", T::Int},
+            {"MusicOn", T::Int},
+            {"music", T::Int},
+            {"alreadyRated", T::Int},
+            {"LevelReward", T::Int},
+            {"VremeQuit", T::String},
+            {"VremeBrojaca", T::Float},
+            {"ProveriVreme", T::Int},
+            {"lang", T::String},
+            {"UnlockLevel", T::Int},
+            {"Current_Level", T::Int},
+            {"ParentGate", T::Int},
+            // The device's language as last taken (game/text/Language.h).
+            {"langSystem", T::String},
+            // The end of the parent gate's lock-out (game/host/ParentGate.h).
+            {"ParentGateLockedUntil", T::String},
         };
         // The best score of each arcade game (game/arcade).
         for (const char* best : {"ArcadeBestMemory", "ArcadeBestWhackAMole", "ArcadeBestMatchIt", "ArcadeBestSplitIt"})

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "game/state/StateNames.h"
 
 namespace game {
 
@@ -38,8 +39,8 @@ void PrepareSceneArt(const std::string& name) {
 
 void PrepareSceneArt(int buildIndex) { PrepareSceneArt(engine::SceneManager::NameOfIndex(buildIndex)); }
 
-void PlayLoadingCurtain(const std::string& state) {
-    engine::GameObject* loading = engine::GameObject::Find("Loading");
+void PlayLoadingCurtain(std::string_view state) {
+    engine::GameObject* loading = engine::GameObject::Find(names::kLoading);
     engine::GameObject* curtain = loading ? loading->Child(0) : nullptr;
     if (auto* animator = curtain ? curtain->GetComponent<engine::Animator>() : nullptr) animator->Play(state);
 }

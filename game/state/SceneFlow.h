@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -15,6 +16,11 @@ inline constexpr int kMainMenuScreen = 2;
 inline constexpr int kHospitalSelectScreen = 3;
 inline constexpr int kLevelScreen = 4;
 inline constexpr int kLoadingSceneIndex = 5;
+inline constexpr int kMiniGameSelectSceneIndex = 6;
+inline constexpr int kMemoryGameSceneIndex = 7;
+inline constexpr int kWhackAMoleSceneIndex = 8;
+inline constexpr int kMatchItSceneIndex = 9;
+inline constexpr int kSplitItSceneIndex = 10;
 
 inline constexpr const char* kHealthScene = "health";
 inline constexpr const char* kSplashScene = "Splash";
@@ -23,6 +29,11 @@ inline constexpr const char* kHospitalSelectScene = "HospitalSelect";
 inline constexpr const char* kLevelScene = "LevelScene";
 inline constexpr const char* kLoadingScene = "LoadingScene";
 inline constexpr const char* kMiniGameSelectScene = "MiniGameSelect";
+// The arcade games, opened from the mini-game selection.
+inline constexpr const char* kMemoryGameScene = "MemoryGame";
+inline constexpr const char* kWhackAMoleScene = "WhackAMole";
+inline constexpr const char* kMatchItScene = "MatchIt";
+inline constexpr const char* kSplitItScene = "SplitIt";
 
 // Loads at the end of the frame. An unknown scene is logged as
 // "Can't load scene: <reason>" and nothing is loaded; returns whether a load was asked.
@@ -37,7 +48,7 @@ void PrepareSceneArt(int buildIndex);
 // Plays a state on the loading curtain: the animator on child 0 of the scene object
 // "Loading" ("LoadingAppear" closes it over the screen, "LoadingDepart" opens it).
 // Nothing happens in a scene without one.
-void PlayLoadingCurtain(const std::string& state);
+void PlayLoadingCurtain(std::string_view state);
 
 // Number of the active scene in the scene list (-1 when there is none).
 int ActiveSceneNumber();

@@ -4,12 +4,13 @@
 #include "engine/platform/Services.h"
 #include "engine/scene/GameObject.h"
 #include "game/state/SceneFlow.h"
+#include "game/state/StateNames.h"
 
 namespace game {
 
 void SplashScene::Start() {
     sceneToLoad = kMainScene;
-    if (engine::GameObject* bar = engine::GameObject::Find("ProgressBar"))
+    if (engine::GameObject* bar = engine::GameObject::Find(names::kProgressBar))
         progressBar = bar->GetComponent<engine::Image>();
 
     appStartedNumber = engine::PlayerPrefs::HasKey("appStartedNumber")

@@ -6,6 +6,7 @@
 #include "game/state/GlobalVariables.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/Patient.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace game {
 
@@ -14,16 +15,17 @@ namespace {
 using P = Patient;
 
 const std::array<std::vector<std::string_view>, 9> kMissions = {{
-    {"ThermometerItem", "IceBag", "NoseDropsBottle", "Spoon"},
-    {"PincetteItem", "TickRemovalBottle", "Creme", "CottonStickItem"},
-    {"EarLamp", "SeekAndDestroyBacterias", "CottonPiece"},
-    {"MouthMiniGame", "MouthSpray"},
-    {"ClampItem", "MagicPotionGame", "Vakcine"},
+    {names::kThermometerItem, names::kIceBag, names::kNoseDropsBottle, names::kSpoon},
+    {names::kPincetteItem, names::kTickRemovalBottle, names::kCreme, names::kCottonStickItem},
+    {names::kEarLamp, names::kSeekAndDestroyBacterias, names::kCottonPiece},
+    {names::kMouthMiniGame, names::kMouthSpray},
+    {names::kClampItem, names::kMagicPotionGame, names::kVakcine},
     // The same needle and sewing game twice: the level shows the needle again on its second turn.
-    {"ShawingItem", "AlcoholCoton", "Needle", "SewingWound", "Needle", "SewingWound", "PlastersScrollRect"},
-    {"UltraSound", "CraneGame", "FoodScrollRect"},
-    {"Rendgen", "BonesPuzzleGame", "BandageItem"},
-    {"TeethGame"},
+    {names::kShawingItem, names::kAlcoholCoton, names::kNeedle, names::kSewingWound, names::kNeedle,
+     names::kSewingWound, names::kPlastersScrollRect},
+    {names::kUltraSound, names::kCraneGame, names::kFoodScrollRect},
+    {names::kRendgen, names::kBonesPuzzleGame, names::kBandageItem},
+    {names::kTeethGame},
 }};
 
 const std::array<std::vector<PatientObjectField>, 9> kKept = {{
@@ -41,37 +43,37 @@ const std::array<std::vector<PatientObjectField>, 9> kKept = {{
 using LevelObjectField = engine::Handle<engine::GameObject> LevelManager::*;
 
 const std::array<std::pair<std::string_view, PatientObjectField>, 18> kPatientMissions = {{
-    {"ThermometerItem", &P::thermometerItem},
-    {"IceBag", &P::iceBag},
-    {"NoseDropsBottle", &P::noseDropsBottle},
-    {"Spoon", &P::spoon},
-    {"PincetteItem", &P::pincetteItem},
-    {"TickRemovalBottle", &P::tickRemovalBottle},
-    {"Creme", &P::cremeItem},
-    {"CottonStickItem", &P::cottonStickItem},
-    {"EarLamp", &P::earLamp},
-    {"CottonPiece", &P::cottonPieceItem},
-    {"MouthSpray", &P::mouthSpray},
-    {"ClampItem", &P::clampItem},
-    {"Vakcine", &P::vakcineItem},
-    {"ShawingItem", &P::shawingItem},
-    {"AlcoholCoton", &P::alcoholCotonItem},
-    {"Needle", &P::needleItem},
-    {"UltraSound", &P::ultraSoundItem},
-    {"BandageItem", &P::bandageItem},
+    {names::kThermometerItem, &P::thermometerItem},
+    {names::kIceBag, &P::iceBag},
+    {names::kNoseDropsBottle, &P::noseDropsBottle},
+    {names::kSpoon, &P::spoon},
+    {names::kPincetteItem, &P::pincetteItem},
+    {names::kTickRemovalBottle, &P::tickRemovalBottle},
+    {names::kCreme, &P::cremeItem},
+    {names::kCottonStickItem, &P::cottonStickItem},
+    {names::kEarLamp, &P::earLamp},
+    {names::kCottonPiece, &P::cottonPieceItem},
+    {names::kMouthSpray, &P::mouthSpray},
+    {names::kClampItem, &P::clampItem},
+    {names::kVakcine, &P::vakcineItem},
+    {names::kShawingItem, &P::shawingItem},
+    {names::kAlcoholCoton, &P::alcoholCotonItem},
+    {names::kNeedle, &P::needleItem},
+    {names::kUltraSound, &P::ultraSoundItem},
+    {names::kBandageItem, &P::bandageItem},
 }};
 
 const std::array<std::pair<std::string_view, LevelObjectField>, 10> kLevelMissions = {{
-    {"SeekAndDestroyBacterias", &LevelManager::seekAndDestroyBacteriasGame},
-    {"MouthMiniGame", &LevelManager::mouthBacteriaGame},
-    {"MagicPotionGame", &LevelManager::magicPotionGame},
-    {"SewingWound", &LevelManager::sewingWoundGame},
-    {"CraneGame", &LevelManager::craneGame},
-    {"BonesPuzzleGame", &LevelManager::bonesPuzzleGame},
-    {"TeethGame", &LevelManager::teethGame},
-    {"PlastersScrollRect", &LevelManager::plastersScrollRect},
-    {"FoodScrollRect", &LevelManager::foodScrollRect},
-    {"Rendgen", &LevelManager::rendgenItem},
+    {names::kSeekAndDestroyBacterias, &LevelManager::seekAndDestroyBacteriasGame},
+    {names::kMouthMiniGame, &LevelManager::mouthBacteriaGame},
+    {names::kMagicPotionGame, &LevelManager::magicPotionGame},
+    {names::kSewingWound, &LevelManager::sewingWoundGame},
+    {names::kCraneGame, &LevelManager::craneGame},
+    {names::kBonesPuzzleGame, &LevelManager::bonesPuzzleGame},
+    {names::kTeethGame, &LevelManager::teethGame},
+    {names::kPlastersScrollRect, &LevelManager::plastersScrollRect},
+    {names::kFoodScrollRect, &LevelManager::foodScrollRect},
+    {names::kRendgen, &LevelManager::rendgenItem},
 }};
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/treatment/ItemRules.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/Patient.h"
+#include "game/treatment/TreatmentNames.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
@@ -75,7 +76,7 @@ void DragItemToAppropriatePlace::OnTriggerEnter2D(engine::Collider2D* other) {
         if (!rule.dropState.empty()) PlayState(gameObject(), rule.dropState);
         if (rule.showsBandage)
             if (Patient* p = CurrentPatient()) {
-                PlayState(p->bandageImageHolder.get(), "BandageImageShow");
+                PlayState(p->bandageImageHolder.get(), names::kBandageImageShow);
                 SetImageOn(p->bandagePlace.get(), false);
             }
         if (rule.stopAfterReport) {
@@ -88,7 +89,7 @@ void DragItemToAppropriatePlace::OnTriggerEnter2D(engine::Collider2D* other) {
         return;
     }
 
-    if (rule.sews && touching->name == "ShawingWound") {
+    if (rule.sews && touching->name == names::kShawingWound) {
         // One wound per start: on its way home the needle must not use up the next wound.
         dropped_ = true;
         touching->name = "ShawedWound";

@@ -13,6 +13,7 @@
 #include "game/treatment/ItemRules.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/Patient.h"
+#include "game/treatment/TreatmentNames.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
@@ -219,7 +220,7 @@ void HoldingItemOverItem::FinishWound(const HoldRule& rule, int k) {
     LogDone(k + 1);
     LevelManager* lm = LevelManager::levelManager.get();
     if (engine::Image* img = ImageOf(wound); img && lm) img->sprite = lm->fixedThornAndWoundSprite;
-    if (wound->name == "ThornWound" || wound->name == "SmallWound") SetChildImageOn(wound, false);
+    if (wound->name == "ThornWound" || wound->name == names::kSmallWound) SetChildImageOn(wound, false);
 
     const int tracked = std::min<int>(int(wounds.size()), kMaxWounds);
     bool all = true;

@@ -13,6 +13,7 @@
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/MissionGame.h"
 #include "game/treatment/Patient.h"
+#include "game/treatment/TreatmentNames.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
@@ -78,7 +79,7 @@ void ItemDragScritp::LightTarget(bool on) {
                 bool lit = false;
                 if (on && light == ItemLight::UnhealedWounds) {
                     engine::Image* img = ImageOf(w);
-                    lit = !(img && img->activeSprite() && img->activeSprite()->name == "FixedThornAndWound");
+                    lit = !(img && img->activeSprite() && img->activeSprite()->name == names::kFixedThornAndWound);
                 } else if (on) {
                     lit = k < 4 && !hold->Done(int(k));  // a fifth wound is never lit
                 }

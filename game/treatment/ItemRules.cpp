@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/audio/SoundManager.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace game {
 
@@ -24,14 +25,14 @@ std::vector<ItemRule> MakeRules() {
 
     // The thermometer: its own frame; the mouth closes when it is done.
     {
-        ItemRule r = Mission("ThermometerItem", MissionStart::Thermometer);
-        r.mouthAtEnd = "MouthClosed";
+        ItemRule r = Mission(names::kThermometerItem, MissionStart::Thermometer);
+        r.mouthAtEnd = names::kMouthClosed;
         add(r);
     }
 
     // Items dropped on a place.
     {
-        ItemRule r = Mission("IceBag", MissionStart::ItemGame);
+        ItemRule r = Mission(names::kIceBag, MissionStart::ItemGame);
         r.lowersThermometer = true;
         r.light = ItemLight::FirstPlaceHighlight;
         r.drop.hidesItemsBar = true;
@@ -41,7 +42,7 @@ std::vector<ItemRule> MakeRules() {
         add(r);
     }
     {
-        ItemRule r = Mission("BandageItem", MissionStart::ItemGame);
+        ItemRule r = Mission(names::kBandageItem, MissionStart::ItemGame);
         r.light = ItemLight::PatientBandagePlace;
         r.drop.hidesItemsBar = true;
         r.drop.dropSound = &S::PlayBandageSound;
@@ -50,7 +51,7 @@ std::vector<ItemRule> MakeRules() {
         add(r);
     }
     {
-        ItemRule r = Mission("CottonPiece", MissionStart::ItemGame);
+        ItemRule r = Mission(names::kCottonPiece, MissionStart::ItemGame);
         r.staysAfterMission = true;
         r.light = ItemLight::PatientEarHighlight;
         r.drop.hidesItemsBar = true;
@@ -59,56 +60,56 @@ std::vector<ItemRule> MakeRules() {
         add(r);
     }
     {
-        ItemRule r = Mission("Needle", MissionStart::ItemGame);
+        ItemRule r = Mission(names::kNeedle, MissionStart::ItemGame);
         r.drop.sews = true;
         add(r);
     }
     {
-        ItemRule r = Mission("Spoon", MissionStart::ItemGame);
+        ItemRule r = Mission(names::kSpoon, MissionStart::ItemGame);
         r.lowersThermometer = true;
         r.drop.hidesItemsBar = true;
         r.drop.useSound = &S::PlaySyrupSound;
-        r.drop.useState = "GiveSirup";
-        r.drop.mouthUseState = "MouthSwallow";
+        r.drop.useState = names::kGiveSirup;
+        r.drop.mouthUseState = names::kMouthSwallow;
         add(r);
     }
     {
-        ItemRule r = Mission("Vakcine", MissionStart::ItemGame);
+        ItemRule r = Mission(names::kVakcine, MissionStart::ItemGame);
         r.light = ItemLight::FirstPlace;
         r.drop.hidesItemsBar = true;
         r.drop.onDrop = PlaceMark::ImageOff;
         r.drop.dropSound = &S::PlayVakcineSound;
-        r.drop.dropState = "VakcineShot";
+        r.drop.dropState = names::kVakcineShot;
         r.drop.waitsLonger = true;
         add(r);
     }
 
     // Items held over a body part.
     {
-        ItemRule r = Mission("EyeDropsBottle", MissionStart::ItemGame);
-        r.hold.targets = {HoldTarget{"LeftEye", 0.5f, 2}, HoldTarget{"RightEye", 0.5f, 3}};
+        ItemRule r = Mission(names::kEyeDropsBottle, MissionStart::ItemGame);
+        r.hold.targets = {HoldTarget{names::kLeftEye, 0.5f, 2}, HoldTarget{names::kRightEye, 0.5f, 3}};
         r.hold.targetCount = 2;
         add(r);
     }
     {
-        ItemRule r = Mission("NoseDropsBottle", MissionStart::ItemGame);
+        ItemRule r = Mission(names::kNoseDropsBottle, MissionStart::ItemGame);
         r.lowersThermometer = true;
-        r.hold.targets[0] = {"Nose", 1, 0};
+        r.hold.targets[0] = {names::kNose, 1, 0};
         r.hold.targetCount = 1;
         r.hold.endsOnFinish = true;
         r.hold.workStart = &S::PlayNoseDropsSound;
         r.hold.workStop = &S::StopNoseDropsSound;
-        r.hold.workState = "NoseDropsActive";
-        r.hold.idleState = "NoseDropsInactive";
+        r.hold.workState = names::kNoseDropsActive;
+        r.hold.idleState = names::kNoseDropsInactive;
         r.hold.targetHighlightOffWhenDone = true;
         r.hold.exitNeedsWork = true;
         r.hold.releaseNeedsWork = true;
         add(r);
     }
     {
-        ItemRule r = Mission("UltraSound", MissionStart::ItemGame);
+        ItemRule r = Mission(names::kUltraSound, MissionStart::ItemGame);
         r.light = ItemLight::PatientStomach;
-        r.hold.targets[0] = {"StomackPlace", 1, 0};
+        r.hold.targets[0] = {names::kStomackPlace, 1, 0};
         r.hold.targetCount = 1;
         r.hold.endsOnFinish = true;
         r.hold.contactStart = &S::PlayUltrasoundSound;
@@ -118,20 +119,20 @@ std::vector<ItemRule> MakeRules() {
         add(r);
     }
     {
-        ItemRule r = Mission("MouthSpray", MissionStart::ItemGame);
-        r.hold.targets[0] = {"Mouth", 1, 0};
+        ItemRule r = Mission(names::kMouthSpray, MissionStart::ItemGame);
+        r.hold.targets[0] = {names::kMouth, 1, 0};
         r.hold.targetCount = 1;
         r.hold.endsOnFinish = true;
         r.hold.workStart = &S::PlaySpraySound;
         r.hold.workStop = &S::StopSpraySound;
-        r.hold.mouthWorkState = "MouthOpen";
-        r.hold.mouthIdleState = "MouthClosed";
+        r.hold.mouthWorkState = names::kMouthOpen;
+        r.hold.mouthIdleState = names::kMouthClosed;
         r.hold.particlesWhileWorking = true;
         add(r);
     }
     {
-        ItemRule r = Mission("EarLamp", MissionStart::ItemGame);
-        r.hold.targets[0] = {"Ear", 1, 0};
+        ItemRule r = Mission(names::kEarLamp, MissionStart::ItemGame);
+        r.hold.targets[0] = {names::kEar, 1, 0};
         r.hold.targetCount = 1;
         r.hold.endsOnFinish = true;
         r.hold.contactStart = &S::PlayTurnOnLampSound;
@@ -140,19 +141,19 @@ std::vector<ItemRule> MakeRules() {
         add(r);
     }
     {
-        ItemRule r = Mission("Creme", MissionStart::ItemGame);
+        ItemRule r = Mission(names::kCreme, MissionStart::ItemGame);
         r.light = ItemLight::UnhealedWounds;
         r.hold.woundCount = 5;
         r.hold.woundsHeal = true;
         r.hold.workStart = &S::PlayCremeSound;
         r.hold.workStop = &S::StopCremeSound;
-        r.hold.workState = "CremeActive";
-        r.hold.idleState = "CremeIdle";
+        r.hold.workState = names::kCremeActive;
+        r.hold.idleState = names::kCremeIdle;
         r.hold.releaseNeedsWork = true;
         add(r);
     }
     {
-        ItemRule r = Mission("CottonStickItem", MissionStart::ItemGame);
+        ItemRule r = Mission(names::kCottonStickItem, MissionStart::ItemGame);
         r.light = ItemLight::FirstUndoneWounds;
         r.hold.woundCount = 5;
         r.hold.woundsHeal = true;
@@ -162,7 +163,7 @@ std::vector<ItemRule> MakeRules() {
         add(r);
     }
     {
-        ItemRule r = Mission("AlcoholCoton", MissionStart::ItemGame);
+        ItemRule r = Mission(names::kAlcoholCoton, MissionStart::ItemGame);
         r.hold.woundCount = 2;
         r.hold.woundShare = 0.5f;
         r.hold.workStart = &S::PlayRubbingSound;
@@ -171,46 +172,46 @@ std::vector<ItemRule> MakeRules() {
     }
 
     // Tools with a game of their own on the item.
-    add(Mission("ShawingItem", MissionStart::ItemGame));
-    add(Mission("TickRemovalBottle", MissionStart::ItemGame));
+    add(Mission(names::kShawingItem, MissionStart::ItemGame));
+    add(Mission(names::kTickRemovalBottle, MissionStart::ItemGame));
     {
-        ItemRule r = Mission("PincetteItem", MissionStart::ItemGame);
+        ItemRule r = Mission(names::kPincetteItem, MissionStart::ItemGame);
         r.leftovers = Leftovers::RemovedThorns;
         add(r);
     }
     {
-        ItemRule r = Mission("ClampItem", MissionStart::ItemGame);
+        ItemRule r = Mission(names::kClampItem, MissionStart::ItemGame);
         r.leftovers = Leftovers::RemovedCreatures;
         add(r);
     }
-    add(Mission("Rendgen", MissionStart::XRay));
-    add(Mission("PlastersScrollRect", MissionStart::Plasters));
-    add(Mission("FoodScrollRect", MissionStart::Food));
+    add(Mission(names::kRendgen, MissionStart::XRay));
+    add(Mission(names::kPlastersScrollRect, MissionStart::Plasters));
+    add(Mission(names::kFoodScrollRect, MissionStart::Food));
 
     // The mini-games.
-    for (std::string_view game :
-         {"CraneGame", "MouthMiniGame", "BonesPuzzleGame", "SeekAndDestroyBacterias", "TeethGame"})
+    for (std::string_view game : {names::kCraneGame, names::kMouthMiniGame, names::kBonesPuzzleGame,
+                                  names::kSeekAndDestroyBacterias, names::kTeethGame})
         add(Mission(game, MissionStart::MiniGame));
     {
-        ItemRule r = Mission("MagicPotionGame", MissionStart::MiniGame);
+        ItemRule r = Mission(names::kMagicPotionGame, MissionStart::MiniGame);
         r.clearsFirstTimeStarted = true;
         add(r);
     }
     {
-        ItemRule r = Mission("SewingWound", MissionStart::MiniGame);
-        r.gameHost = "NeedleControler";
+        ItemRule r = Mission(names::kSewingWound, MissionStart::MiniGame);
+        r.gameHost = names::kNeedleControler;
         add(r);
     }
 
     // Mini-game pieces dragged home.
     {
         ItemRule r;
-        r.name = "Potion";
+        r.name = names::kPotion;
         r.keepsWakePosition = true;
         r.waitsForPouring = true;
         add(r);
     }
-    for (std::string_view piece : {"Drill", "Polisher", "FixMaterial"}) {
+    for (std::string_view piece : {names::kDrill, names::kPolisher, names::kFixMaterial}) {
         ItemRule r;
         r.name = piece;
         r.keepsWakePosition = true;

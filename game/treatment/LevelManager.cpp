@@ -17,6 +17,7 @@
 #include "game/treatment/ItemRules.h"
 #include "game/treatment/MissionGame.h"
 #include "game/treatment/Patient.h"
+#include "game/treatment/TreatmentNames.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
@@ -121,8 +122,8 @@ engine::Routine LevelManager::SetCurrentLevelCoroutine() {
     cured_ = false;
     missionFinishing_ = false;
 
-    PlayState(UnlockAnimationObject(newHospitalUnlockedAnimationHolder), "NewHospitalIdleAnimation");
-    PlayState(transitionAnimationHolder.get(), "TransitionAnimation");
+    PlayState(UnlockAnimationObject(newHospitalUnlockedAnimationHolder), names::kNewHospitalIdleAnimation);
+    PlayState(transitionAnimationHolder.get(), names::kTransitionAnimation);
     DisableSettingsButton();
     SetButtonOn(playPatientButton1.get(), false);
     SetButtonOn(playPatientButton2.get(), false);
@@ -204,7 +205,7 @@ engine::Routine LevelManager::StartAppropriateItemGame(Obj item) {
         case MissionStart::XRay:
             SetActive(item.get(), true);
             startGame(item.get());
-            PlayState(item.get(), "RendgenIdle");
+            PlayState(item.get(), names::kRendgenIdle);
             break;
         case MissionStart::Plasters:
             plastersPasted = 0;
@@ -261,7 +262,7 @@ engine::Routine LevelManager::FinishedUsingItemCoroutine() {
         co_await Seconds(1.5);
     }
     if (rule.start != MissionStart::MiniGame) {
-        PlayState(transitionAnimationHolder.get(), "TransitionAnimation");
+        PlayState(transitionAnimationHolder.get(), names::kTransitionAnimation);
         co_await Seconds(0.25);
         co_await Seconds(0.25);
         if (!rule.mouthAtEnd.empty())
@@ -358,7 +359,7 @@ void LevelManager::HighFivePressed() { StartCoroutine(HighFivePressedCoroutine()
 void LevelManager::ShowStar() {
     if (auto* text = starsNumberEndHolder ? starsNumberEndHolder->GetComponent<engine::Text>() : nullptr)
         text->text = std::to_string(engine::SaturatingAdd(GlobalVariables::numberOfStars, 1));
-    PlayState(starAnimationHolder.get(), "StarAquired");
+    PlayState(starAnimationHolder.get(), names::kStarAquired);
     PlayParticles(starParticlesHolder.get());
 }
 
@@ -400,13 +401,13 @@ engine::Routine LevelManager::HighFivePressedCoroutine() {
         }
     }
 
-    PlayState(transitionAnimationHolder.get(), "TransitionAnimation");
+    PlayState(transitionAnimationHolder.get(), names::kTransitionAnimation);
     co_await Seconds(0.45);
 
     const int nextCount = engine::SaturatingAdd(GlobalVariables::numberOfStars, 1);
     for (int n = kFirstLockedHospital; n <= kHospitalCount; ++n)
         if (GlobalVariables::HospitalRequirement(n) == nextCount && !GlobalVariables::IsHospitalUnlocked(n))
-            PlayState(UnlockAnimationObject(newHospitalUnlockedAnimationHolder), "NewHospitalUnlockedAnimation");
+            PlayState(UnlockAnimationObject(newHospitalUnlockedAnimationHolder), names::kNewHospitalUnlockedAnimation);
 
     EnableSettingsButton();
     StopParticles(starParticlesHolder.get());
@@ -466,7 +467,7 @@ void LevelManager::DontWantToWatchVideoForStar() {
 }
 
 engine::Routine LevelManager::ChangePatients() {
-    if (Patient* p = CurrentPatient()) PlayState(p->mouth.get(), "MouthOpen");
+    if (Patient* p = CurrentPatient()) PlayState(p->mouth.get(), names::kMouthOpen);
     co_await Seconds(0.5);
     if (Patient* leaving = CurrentPatient()) leaving->CharacterFinishedLeave();
     if (Patient* arriving = nextPatient ? nextPatient->GetComponent<Patient>() : nullptr)

@@ -4,8 +4,11 @@
 // engine::Component, found on a mission object with GetComponent; when an object has
 // none, the level leaves that step undone and the mission waits.
 //
-//   class BonePuzzleManager : public engine::Behaviour<BonePuzzleManager>, public game::MissionGame {
-//       void StartGame() override { StartCoroutine(StartGameCoroutine()); }
+// The in-level mini-games get MissionGame through game::minigames::MiniGame<Itself>
+// (game/minigames/MiniGame.h); a tool that runs its own mission takes it beside its component:
+//
+//   class ShawingItem : public engine::Behaviour<ShawingItem>, public game::MissionGame {
+//       void StartGame() override { StartShawingWoundsGame(); }
 //   };
 #pragma once
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/SwapPatientsControl.h"
+#include "game/treatment/TreatmentNames.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
@@ -17,9 +18,9 @@ void Patient::Awake() {
         });
 }
 
-void Patient::CharacterHappy() { PlayState(mouth.get(), "MouthOpen"); }
+void Patient::CharacterHappy() { PlayState(mouth.get(), names::kMouthOpen); }
 
-void Patient::CharacterUnhappy() { PlayState(mouth.get(), "MouthClosed"); }
+void Patient::CharacterUnhappy() { PlayState(mouth.get(), names::kMouthClosed); }
 
 bool Patient::IsWalking() const { return IsRoutineRunning("CharacterComing") || IsRoutineRunning("CharacterLeaving"); }
 
@@ -29,12 +30,12 @@ void Patient::Step() {
 }
 
 engine::Routine Patient::CharacterComing() {
-    PlayState(gameObject(), "CharacterWalking");
+    PlayState(gameObject(), names::kCharacterWalking);
     while (gameObject()->localPosition().x > kArrivedX) {
         co_await engine::Seconds(kWalkStepSeconds);
         Step();
     }
-    PlayState(gameObject(), "IdleState");
+    PlayState(gameObject(), names::kPatientIdleState);
     if (auto* swap = gameObject()->GetComponent<SwapPatientsControl>()) swap->ChangeNameToPatient();
     SetButtonOn(gameObject()->Parent(), true);
     if (LevelManager* lm = LevelManager::levelManager.get()) SetButtonOn(lm->playPatientButton1.get(), true);
@@ -46,12 +47,12 @@ void Patient::CharacterComingToOrdination() {
 
 engine::Routine Patient::CharacterLeaving() {
     SetButtonOn(gameObject()->Parent(), false);
-    PlayState(gameObject(), "CharacterWalking");
+    PlayState(gameObject(), names::kCharacterWalking);
     while (gameObject()->localPosition().x > kGoneX) {
         co_await engine::Seconds(kWalkStepSeconds);
         Step();
     }
-    PlayState(gameObject(), "IdleState");
+    PlayState(gameObject(), names::kPatientIdleState);
     if (auto* swap = gameObject()->GetComponent<SwapPatientsControl>()) swap->CreatingNextPatient();
 }
 

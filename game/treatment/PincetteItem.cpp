@@ -5,6 +5,7 @@
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/ThornScrpt.h"
+#include "game/treatment/TreatmentNames.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
@@ -52,7 +53,7 @@ GameObject* PincetteItem::Carried() const {
     return pickedObjectHolder && pickedObjectHolder->ChildCount() > 0 ? pickedObjectHolder->Child(0) : nullptr;
 }
 
-void PincetteItem::PlayToolState(const char* state) {
+void PincetteItem::PlayToolState(std::string_view state) {
     if (gameObject()->ChildCount() > 0) PlayState(gameObject()->Child(0), state);
 }
 
@@ -63,24 +64,25 @@ void PincetteItem::OnTriggerEnter2D(engine::Collider2D* other) {
     const std::string& name = touching->name;
     SoundManager* sound = Sound();
 
-    if (name == "Thorn" && tool == "PincetteItem" && !holdingThorn && Pickable(touching) && InHand(gameObject())) {
+    if (name == names::kThorn && tool == names::kPincetteItem && !holdingThorn && Pickable(touching) &&
+        InHand(gameObject())) {
         PickUp(touching);
         if (sound) sound->PlayThornPullSound();
-        PlayToolState("PincetteGrab");
-    } else if (name == "RemovedThorns" && holdingThorn) {
+        PlayToolState(names::kPincetteGrab);
+    } else if (name == names::kRemovedThorns && holdingThorn) {
         PutInDropZone(touching);
         if (LevelManager* lm = LevelManager::levelManager.get())
             lm->FillProgressBarForAmount(thornsRemoved > 3 ? 1.f : kThornAmount);
-        PlayToolState("PincetteRelease");
-    } else if (name == "Creature" && tool == "ClampItem" && !holdingThorn && Pickable(touching) &&
+        PlayToolState(names::kPincetteRelease);
+    } else if (name == names::kCreature && tool == names::kClampItem && !holdingThorn && Pickable(touching) &&
                InHand(gameObject())) {
         PickUp(touching);
         if (sound) sound->PlaySnakeCaughtSound();
-        PlayToolState("PincetteGrab");
-    } else if (name == "RemovedCreatures" && holdingThorn) {
+        PlayToolState(names::kPincetteGrab);
+    } else if (name == names::kRemovedCreatures && holdingThorn) {
         PutInDropZone(touching);
         if (LevelManager* lm = LevelManager::levelManager.get()) lm->FillProgressBarForAmount(kThornAmount);
-        PlayToolState("PincetteRelease");
+        PlayToolState(names::kPincetteRelease);
     }
 }
 
@@ -115,7 +117,7 @@ void PincetteItem::LetGo(bool pauseCollider) {
         if (ThornScrpt* t = ThingOf(thing)) t->ReturnToStartPosition();
     }
     if (pauseCollider) StartCoroutine(TurnOffColliderForTimeDelay());
-    PlayToolState("PincetteRelease");
+    PlayToolState(names::kPincetteRelease);
 }
 
 engine::Routine PincetteItem::TurnOffColliderForTimeDelay() {

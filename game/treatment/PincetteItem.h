@@ -17,6 +17,7 @@
 //  - With no free slot left, a thing put in the drop zone lies at the zone's own place.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -66,7 +67,7 @@ private:
     void LetGo(bool pauseCollider);
     void PickUp(engine::GameObject* thing);
     void PutInDropZone(engine::GameObject* zone);
-    void PlayToolState(const char* state);
+    void PlayToolState(std::string_view state);
 
     int thornsRemoved = 0;
 };

@@ -11,6 +11,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/LevelManager.h"
+#include "game/treatment/TreatmentNames.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
@@ -28,9 +29,9 @@ void SetScrollOn(const engine::Handle<GameObject>& tray, bool on) {
 
 }  // namespace
 
-bool Plaster::IsPlaster() const { return gameObject()->name.find("Plaster") != std::string::npos; }
+bool Plaster::IsPlaster() const { return gameObject()->name.find(names::kPlaster) != std::string::npos; }
 
-bool Plaster::IsFood() const { return gameObject()->name.find("Food") != std::string::npos; }
+bool Plaster::IsFood() const { return gameObject()->name.find(names::kFood) != std::string::npos; }
 
 void Plaster::OnPointerDown(const engine::PointerEvent&) {
     LevelManager* lm = LevelManager::levelManager.get();
@@ -60,7 +61,7 @@ void Plaster::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!touching || !createdPlaster) return;
     if (touching->name == "ShawedWound" && IsPlaster())
         StickOn(touching);
-    else if (touching->name == "Mouth" && IsFood())
+    else if (touching->name == names::kMouth && IsFood())
         Eat(touching);
 }
 
@@ -79,9 +80,9 @@ void Plaster::Eat(GameObject* mouth) {
     if (FillOf(ChildImageOf(lm->itemsProgressbar.get(), 0)) >= kFullBar) return;
     eaten_ = true;
     lm->FillProgressBarForAmount(kBiteAmount);
-    PlayState(mouth, "MouthChew");
+    PlayState(mouth, names::kMouthChew);
     if (SoundManager* s = Sound()) s->PlayChewingSound();
-    PlayState(gameObject(), "FoodEaten");
+    PlayState(gameObject(), names::kFoodEaten);
 }
 
 engine::Routine Plaster::GoToAppropriatePosition(Vec3 target) {

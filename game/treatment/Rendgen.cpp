@@ -5,6 +5,7 @@
 #include "engine/scene/Physics2D.h"
 #include "game/audio/SoundManager.h"
 #include "game/treatment/LevelManager.h"
+#include "game/treatment/TreatmentNames.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
@@ -58,12 +59,12 @@ void Rendgen::MoveRendgen() {
 
 void Rendgen::OnTriggerEnter2D(engine::Collider2D* other) {
     GameObject* touching = other ? other->gameObject() : nullptr;
-    if (!touching || touching->name != "BonesImage") return;
+    if (!touching || touching->name != names::kBonesImage) return;
     if (SoundManager* s = Sound()) s->PlayBrokenBoneFoundSound();
     engine::Log::Write("Pronadjen prelom!");
     brokenBoneFound = true;
     SetBoxOn(gameObject(), false);
-    PlayState(gameObject(), "RendgenFound");
+    PlayState(gameObject(), names::kRendgenFound);
     StartCoroutine(WaitForFinishedUsingItem());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Physics2D.h"
 #include "game/audio/SoundManager.h"
 #include "game/treatment/LevelManager.h"
+#include "game/treatment/TreatmentNames.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
@@ -34,11 +35,11 @@ GameObject* Touching(engine::Collider2D* other) { return other ? other->gameObje
 }  // namespace
 
 bool ShawingWound::IsPatchTouchedByRazor(const GameObject* tool) const {
-    return tool && gameObject()->name == "Wound" && tool->name == "ShawingItem";
+    return tool && gameObject()->name == names::kWound && tool->name == names::kShawingItem;
 }
 
 bool ShawingWound::IsTickTouchedBySpray(const GameObject* tool) const {
-    return tool && gameObject()->name == "Tick" && tool->name == "TickRemovalBottle";
+    return tool && gameObject()->name == names::kTick && tool->name == names::kTickRemovalBottle;
 }
 
 void ShawingWound::OnTriggerEnter2D(engine::Collider2D* other) {

@@ -8,6 +8,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/LevelManager.h"
+#include "game/treatment/TreatmentNames.h"
 #include "game/treatment/TreatmentUtil.h"
 
 namespace game {
@@ -16,10 +17,10 @@ using namespace treatment;
 
 void ThermometerItem::OnTriggerEnter2D(engine::Collider2D* other) {
     engine::GameObject* mouth = other ? other->gameObject() : nullptr;
-    if (!mouth || mouth->name != "Mouth") return;
+    if (!mouth || mouth->name != names::kMouth) return;
     gameObject()->SetPosition(mouth->position());
     if (auto* drag = gameObject()->GetComponent<ItemDragScritp>()) drag->draggingSpeed = 0;  // pinned
-    PlayState(mouth, "MouthOpen");
+    PlayState(mouth, names::kMouthOpen);
     if (SoundManager* s = Sound()) s->PlayThermometerFillSound();
     if (!IsRoutineRunning("FillThermometerCoroutine"))
         StartCoroutine("FillThermometerCoroutine", FillThermometerCoroutine());

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/graphics/UIGraphics.h"
+#include "engine/scene/GameObject.h"
+#include "harness/Harness.h"
+
 namespace {
 
 std::string ErrorOf(const std::string& text) {
@@ -100,6 +104,26 @@ TEST(Script, AFolderIsNotAScript) {
     EXPECT_FALSE(app::ParseScript(dir + "/missing.txt", error));
     EXPECT_EQ(error, dir + "/missing.txt: cannot be read");
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// "dump" shows what each Text says, on the object's one line, so a run can check a screen's
+// words in each language.
+TEST(ScriptDump, TextsAreShownInDoubleQuotesOnTheirLine) {
+    engine::testing::Harness h;
+    engine::GameObject* root = engine::GameObject::CreateUI("Panel", nullptr, {100, 100});
+    auto* label = engine::GameObject::CreateUI("Label", root, {100, 40})->AddComponent<engine::Text>();
+    label->text = "Time left \n00:09:05 \"ok\" \\";
+    engine::GameObject::CreateUI("Empty", root, {10, 10})->AddComponent<engine::Text>();
+    h.Frame();
+    app::DumpSubtree("Panel");
+    EXPECT_TRUE(h.LogContains("dump:   Label ")) << "one line per object";
+    EXPECT_TRUE(h.LogContains("[Text \"Time left \\n00:09:05 \\\"ok\\\" \\\\\"]"));
+    EXPECT_TRUE(h.LogContains("[Text \"\"]"));
+    EXPECT_EQ(h.LogCount("00:09:05"), 1);
 }
 
 }  // namespace

@@ -53,10 +53,13 @@ game::MenuManager* GameHarness::Menus() const {
 bool GameHarness::AnswerParentGate() {
     game::ParentGate* gate = game::ParentGate::instance.get();
     if (!gate || !gate->shown()) return false;
-    const std::vector<int> question = gate->question();
-    for (int digit : question)
-        if (!Press("ParentGate/Panel/Body/Keypad/Key" + std::to_string(digit))) return false;
-    return true;
+    // The products of the row, each read off the gate as a grown-up reads the question.
+    for (int i = 0; i < game::ParentGate::kQuestions; ++i) {
+        if (!gate->shown() || gate->locked()) return false;
+        for (const char c : std::to_string(gate->factorA() * gate->factorB()))
+            if (!Press("ParentGate/Panel/Body/Keypad/Key" + std::string(1, c))) return false;
+    }
+    return !gate->shown();
 }
 
 }  // namespace gametest

@@ -20,7 +20,6 @@
 #include "game/treatment/HoldingItemOverItem.h"
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/SwapPatientsControl.h"
-#include "game/treatment/ThermometerItem.h"
 #include "game/treatment/TreatmentStatics.h"
 
 namespace treattest {
@@ -139,15 +138,6 @@ GameObject* BuildPatientTemplate(const std::string& name, const LevelOptions& op
     AddAnimator(bandageImage, {"BandageHidden", "BandageImageShow"});
     AddBox(UI("LeftEye", t, kLeftEyeAt, {40, 40}));
     AddBox(UI("RightEye", t, kRightEyeAt, {40, 40}));
-    GameObject* vakcinePlace = UI("VakcinePlace", t, {250, -50});
-    AddImage(vakcinePlace, false);
-    AddBox(vakcinePlace, false);
-    GameObject* icePlace = UI("IcePlace", t, {300, 150});
-    AddImage(icePlace);
-    AddImage(UI("IceGlow", icePlace), false);
-    AddBox(icePlace, false);
-    GameObject* spoonPlace = UI("SpoonPlace", t, {150, -100});
-    AddBox(spoonPlace, false);
     AddBox(UI("ShawingWound", t, kShawingWoundAt, {60, 60}));
     AddBox(UI("Freckle", t, kEmptySkinAt, {60, 60}));
 
@@ -159,7 +149,7 @@ GameObject* BuildPatientTemplate(const std::string& name, const LevelOptions& op
         AddBox(w);
         wounds.push_back(w);
     }
-    const std::vector<GameObject*> creamWounds(wounds.begin(), wounds.begin() + options.creamWounds);
+    const std::vector<GameObject*> creamWounds(wounds.begin(), wounds.begin() + 4);
 
     GameObject* bubble = UI("Bubble", t, {250, 300}, {150, 100});
     GameObject* injury = UI("InjuryImage", bubble);
@@ -218,53 +208,13 @@ GameObject* BuildPatientTemplate(const std::string& name, const LevelOptions& op
     for (const auto& [n, field] : markers) p->*field = UI(n, markerRoot);
 
     // Items, all inactive until their mission.
-    GameObject* thermometer = Item("ThermometerItem", t, {"Idle"});
-    thermometer->AddComponent<game::ThermometerItem>();
-    p->thermometerItem = thermometer;
-
-    GameObject* ice = Item("IceBag", t, {"Idle"});
-    DropItem(ice, {icePlace});
-    p->iceBag = ice;
-    GameObject* spoon = Item("Spoon", t, {"Idle", "GiveSirup"});
-    DropItem(spoon, {spoonPlace});
-    p->spoon = spoon;
-    GameObject* cotton = Item("CottonPiece", t, {"Idle"});
-    DropItem(cotton, {ear});
-    p->cottonPieceItem = cotton;
-    GameObject* vakcine = Item("Vakcine", t, {"Idle", "VakcineShot"});
-    DropItem(vakcine, {vakcinePlace});
-    p->vakcineItem = vakcine;
     GameObject* bandage = Item("BandageItem", t, {"Idle"});
     DropItem(bandage, {bandagePlace});
     p->bandageItem = bandage;
-    GameObject* needle = Item("Needle", t, {"Idle"});
-    DropItem(needle, {});
-    p->needleItem = needle;
 
-    GameObject* noseDrops = Item("NoseDropsBottle", t, {"NoseDropsInactive", "NoseDropsActive"});
-    HoldItem(noseDrops, 1);
-    p->noseDropsBottle = noseDrops;
-    GameObject* eyeDrops = Item("EyeDropsBottle", t, {"Idle"});
-    HoldItem(eyeDrops, 1);
-    p->eyeDropsBottleItem = eyeDrops;
-    GameObject* ultra = Item("UltraSound", t, {"Idle"});
-    HoldItem(ultra, 1);
-    p->ultraSoundItem = ultra;
-    GameObject* spray = Item("MouthSpray", t, {"Idle"});
-    UI("Mist", spray)->AddComponent<engine::ParticleSystem>();
-    HoldItem(spray, 1);
-    p->mouthSpray = spray;
-    GameObject* lamp = Item("EarLamp", t, {"Idle"});
-    AddImage(UI("Light", lamp), false);
-    HoldItem(lamp, 1);
-    p->earLamp = lamp;
     GameObject* creme = Item("Creme", t, {"CremeIdle", "CremeActive"});
     HoldItem(creme, 2, creamWounds);
     p->cremeItem = creme;
-    GameObject* stick = Item("CottonStickItem", t, {"Idle"});
-    for (const char* tip : {"TipA", "TipB"}) AddImage(UI(tip, stick))->color = {1, 1, 1, 0};
-    HoldItem(stick, 2, creamWounds);
-    p->cottonStickItem = stick;
     GameObject* alcohol = Item("AlcoholCoton", t, {"Idle"});
     HoldItem(alcohol, 1, {wounds[0], wounds[1]});
     p->alcoholCotonItem = alcohol;
@@ -470,11 +420,6 @@ game::Patient* SmallLevelTest::CurrentPatient() const {
     return lm && lm->patient ? lm->patient->GetComponent<game::Patient>() : nullptr;
 }
 
-game::Patient* SmallLevelTest::NextPatient() const {
-    game::LevelManager* lm = level();
-    return lm && lm->nextPatient ? lm->nextPatient->GetComponent<game::Patient>() : nullptr;
-}
-
 void SmallLevelTest::SetMissions(const std::vector<GameObject*>& missions) {
     game::Patient* p = CurrentPatient();
     ASSERT_NE(p, nullptr);
@@ -485,22 +430,6 @@ void SmallLevelTest::SetMissions(const std::vector<GameObject*>& missions) {
 void SmallLevelTest::StartTreatment() {
     level()->SetCurrentLevel();
     h.Advance(0.4 + 0.1 + 0.05);  // the transition, then the mission's own 0.1 s
-}
-
-void SmallLevelTest::CureCurrentPatient() {
-    SetMissions({CurrentPatient()->shawingItem.get()});
-    StartTreatment();
-    level()->FinishedUsingItem();
-    h.Advance(0.55);
-}
-
-bool SmallLevelTest::WaitForReception(double maxSeconds) {
-    return h.RunUntil([&] { return !level()->InTreatment(); }, maxSeconds);
-}
-
-void SmallLevelTest::GrabAndMove(GameObject* item, Vec2 toLocal, double seconds) {
-    h.Down(h.ScreenPointOf(item));
-    h.MoveTo(ScreenOfLocal(toLocal), seconds);
 }
 
 int SmallLevelTest::Plays(const std::string& clip) const {
@@ -525,20 +454,6 @@ bool SmallLevelTest::Interactable(const GameObject* buttonObject) {
 std::string SmallLevelTest::StateOf(const GameObject* animated) {
     auto* a = animated ? animated->GetComponent<engine::Animator>() : nullptr;
     return a ? a->GetCurrentStateName() : std::string();
-}
-
-FakeMissionGame* SmallLevelTest::Game(const GameObject* obj) {
-    return obj ? obj->GetComponent<FakeMissionGame>() : nullptr;
-}
-
-GameObject* SmallLevelTest::HandButton(const game::Patient* p) {
-    return p && p->highfiveHand ? p->highfiveHand->FindChild("Palm/HandButton") : nullptr;
-}
-
-int SmallLevelTest::InjuryOf(const game::Patient* p) {
-    auto* img = p && p->injuryImage ? p->injuryImage->GetComponent<engine::Image>() : nullptr;
-    if (!img || !img->sprite || img->sprite->name.rfind("Injury", 0) != 0) return -1;
-    return std::stoi(img->sprite->name.substr(6));
 }
 
 float SmallLevelTest::ItemsFill() const {

@@ -4,7 +4,8 @@
 // with every marker shown, those pieces lie across each other's paths. The same tools are
 // played through on the real level too (RealLevelTest); everything else is tested there
 // (LevelFixture.h). The stand-in has the menus, bars, buttons and panels the level controller
-// needs and one patient template with every item, place and marker; mission components
+// needs and one patient template with every marker and the items and places those tests
+// reach (the skin tools, the creme, the cotton with alcohol, the bandage); mission components
 // that live in other folders are stood in for by FakeMissionGame.
 //
 // Layout: in the doctor menu the patient stands at the centre of the screen, so a point
@@ -27,7 +28,6 @@
 namespace treattest {
 
 struct LevelOptions {
-    int creamWounds = 4;  // wounds given to the creme and the cotton stick (4 or 5)
     // Run on each patient template once it is built, and on the level controller at the
     // end of the level's builder: tests add or replace pieces there.
     std::function<void(engine::GameObject* templ, game::Patient& patient)> decoratePatient;
@@ -57,27 +57,15 @@ protected:
     void BootLevel(int hospital = 1);
     game::LevelManager* level() const { return game::LevelManager::levelManager.get(); }
     game::Patient* CurrentPatient() const;
-    game::Patient* NextPatient() const;
     // The current patient's missions become these objects.
     void SetMissions(const std::vector<engine::GameObject*>& missions);
     // Opens the current patient and waits until its first mission has started.
     void StartTreatment();
-    // Treats the current patient with one tool mission and ends it: the high-five hand is up.
-    void CureCurrentPatient();
-    // Runs frames until the high five has put the patient back at the reception.
-    bool WaitForReception(double maxSeconds = 20);
-
-    // Presses on an item and drags it to a point of the patient, then holds still.
-    void GrabAndMove(engine::GameObject* item, engine::Vec2 toLocal, double seconds = 0.2);
 
     int Plays(const std::string& clip) const;
     int Stops(const std::string& clip) const;
     static bool Interactable(const engine::GameObject* buttonObject);
     static std::string StateOf(const engine::GameObject* animated);
-    static FakeMissionGame* Game(const engine::GameObject* obj);
-    static engine::GameObject* HandButton(const game::Patient* p);
-    // The number of the injury picture a patient shows ("Injury<n>"), -1 when none.
-    static int InjuryOf(const game::Patient* p);
     float ItemsFill() const;
 };
 

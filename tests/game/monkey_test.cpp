@@ -114,7 +114,7 @@ void Session(const std::string& scene, std::uint64_t seed, int events) {
 std::vector<std::string> ScenesToPlay() {
     gametest::GameHarness h(1);
     std::vector<std::string> names;
-    for (const auto& entry : h.runtime().registry)
+    for (const auto& entry : h.runtime().RegisteredScenes())
         if (entry.name != game::kHealthScene && entry.name != game::kSplashScene && entry.name != game::kLoadingScene)
             names.push_back(entry.name);
     return names;

@@ -13,6 +13,7 @@
 #include "game/minigames/BonePartScript.h"
 #include "game/minigames/BonePuzzleManager.h"
 #include "game/treatment/ItemDragScritp.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace content {
 
@@ -41,7 +42,7 @@ constexpr Vec2 kSlotReach{36, 36};  // a part fits when its middle comes this cl
 }  // namespace
 
 GameObject* BonePuzzlePanel(GameObject* parent, int hospital) {
-    const GamePanelParts p = GamePanel("BonesPuzzleGame", parent, hospital, true);
+    const GamePanelParts p = GamePanel(game::names::kBonesPuzzleGame, parent, hospital, true);
     Picture("XRay", p.card, "mg_xray_board", {470, 540}, {-220, -60});
     Picture("Plate", p.card, "mg_bone_tray", {540, 540}, {320, -40});
 

@@ -10,7 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
 #include "game/minigames/CraneGameManager.h"
+#include "game/minigames/MiniGameNames.h"
 #include "game/state/MenuManager.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace content {
 
@@ -20,9 +22,13 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kPivot{0, 226};        // where the arm hangs, on the rail
-constexpr float kRestReach = 130;     // pivot to the claw's catch point at rest
-constexpr float kDeepestReach = 570;  // ... at the bottom of a grab
+constexpr Vec2 kPivot{0, 226};     // where the arm hangs, on the rail
+constexpr float kRestReach = 130;  // pivot to the claw's catch point at rest
+// ... at the bottom of a grab: the claw's tips (106 below the holder) then just reach the
+// glass's floor when the arm hangs straight down, so at no angle is the claw drawn over the
+// machine's frame or off the screen; the catch point (74 below the holder) still meets the
+// deepest creature, 534 from the pivot.
+constexpr float kDeepestReach = 420;
 constexpr Vec2 kCreaturesAt{0, 180};  // the creature places are measured from here
 constexpr Vec2 kCreatureSize{120, 120};
 
@@ -32,7 +38,7 @@ constexpr Vec2 kCreatureSize{120, 120};
 // through AlowCraneToGrabAndContinueMoving, which counts a catch.
 engine::ClipRef GrabClip() {
     const float stretch = kDeepestReach / kRestReach;
-    return ClipBuilder("CraneGrabCandy", 1.5f)
+    return ClipBuilder(game::names::kCraneGrabCandy, 1.5f)
         .LocalPosition("ClawHolder", {{0, {0, -kRestReach}, true},
                                       {0.6f, {0, -kDeepestReach}},
                                       {0.75f, {0, -kDeepestReach}, true},
@@ -40,9 +46,9 @@ engine::ClipRef GrabClip() {
         .LocalScale("Cable", {{0, {1, 1}, true}, {0.6f, {1, stretch}}, {0.75f, {1, stretch}, true}, {1.35f, {1, 1}}})
         .LocalScale("ClawHolder/Claw",
                     {{0, {1, 1}}, {0.6f, {1, 1}, true}, {0.7f, {0.8f, 1.05f}}, {1.35f, {0.8f, 1.05f}}, {1.45f, {1, 1}}})
-        .Event(0.9f, "PlayKilledAnimation")
-        .Event(1.38f, "IfNotCachedThanContinue")
-        .Event(1.42f, "AlowCraneToGrabAndContinueMoving")
+        .Event(0.9f, game::names::kPlayKilledAnimation)
+        .Event(1.38f, game::names::kIfNotCachedThanContinue)
+        .Event(1.42f, game::names::kAlowCraneToGrabAndContinueMoving)
         .Build();
 }
 
@@ -56,7 +62,7 @@ engine::ClipRef IdleCraneClip() {
 // "EarBacteriaGameIdle": a slow happy wobble; "EarbacteriaGameKilled": squashed flat with
 // dizzy stars, then faded out.
 engine::ClipRef CreatureIdleClip() {
-    return ClipBuilder("EarBacteriaGameIdle", 1.6f)
+    return ClipBuilder(game::names::kEarBacteriaGameIdle, 1.6f)
         .Loop()
         .LocalScale("Body", {{0, {1, 1}, true},
                              {0.4f, {1.08f, 0.93f}, true},
@@ -68,7 +74,7 @@ engine::ClipRef CreatureIdleClip() {
 }
 
 engine::ClipRef CreatureKilledClip() {
-    return ClipBuilder("EarbacteriaGameKilled", 0.5f)
+    return ClipBuilder(game::names::kEarbacteriaGameKilled, 0.5f)
         .Sprite("Body", {{0, engine::SpriteLibrary::Global().Find("mg_germ_squashed")}})
         .LocalScale("Body", {{0, {1.4f, 0.5f}, true}, {0.15f, {1, 1}}})
         .Alpha("Body", {{0, 1}, {0.3f, 1}, {0.5f, 0.2f}})
@@ -76,22 +82,22 @@ engine::ClipRef CreatureKilledClip() {
 }
 
 GameObject* CreatureTemplate(const std::string& colour) {
-    GameObject* root = GameObject::CreateTemplate("Candy");
+    GameObject* root = GameObject::CreateTemplate(game::names::kCandy);
     root->MakeRect().sizeDelta = kCreatureSize;
-    root->tag = "Candy";
+    root->tag = game::names::kCandy;
     Picture("Body", root, "mg_germ_" + colour, kCreatureSize);
     root->AddComponent<engine::BoxCollider2D>()->size = {80, 80};
     auto* anim = root->AddComponent<engine::Animator>();
-    anim->AddState("EarBacteriaGameIdle", CreatureIdleClip());
-    anim->AddState("EarbacteriaGameKilled", CreatureKilledClip());
-    anim->defaultState = "EarBacteriaGameIdle";
+    anim->AddState(game::names::kEarBacteriaGameIdle, CreatureIdleClip());
+    anim->AddState(game::names::kEarbacteriaGameKilled, CreatureKilledClip());
+    anim->defaultState = game::names::kEarBacteriaGameIdle;
     return root;
 }
 
 }  // namespace
 
 GameObject* CranePanel(GameObject* parent, int hospital, game::MenuManager* menus) {
-    const GamePanelParts p = GamePanel("CraneGame", parent, hospital, true);
+    const GamePanelParts p = GamePanel(game::names::kCraneGame, parent, hospital, true);
     Picture("Machine", p.card, "mg_crane_box", {1000, 660}, {0, -46});
     GameObject* creatures = GameObject::CreateUI("Creatures", p.card, {10, 10});
     creatures->SetAnchoredPosition(kCreaturesAt);
@@ -115,7 +121,7 @@ GameObject* CranePanel(GameObject* parent, int hospital, game::MenuManager* menu
     catchPoint->AddComponent<game::CraneCandyDetection>();
     auto* anim = animated->AddComponent<engine::Animator>();
     anim->AddState("CraneIdle", IdleCraneClip());
-    anim->AddState("CraneGrabCandy", GrabClip());
+    anim->AddState(game::names::kCraneGrabCandy, GrabClip());
     anim->defaultState = "CraneIdle";
     animated->AddComponent<game::CraneGameAnimationEvents>();
 

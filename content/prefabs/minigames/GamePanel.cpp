@@ -9,7 +9,7 @@
 
 namespace content {
 
-GamePanelParts GamePanel(const std::string& name, engine::GameObject* parent, int hospital, bool withBar,
+GamePanelParts GamePanel(std::string_view name, engine::GameObject* parent, int hospital, bool withBar,
                          const std::string& barIcon) {
     GamePanelParts parts;
     parts.panel = engine::GameObject::CreateUI(name, parent);

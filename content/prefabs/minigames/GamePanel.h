@@ -18,7 +18,7 @@ struct GamePanelParts {
     engine::Image* bar = nullptr;         // the bar's fill (empty), or null without a bar
 };
 
-GamePanelParts GamePanel(const std::string& name, engine::GameObject* parent, int hospital, bool withBar,
+GamePanelParts GamePanel(std::string_view name, engine::GameObject* parent, int hospital, bool withBar,
                          const std::string& barIcon = "heart");
 
 }  // namespace content

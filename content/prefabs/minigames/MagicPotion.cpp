@@ -15,8 +15,10 @@
 #include "engine/scene/Physics2D.h"
 #include "game/guidance/PressFeedback.h"
 #include "game/minigames/MagicPotionManager.h"
+#include "game/minigames/MiniGameNames.h"
 #include "game/treatment/ItemDragScritp.h"
 #include "game/treatment/LevelManager.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace content {
 
@@ -33,6 +35,7 @@ constexpr Vec2 kBrewAt{-260, -96};  // the liquid's surface
 constexpr Vec2 kPourAt{-190, 40};   // a tipped bottle's neck is then over the brew
 constexpr Vec2 kPotionSize{110, 156};
 constexpr Vec2 kRecipePotionSize{84, 119};
+constexpr float kRecipeX = -20;
 constexpr float kTipped = 110;  // degrees a pouring bottle leans over
 
 // The stream's colour of each kind, as its bottle shows it (mg_potion_0 .. mg_potion_7).
@@ -46,16 +49,20 @@ engine::ClipRef Still(const char* name) { return ClipBuilder(name, 0.1f).Rotatio
 // "PotionPour": the bottle leans over the cauldron and stays tipped while it pours;
 // "PotionIdle": it rights itself again.
 engine::ClipRef PourClip() {
-    return ClipBuilder("PotionPour", 1.3f).Rotation("", {{0, 0, true}, {0.3f, kTipped}, {1.3f, kTipped}}).Build();
+    return ClipBuilder(game::names::kPotionPour, 1.3f)
+        .Rotation("", {{0, 0, true}, {0.3f, kTipped}, {1.3f, kTipped}})
+        .Build();
 }
 engine::ClipRef UprightClip() {
-    return ClipBuilder("PotionIdle", 0.3f).Rotation("", {{0, kTipped, true}, {0.22f, -8, true}, {0.3f, 0}}).Build();
+    return ClipBuilder(game::names::kPotionIdle, 0.3f)
+        .Rotation("", {{0, kTipped, true}, {0.22f, -8, true}, {0.3f, 0}})
+        .Build();
 }
 
 // "MissionPotionIdle": the recipe's potion bobs, waiting; "MissionPotionUsed": it pops and
 // gets its tick. "SwapMissionPotions": the recipe card flips over to a new recipe.
 engine::ClipRef RecipeIdleClip() {
-    return ClipBuilder("MissionPotionIdle", 1.4f)
+    return ClipBuilder(game::names::kMissionPotionIdle, 1.4f)
         .Loop()
         .Active("Tick", {{0, false}})
         .Alpha("", {{0, 1}})
@@ -63,7 +70,7 @@ engine::ClipRef RecipeIdleClip() {
         .Build();
 }
 engine::ClipRef RecipeUsedClip() {
-    return ClipBuilder("MissionPotionUsed", 0.45f)
+    return ClipBuilder(game::names::kMissionPotionUsed, 0.45f)
         .Active("Tick", {{0, true}})
         .Scale("", {{0, 1, true}, {0.15f, 1.3f, true}, {0.45f, 1}})
         .Scale("Tick", {{0, 0.2f, true}, {0.2f, 1.2f, true}, {0.35f, 1}})
@@ -71,7 +78,7 @@ engine::ClipRef RecipeUsedClip() {
         .Build();
 }
 engine::ClipRef SwapClip() {
-    return ClipBuilder("SwapMissionPotions", 0.7f)
+    return ClipBuilder(game::names::kSwapMissionPotions, 0.7f)
         .LocalScale("", {{0, {1, 1}, true},
                          {0.3f, {1, 0.05f}},
                          {0.34f, {1, 0.05f}, true},
@@ -81,12 +88,14 @@ engine::ClipRef SwapClip() {
 }
 
 GameObject* RecipeCard(GameObject* card, game::MagicPotionManager& manager) {
-    Picture("RecipeBoard", card, "mg_recipe_board", {560, 170}, {0, 232});
-    GameObject* recipe = GameObject::CreateUI("Recipe", card, {500, 140});
-    recipe->SetAnchoredPosition({0, 240});
+    // Between the back button and the star counter (whose left edge is at x 252), clear of
+    // both.
+    Picture("RecipeBoard", card, "mg_recipe_board", {520, 166}, {kRecipeX, 232});
+    GameObject* recipe = GameObject::CreateUI("Recipe", card, {460, 140});
+    recipe->SetAnchoredPosition({kRecipeX, 240});
     auto* swap = recipe->AddComponent<engine::Animator>();
     swap->AddState("RecipeStill", ClipBuilder("RecipeStill", 0.1f).LocalScale("", {{0, {1, 1}}}).Build());
-    swap->AddState("SwapMissionPotions", SwapClip());
+    swap->AddState(game::names::kSwapMissionPotions, SwapClip());
     swap->defaultState = "RecipeStill";
     for (int i = 0; i < kRecipeLength; ++i) {
         GameObject* p = Picture("MissionPotion" + std::to_string(i + 1), recipe, "mg_potion_0", kRecipePotionSize,
@@ -94,9 +103,9 @@ GameObject* RecipeCard(GameObject* card, game::MagicPotionManager& manager) {
         GameObject* tick = Picture("Tick", p, "mg_tick", {58, 58}, {34, -44});
         tick->SetActive(false);
         auto* a = p->AddComponent<engine::Animator>();
-        a->AddState("MissionPotionIdle", RecipeIdleClip());
-        a->AddState("MissionPotionUsed", RecipeUsedClip());
-        a->defaultState = "MissionPotionIdle";
+        a->AddState(game::names::kMissionPotionIdle, RecipeIdleClip());
+        a->AddState(game::names::kMissionPotionUsed, RecipeUsedClip());
+        a->defaultState = game::names::kMissionPotionIdle;
         p->AddComponent<game::PotionScript>()->potion = false;
         manager.missionItems.emplace_back(p);
     }
@@ -104,7 +113,7 @@ GameObject* RecipeCard(GameObject* card, game::MagicPotionManager& manager) {
 }
 
 GameObject* Potion(GameObject* shelf, int kind, Vec2 at) {
-    GameObject* potion = Picture("Potion", shelf, "mg_potion_" + std::to_string(kind), kPotionSize, at);
+    GameObject* potion = Picture(game::names::kPotion, shelf, "mg_potion_" + std::to_string(kind), kPotionSize, at);
     potion->GetComponent<engine::Image>()->raycastTarget = true;
     // The stream runs out of the neck; it is child 0.
     GameObject* streamObject = GameObject::CreateUI("Stream", potion, {10, 10});
@@ -128,8 +137,8 @@ GameObject* Potion(GameObject* shelf, int kind, Vec2 at) {
     box->SetEnabled(false);  // on only while held
     auto* anim = potion->AddComponent<engine::Animator>();
     anim->AddState("Rest", Still("Rest"));
-    anim->AddState("PotionPour", PourClip());
-    anim->AddState("PotionIdle", UprightClip());
+    anim->AddState(game::names::kPotionPour, PourClip());
+    anim->AddState(game::names::kPotionIdle, UprightClip());
     anim->defaultState = "Rest";
     auto* drag = potion->AddComponent<game::ItemDragScritp>();
     potion->AddComponent<game::PressFeedback>()->pressedScale = game::PressFeedback::kLift;
@@ -144,11 +153,11 @@ GameObject* Potion(GameObject* shelf, int kind, Vec2 at) {
 }  // namespace
 
 GameObject* MagicPotionPanel(GameObject* parent, int hospital, game::LevelManager* level) {
-    const GamePanelParts p = GamePanel("MagicPotionGame", parent, hospital, false);
+    const GamePanelParts p = GamePanel(game::names::kMagicPotionGame, parent, hospital, false);
     auto* manager = p.panel->AddComponent<game::MagicPotionManager>();
     RecipeCard(p.card, *manager);
 
-    GameObject* cauldron = Picture("Cauldron", p.card, "mg_cauldron", {360, 300}, kCauldronAt);
+    GameObject* cauldron = Picture(game::names::kCauldron, p.card, "mg_cauldron", {360, 300}, kCauldronAt);
     cauldron->AddComponent<engine::BoxCollider2D>()->size = {260, 200};
     GameObject* liquid = Picture("Liquid", p.card, "mg_cauldron_liquid", {276, 66}, kBrewAt);
     auto* liquidImage = liquid->GetComponent<engine::Image>();

@@ -8,8 +8,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
+#include "game/audio/AudioNames.h"
 #include "game/audio/SceneObjectEvents.h"
+#include "game/minigames/MiniGameNames.h"
 #include "game/minigames/MouthBacteriaItemGameManager.h"
+#include "game/treatment/TreatmentNames.h"
 
 namespace content {
 
@@ -25,7 +28,7 @@ constexpr Vec2 kGermSize{120, 120};
 // each, and sinks back; then the bacterium is gone. "MouthBacteriaSquashed": the germ goes
 // flat into a dizzy puddle with a squish, which fades away.
 engine::ClipRef JumpClip() {
-    return ClipBuilder("MouthBacteriaJump", 2.4f)
+    return ClipBuilder(game::names::kMouthBacteriaJump, 2.4f)
         .Active("Germ", {{0, true}})
         .Active("Splat", {{0, false}})
         .LocalPosition("Germ", {{0, {0, -50}, true},
@@ -46,27 +49,27 @@ engine::ClipRef JumpClip() {
                              {1.6f, {1, 1}, true},
                              {2.05f, {1.1f, 0.9f}, true},
                              {2.35f, {0.1f, 0.1f}}})
-        .Event(0.25f, "PlayMouthBacteriaJumpSound")
-        .Event(1.15f, "PlayMouthBacteriaJumpSound")
-        .Event(2.38f, "DestroyParentSceneObject")
+        .Event(0.25f, game::names::kPlayMouthBacteriaJumpSound)
+        .Event(1.15f, game::names::kPlayMouthBacteriaJumpSound)
+        .Event(2.38f, game::names::kDestroyParentSceneObject)
         .Build();
 }
 
 engine::ClipRef SquashedClip() {
-    return ClipBuilder("MouthBacteriaSquashed", 1.0f)
+    return ClipBuilder(game::names::kMouthBacteriaSquashed, 1.0f)
         .Active("Germ", {{0, false}})
         .Active("Splat", {{0, true}})
         .LocalScale("Splat", {{0, {1.4f, 0.4f}, true}, {0.12f, {0.9f, 1.15f}, true}, {0.3f, {1, 1}}})
         .Alpha("Splat", {{0, 1}, {0.7f, 1}, {0.95f, 0}})
-        .Event(0, "PlayBacteriaSquashedSound")
-        .Event(0.98f, "DestroyParentSceneObject")
+        .Event(0, game::names::kPlayBacteriaSquashedSound)
+        .Event(0.98f, game::names::kDestroyParentSceneObject)
         .Build();
 }
 
 GameObject* BacteriumTemplate(const std::string& colour) {
-    GameObject* root = GameObject::CreateTemplate("Bacteria");
+    GameObject* root = GameObject::CreateTemplate(game::names::kBacteria);
     root->MakeRect().sizeDelta = kGermSize;
-    root->tag = "Bacteria";
+    root->tag = game::names::kBacteria;
     GameObject* animated = GameObject::CreateUI("Animated", root, kGermSize);
     GameObject* germ = Picture("Germ", animated, "mg_germ_" + colour, kGermSize);
     germ->GetComponent<engine::Image>()->raycastTarget = true;
@@ -74,9 +77,9 @@ GameObject* BacteriumTemplate(const std::string& colour) {
     GameObject* splat = Picture("Splat", animated, "mg_germ_squashed", {150, 97}, {0, -12});
     splat->SetActive(false);
     auto* anim = animated->AddComponent<engine::Animator>();
-    anim->AddState("MouthBacteriaJump", JumpClip());
-    anim->AddState("MouthBacteriaSquashed", SquashedClip());
-    anim->defaultState = "MouthBacteriaJump";
+    anim->AddState(game::names::kMouthBacteriaJump, JumpClip());
+    anim->AddState(game::names::kMouthBacteriaSquashed, SquashedClip());
+    anim->defaultState = game::names::kMouthBacteriaJump;
     animated->AddComponent<game::SceneObjectEvents>();
     return root;
 }
@@ -84,7 +87,7 @@ GameObject* BacteriumTemplate(const std::string& colour) {
 }  // namespace
 
 GameObject* MouthBacteriaPanel(GameObject* parent, int hospital) {
-    const GamePanelParts p = GamePanel("MouthMiniGame", parent, hospital, true);
+    const GamePanelParts p = GamePanel(game::names::kMouthMiniGame, parent, hospital, true);
     Picture("Mouth", p.card, "mg_mouth", {1000, 560}, {0, -50});
     // The bacteria come up between the teeth, over the tongue.
     GameObject* topLeft = GameObject::CreateUI("TopLeftBorder", p.card, {10, 10});

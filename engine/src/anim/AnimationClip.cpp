@@ -98,8 +98,8 @@ bool AnimationClip::HasCurve(std::string_view path, AnimProperty property) const
 
 // ---------------------------------------------------------------- builder
 
-ClipBuilder::ClipBuilder(std::string name, float length) {
-    clip_.name = std::move(name);
+ClipBuilder::ClipBuilder(std::string_view name, float length) {
+    clip_.name = name;
     clip_.length = length;
 }
 
@@ -189,8 +189,8 @@ ClipBuilder& ClipBuilder::Event(float time, std::function<void(GameObject&)> cal
     return *this;
 }
 
-ClipBuilder& ClipBuilder::Event(float time, std::string operation, std::string argument) {
-    clip_.events.emplace_back(time, std::move(operation), std::move(argument));
+ClipBuilder& ClipBuilder::Event(float time, std::string_view operation, std::string_view argument) {
+    clip_.events.emplace_back(time, std::string(operation), std::string(argument));
     return *this;
 }
 

@@ -25,7 +25,7 @@ float PoseTime(const AnimationClip& clip, double t) {
 
 // ---------------------------------------------------------------- set-up
 
-void Animator::AddState(std::string name, ClipRef clip) {
+void Animator::AddState(std::string_view name, ClipRef clip) {
     int i = FindState(name);
     if (i >= 0) {
         states_[size_t(i)].clip = std::move(clip);
@@ -33,29 +33,42 @@ void Animator::AddState(std::string name, ClipRef clip) {
         if (i == current_) boundState_ = -1;
         return;
     }
-    states_.push_back({std::move(name), std::move(clip)});
+    states_.push_back({std::string(name), std::move(clip)});
     transitionsResolved_ = false;
 }
 
 bool Animator::HasState(std::string_view name) const { return FindState(name) >= 0; }
 
-void Animator::AddParameter(std::string name, bool defaultValue) {
+const AnimationClip* Animator::ClipOf(std::string_view state) const {
+    const int i = FindState(state);
+    return i >= 0 ? states_[size_t(i)].clip.get() : nullptr;
+}
+
+std::vector<std::string_view> Animator::StateNames() const {
+    std::vector<std::string_view> names;
+    for (const State& s : states_) names.push_back(s.name);
+    return names;
+}
+
+bool Animator::HasParameter(std::string_view name) const { return FindParameter(name) >= 0; }
+
+void Animator::AddParameter(std::string_view name, bool defaultValue) {
     int i = FindParameter(name);
     if (i >= 0) {
         parameters_[size_t(i)].defaultValue = defaultValue;
         return;
     }
-    parameters_.push_back({std::move(name), defaultValue, defaultValue});
+    parameters_.push_back({std::string(name), defaultValue, defaultValue});
     transitionsResolved_ = false;
 }
 
-void Animator::AddTransition(std::string fromState, std::string toState, std::string boolParameter, bool value,
-                             bool waitForExit) {
+void Animator::AddTransition(std::string_view fromState, std::string_view toState, std::string_view boolParameter,
+                             bool value, bool waitForExit) {
     if (FindParameter(boolParameter) < 0) AddParameter(boolParameter);
     Transition t;
-    t.from = std::move(fromState);
-    t.to = std::move(toState);
-    t.parameter = std::move(boolParameter);
+    t.from = fromState;
+    t.to = toState;
+    t.parameter = boolParameter;
     t.value = value;
     t.waitForExit = waitForExit;
     transitions_.push_back(std::move(t));

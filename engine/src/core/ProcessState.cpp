@@ -5,7 +5,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -16,13 +15,12 @@ std::vector<ProcessReset::Function>& Resets() {
     return resets;
 }
 
-// The engine's own statics: the clocks, the random source and the pointer's switches.
+// The core's own statics: the clocks and the random source.
 const ProcessReset kEngineReset{[] {
     Time::Reset();
     Random::Global().SeedFromEntropy();
     LocalClock::Global().UseSystemTime();
     LocalClock::Global().onSet = nullptr;
-    Input::multiTouchEnabled = false;
 }};
 
 }  // namespace

@@ -11,7 +11,10 @@ namespace engine {
 bool Graphic::ContainsScreenPoint(Vec2 screen, const ViewMapping& view) const {
     GameObject* o = gameObject();
     if (!o) return false;
-    Vec2 local = o->WorldMatrix().Inverse().Apply(view.ToWorld(screen));
+    const Affine world = o->WorldMatrix();
+    // Shrunk to nothing (a pop-up at the end of its closing): it covers no point.
+    if (!world.Invertible()) return false;
+    Vec2 local = world.Inverse().Apply(view.ToWorld(screen));
     return o->LocalRect().Contains(local);
 }
 
@@ -39,6 +42,23 @@ void Image::Draw(Canvas2D& canvas, const DrawState& state) {
     canvas.DrawSprite(*s, q, c, fill);
 }
 
+float Text::FittedSize(Canvas2D& canvas, float sizePx, float w, float h) {
+    if (text == fittedText_ && sizePx == fittedFor_ && w == fittedW_ && h == fittedH_) return fittedSize_;
+    float size = sizePx;
+    constexpr float kStep = 0.92f, kSmallest = 0.5f;
+    for (;;) {
+        const Vec2 need = canvas.MeasureText(text, size, wrap ? w : 0);
+        if ((need.x <= w + 0.5f && need.y <= h + 0.5f) || size * kStep < sizePx * kSmallest) break;
+        size *= kStep;
+    }
+    fittedText_ = text;
+    fittedFor_ = sizePx;
+    fittedW_ = w;
+    fittedH_ = h;
+    fittedSize_ = size;
+    return size;
+}
+
 void Text::Draw(Canvas2D& canvas, const DrawState& state) {
     if (text.empty() || color.a <= 0) return;
     GameObject* o = gameObject();
@@ -54,7 +74,9 @@ void Text::Draw(Canvas2D& canvas, const DrawState& state) {
     VAlign va = a / 3 == 0 ? VAlign::Top : (a / 3 == 1 ? VAlign::Middle : VAlign::Bottom);
     Color c = color;
     c.a *= state.alpha;
-    canvas.DrawText(text, fontSize * pixelScale, c, box, ha, va, wrap, rotation);
+    float size = fontSize * pixelScale;
+    if (shrinkToFit) size = FittedSize(canvas, size, w, h);
+    canvas.DrawText(text, size, c, box, ha, va, wrap, rotation);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "graphics/DrawList.h"
@@ -10,6 +11,12 @@ bool Input::multiTouchEnabled = false;
 float Input::dragThreshold = 10.f;
 
 namespace {
+// The pointer's switches as a fresh process has them, whenever a session starts.
+const ProcessReset kProcessReset{[] {
+    Input::multiTouchEnabled = false;
+    Input::dragThreshold = 10.f;
+}};
+
 Input* Active() { return Runtime::Exists() ? &Input::Of(Runtime::Current()) : nullptr; }
 }  // namespace
 
@@ -34,6 +41,9 @@ Vec2 Input::mousePosition() {
 bool Input::GetKeyDown(Key key) {
     auto* i = Active();
     return i && i->keysDown_[int(key)];
+}
+void Input::UseKeyDown(Key key) {
+    if (auto* i = Active()) i->keysDown_[int(key)] = false;
 }
 bool Input::GetKey(Key key) {
     auto* i = Active();

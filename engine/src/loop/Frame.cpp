@@ -41,9 +41,14 @@ bool FrameLoop::Run(float realDt) {
         return true;
     }
     if (feed_) feed_->BeforeFrame(Time::unscaledTime);
-    if ((feed_ && feed_->quitRequested()) || (endOnQuitRequest_ && runtime_.quitRequested)) {
+    if ((feed_ && feed_->quitRequested()) || (endOnQuitRequest_ && runtime_.QuitRequested())) {
         Quit();
         return false;
+    }
+
+    if (runtime_.Paused()) {
+        RunPaused(realDt);
+        return true;
     }
 
     // 2. time
@@ -89,12 +94,29 @@ bool FrameLoop::Run(float realDt) {
     if (platform_ && platform_->DrawFrame()) platform_->PresentFrame();
 
     // 13. screenshots
-    while (platform_ && nextShot_ < shots_.size() && shots_[nextShot_].time <= Time::unscaledTime + 1e-9)
-        platform_->SaveScreenshot(shots_[nextShot_++].file);
+    SaveDueScreenshots();
     return true;
 }
 
+void FrameLoop::RunPaused(float realDt) {
+    // In the background the game does not run: no game time, no fixed steps, no input
+    // delivered (it waits for the resume), no updates, routines or animations. Only the
+    // real clock moves, and the local clock with it, as a phone's clock goes on meanwhile.
+    Time::BeginPausedFrame(realDt);
+    LocalClock::Global().Advance(Time::unscaledDeltaTime);
+    // The screen is drawn, as ever, only when it shows something new.
+    if (platform_ && platform_->DrawFrame()) platform_->PresentFrame();
+    SaveDueScreenshots();
+}
+
+void FrameLoop::SaveDueScreenshots() {
+    while (platform_ && nextShot_ < shots_.size() && shots_[nextShot_].time <= Time::unscaledTime + 1e-9)
+        platform_->SaveScreenshot(shots_[nextShot_++].file);
+}
+
 void PauseApplication(Runtime& runtime, bool paused) {
+    // Two reports of one change (losing focus and going to the background) are one pause.
+    if (runtime.Paused() == paused) return;
     if (InputObserver* observer = Input::Of(runtime).Observer()) observer->ApplicationPaused(paused);
     Services::Audio().PauseAll(paused);
     runtime.ApplicationPause(paused);

@@ -146,7 +146,7 @@ bool Platform::PumpEvents(Runtime& runtime) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         focused_ = true;
                         window_->Canvas().SendNextFrame();
-                        if (runtime.paused && !minimised_) PauseApplication(runtime, false);
+                        if (runtime.Paused() && !minimised_) PauseApplication(runtime, false);
                         break;
                     case SDL_WINDOWEVENT_HIDDEN:
                         hidden_ = true;
@@ -201,7 +201,7 @@ void Platform::SetMinimised(Runtime& runtime, bool minimised) {
     if (minimised == minimised_) return;
     minimised_ = minimised;
     if (minimised) {
-        if (!runtime.paused) PauseApplication(runtime, true);
+        if (!runtime.Paused()) PauseApplication(runtime, true);
         return;
     }
     PauseApplication(runtime, false);

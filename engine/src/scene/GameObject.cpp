@@ -16,9 +16,15 @@ Affine Affine::operator*(const Affine& o) const {
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
+namespace {
+constexpr float kSingularDeterminant = 1e-12f;
+}
+
+bool Affine::Invertible() const { return std::fabs(a * d - b * c) >= kSingularDeterminant; }
+
 Affine Affine::Inverse() const {
     float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return {};
+    if (std::fabs(det) < kSingularDeterminant) return {};
     float id = 1.f / det;
     Affine r{d * id, -b * id, -c * id, a * id, 0, 0};
     r.tx = -(r.a * tx + r.c * ty);
@@ -40,9 +46,9 @@ GameObject::~GameObject() {
     for (auto& c : components_) c->owner_ = nullptr;
 }
 
-GameObject* GameObject::Create(std::string name, GameObject* parent) {
+GameObject* GameObject::Create(std::string_view name, GameObject* parent) {
     auto obj = std::unique_ptr<GameObject>(new GameObject());
-    obj->name = std::move(name);
+    obj->name = name;
     GameObject* raw = obj.get();
     if (parent) {
         raw->scene_ = parent->scene_;
@@ -57,17 +63,17 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return raw;
 }
 
-GameObject* GameObject::CreateUI(std::string name, GameObject* parent, Vec2 size) {
-    GameObject* o = Create(std::move(name), parent);
+GameObject* GameObject::CreateUI(std::string_view name, GameObject* parent, Vec2 size) {
+    GameObject* o = Create(name, parent);
     RectData& r = o->MakeRect();
     r.sizeDelta = size;
     r.anchoredPosition = {};  // a new element sits on its anchors, whatever the parent's pivot
     return o;
 }
 
-GameObject* GameObject::CreateTemplate(std::string name) {
+GameObject* GameObject::CreateTemplate(std::string_view name) {
     auto obj = std::unique_ptr<GameObject>(new GameObject());
-    obj->name = std::move(name);
+    obj->name = name;
     GameObject* raw = obj.get();
     Scene* scene = Runtime::Current().SceneForNewObjects();
     raw->scene_ = scene;
@@ -230,20 +236,27 @@ static std::string_view NextSegment(std::string_view& path) {
 
 GameObject* GameObject::Find(std::string_view path) {
     if (path.empty() || !Runtime::Exists()) return nullptr;
-    if (path.front() == '/') path.remove_prefix(1);
-    if (path.find('/') == std::string_view::npos) {
-        for (GameObject* o : detail::AllLiveObjects(false))
-            if (o->name == path) return o;
+    const auto search = [](std::string_view where) -> GameObject* {
+        if (where.front() == '/') where.remove_prefix(1);
+        if (where.find('/') == std::string_view::npos) {
+            for (GameObject* o : detail::AllLiveObjects(false))
+                if (o->name == where) return o;
+            return nullptr;
+        }
+        std::string_view rest = where;
+        std::string_view first = NextSegment(rest);
+        for (GameObject* r : Runtime::Current().RootsInOrder()) {
+            if (r->name != first || !r->activeInHierarchy() || r->destroyQueued_) continue;
+            GameObject* found = r->FindChild(rest);
+            if (found && found->activeInHierarchy()) return found;
+        }
         return nullptr;
-    }
-    std::string_view rest = path;
-    std::string_view first = NextSegment(rest);
-    for (GameObject* r : Runtime::Current().RootsInOrder()) {
-        if (r->name != first || !r->activeInHierarchy() || r->destroyQueued_) continue;
-        GameObject* found = r->FindChild(rest);
-        if (found && found->activeInHierarchy()) return found;
-    }
-    return nullptr;
+    };
+    GameObject* found = search(path);
+    // A miss is not an error (callers skip the step that needed the object), but a misspelt
+    // or renamed path would otherwise leave that step undone without a trace.
+    if (!found) Log::Debug(std::string("Find: no active object at \"").append(path).append("\""));
+    return found;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {

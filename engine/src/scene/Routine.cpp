@@ -56,7 +56,7 @@ WaitAwaiter Seconds(double seconds) {
     return {WaitSpec{WaitSpec::GameSeconds, Time::time + seconds, Time::frameCount, {}, {}}};
 }
 WaitAwaiter RealSeconds(double seconds) {
-    return {WaitSpec{WaitSpec::RealSecondsKind, Time::unscaledTime + seconds, Time::frameCount, {}, {}}};
+    return {WaitSpec{WaitSpec::RealSecondsKind, Time::runningTime + seconds, Time::frameCount, {}, {}}};
 }
 WaitAwaiter NextFrame() { return {WaitSpec{WaitSpec::Frame, 0, Time::frameCount, {}, {}}}; }
 WaitAwaiter WaitUntil(std::function<bool()> predicate) {
@@ -94,7 +94,7 @@ static bool Due(const WaitSpec& w) {
         case WaitSpec::GameSeconds:
             return Time::time + kTimeEpsilon >= w.until;
         case WaitSpec::RealSecondsKind:
-            return Time::unscaledTime + kTimeEpsilon >= w.until;
+            return Time::runningTime + kTimeEpsilon >= w.until;
         case WaitSpec::Until:
             return !w.predicate || w.predicate();
         case WaitSpec::Task:

@@ -16,7 +16,7 @@ Runtime* gCurrent = nullptr;
 float Application::screenDpi = 96.f;
 
 void Application::Quit() {
-    if (Runtime::Exists()) Runtime::Current().quitRequested = true;
+    if (Runtime::Exists()) Runtime::Current().RequestQuit();
 }
 
 Runtime::Runtime()
@@ -146,7 +146,7 @@ void Runtime::ForEachLive(void (Component::*fn)()) {
 }
 
 void Runtime::ApplicationPause(bool isPaused) {
-    paused = isPaused;
+    paused_ = isPaused;
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = live_[i]; c && !c->destroyQueued_ && c->isActiveAndEnabled())
@@ -296,8 +296,8 @@ void Runtime::RequestLoad(const std::string& name, std::shared_ptr<AsyncOperatio
 void Runtime::LoadSceneNow(const std::string& name) { DoLoad(name); }
 
 bool Runtime::BuildDetached(const std::string& name, const std::function<void(Scene&)>& look) {
-    auto it = std::find_if(registry.begin(), registry.end(), [&](auto& e) { return e.name == name; });
-    if (it == registry.end() || building_) return false;
+    auto it = std::find_if(registry_.begin(), registry_.end(), [&](auto& e) { return e.name == name; });
+    if (it == registry_.end() || building_) return false;
     auto scene = std::make_unique<Scene>();
     scene->name = it->name;
     scene->buildIndex = it->buildIndex;
@@ -317,8 +317,8 @@ bool Runtime::BuildDetached(const std::string& name, const std::function<void(Sc
 }
 
 void Runtime::DoLoad(const std::string& name) {
-    auto it = std::find_if(registry.begin(), registry.end(), [&](auto& e) { return e.name == name; });
-    if (it == registry.end()) {
+    auto it = std::find_if(registry_.begin(), registry_.end(), [&](auto& e) { return e.name == name; });
+    if (it == registry_.end()) {
         Log::Write("scene: no scene named '" + name + "' is registered");
         return;
     }
@@ -348,7 +348,7 @@ void Runtime::DoLoad(const std::string& name) {
         if (GameObject* r = h.get()) r->UpdateActiveInHierarchy(true);  // awakens the active objects in order
     Log::Write("scene: " + active_->name);
     SceneInfo info{active_->name, active_->buildIndex};
-    auto callbacks = sceneLoaded;
+    auto callbacks = sceneLoaded_;
     for (auto& [id, cb] : callbacks) cb(info);
 }
 
@@ -356,28 +356,32 @@ void Runtime::DoLoad(const std::string& name) {
 
 void SceneManager::Register(const std::string& name, SceneBuilder builder, int buildIndex) {
     Runtime& rt = Runtime::Current();
-    if (buildIndex < 0) buildIndex = int(rt.registry.size());
-    auto it = std::find_if(rt.registry.begin(), rt.registry.end(), [&](auto& e) { return e.name == name; });
-    if (it != rt.registry.end()) {
+    if (buildIndex < 0) buildIndex = int(rt.registry_.size());
+    auto it = std::find_if(rt.registry_.begin(), rt.registry_.end(), [&](auto& e) { return e.name == name; });
+    if (it != rt.registry_.end()) {
         it->builder = std::move(builder);
         it->buildIndex = buildIndex;
     } else {
-        rt.registry.push_back({name, buildIndex, std::move(builder)});
+        rt.registry_.push_back({name, buildIndex, std::move(builder)});
     }
 }
 
+void SceneManager::Register(const std::string& name, std::function<void()> builder, int buildIndex) {
+    Register(name, SceneBuilder([build = std::move(builder)](Scene&) { build(); }), buildIndex);
+}
+
 bool SceneManager::IsRegistered(const std::string& name) {
-    auto& reg = Runtime::Current().registry;
+    auto& reg = Runtime::Current().registry_;
     return std::any_of(reg.begin(), reg.end(), [&](auto& e) { return e.name == name; });
 }
 
 std::string SceneManager::NameOfIndex(int buildIndex) {
-    for (auto& e : Runtime::Current().registry)
+    for (auto& e : Runtime::Current().registry_)
         if (e.buildIndex == buildIndex) return e.name;
     return {};
 }
 
-int SceneManager::sceneCountInBuildSettings() { return int(Runtime::Current().registry.size()); }
+int SceneManager::sceneCountInBuildSettings() { return int(Runtime::Current().registry_.size()); }
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!IsRegistered(name))
@@ -418,11 +422,11 @@ SceneInfo SceneManager::GetActiveScene() {
 
 int SceneManager::AddSceneLoaded(std::function<void(const SceneInfo&)> callback) {
     Runtime& rt = Runtime::Current();
-    int id = rt.nextCallbackId++;
-    rt.sceneLoaded[id] = std::move(callback);
+    int id = rt.nextCallbackId_++;
+    rt.sceneLoaded_[id] = std::move(callback);
     return id;
 }
 
-void SceneManager::RemoveSceneLoaded(int id) { Runtime::Current().sceneLoaded.erase(id); }
+void SceneManager::RemoveSceneLoaded(int id) { Runtime::Current().sceneLoaded_.erase(id); }
 
 }  // namespace engine

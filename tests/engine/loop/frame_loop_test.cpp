@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Frame.h"
 #include "engine/scene/GameObject.h"
@@ -112,4 +114,80 @@ TEST(FrameLoop, ASceneOpenedInAFrameHasStartedBeforeThatFrameDraws) {
     EXPECT_EQ(openedStarts, 1);
     h.loop().Run(1.f / 60.f);
     EXPECT_EQ(openedStarts, 1) << "started once";
+}
+
+namespace {
+
+// Counts what runs: updates, the steps of a game-time and a real-time routine, the
+// application's pause reports, and an unscaled-time animator's clock.
+class PauseProbe : public Behaviour<PauseProbe> {
+public:
+    int updates = 0, gameSteps = 0, realSteps = 0, pauses = 0, resumes = 0;
+    void Start() override {
+        StartCoroutine(Ticks(false));
+        StartCoroutine(Ticks(true));
+    }
+    void Update() override { ++updates; }
+    void OnApplicationPause(bool paused) override { ++(paused ? pauses : resumes); }
+    Routine Ticks(bool real) {
+        for (;;) {
+            if (real) {
+                co_await RealSeconds(0.5);
+                ++realSteps;
+            } else {
+                co_await Seconds(0.5);
+                ++gameSteps;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+TEST(FrameLoop, WhileTheApplicationIsPausedNothingOfTheGameRunsAndTheRealClockMovesOn) {
+    Harness h;
+    SceneManager::Register("Paused", [](Scene&) {
+        GameObject* o = GameObject::Create("probe");
+        o->AddComponent<PauseProbe>();
+        auto* anim = o->AddComponent<Animator>();
+        anim->updateMode = AnimatorUpdateMode::UnscaledTime;
+        anim->AddState("Slide",
+                       ClipBuilder("Slide", 10).Curve("", AnimProperty::LocalPositionX, {{0, 0}, {10, 10}}).Build());
+        anim->defaultState = "Slide";
+    });
+    h.Boot("Paused");
+    GameObject* o = GameObject::Find("probe");
+    auto* probe = o->GetComponent<PauseProbe>();
+    h.Advance(1.2);  // part-way into the third half second of both routines
+    const int updates = probe->updates, game = probe->gameSteps, real = probe->realSteps;
+    const double gameTime = Time::time, running = Time::runningTime, unscaled = Time::unscaledTime;
+    const float x = o->localPosition().x;
+    ASSERT_EQ(game, 2);
+    ASSERT_EQ(real, 2);
+
+    h.Pause();
+    h.Pause();  // losing focus and going to the background: one pause
+    h.Advance(8);
+    EXPECT_EQ(probe->pauses, 1);
+    EXPECT_EQ(probe->updates, updates);
+    EXPECT_EQ(probe->gameSteps, game);
+    EXPECT_EQ(probe->realSteps, real);
+    EXPECT_FLOAT_EQ(o->localPosition().x, x);
+    EXPECT_DOUBLE_EQ(Time::time, gameTime);
+    EXPECT_DOUBLE_EQ(Time::runningTime, running);
+    EXPECT_NEAR(Time::unscaledTime, unscaled + 8, 0.02);
+
+    h.Resume();
+    h.Resume();
+    EXPECT_EQ(probe->resumes, 1);
+    // Both routines go on from where they stood: 0.3 s short of their next step, not due
+    // at once for the 8 s away.
+    h.Advance(0.25);
+    EXPECT_EQ(probe->gameSteps, game);
+    EXPECT_EQ(probe->realSteps, real);
+    h.Advance(0.1);
+    EXPECT_EQ(probe->gameSteps, game + 1);
+    EXPECT_EQ(probe->realSteps, real + 1);
+    EXPECT_GT(probe->updates, updates);
+    EXPECT_NEAR(o->localPosition().x, x + 0.35f, 0.05f);
 }

@@ -97,13 +97,13 @@ TEST_F(WindowSettingsTest, TheWindowRemembersFullscreenAndPausesWhileMinimised) 
         };
         windowEvent(SDL_WINDOWEVENT_MINIMIZED);
         EXPECT_TRUE(platform.Minimised());
-        EXPECT_TRUE(runtime.paused);
+        EXPECT_TRUE(runtime.Paused());
         windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-        EXPECT_TRUE(runtime.paused) << "focus alone does not wake a minimised game";
+        EXPECT_TRUE(runtime.Paused()) << "focus alone does not wake a minimised game";
         SDL_Delay(50);
         windowEvent(SDL_WINDOWEVENT_RESTORED);
         EXPECT_FALSE(platform.Minimised());
-        EXPECT_FALSE(runtime.paused);
+        EXPECT_FALSE(runtime.Paused());
         EXPECT_LT(platform.RealFrameSeconds(), 0.04f) << "the minimised span is not frame time";
 
         SDL_Event f11{};

@@ -1,6 +1,7 @@
 // Life cycle, frame order, handles, templates and finding objects.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
 #include "engine/scene/Runtime.h"
@@ -171,6 +172,13 @@ TEST_F(LifecycleTest, FindByPathTagAndType) {
     EXPECT_NE(canvas->FindChild("PopUps/Hidden"), nullptr) << "relative paths see inactive children";
     EXPECT_EQ(GameObject::Find("Canvas/PopUps/Hidden"), nullptr);
     EXPECT_EQ(GameObject::Find("Canvas/Nope"), nullptr);
+
+    // A miss leaves a debug line naming the path; a hit leaves none.
+    EXPECT_TRUE(Log::Contains("Find: no active object at \"Canvas/Nope\""));
+    EXPECT_TRUE(Log::Contains("Find: no active object at \"Canvas/PopUps/Hidden\""));
+    Log::ClearCaptured();
+    GameObject::Find("Canvas/PopUps/PopUpMessage");
+    EXPECT_FALSE(Log::Contains("Find: no active object"));
 }
 
 TEST_F(LifecycleTest, RectChildrenFollowAnchorsInsideTheParent) {

@@ -109,6 +109,32 @@ TEST_F(ButtonTest, NoClickWhenNotInteractableDisabledInALockedGroupOrReleasedOut
     EXPECT_EQ(clicks, 1) << "everything restored: it clicks again";
 }
 
+TEST_F(ButtonTest, AButtonShrunkToNothingCoversNoPoint) {
+    // A scale of 0 on either axis, on the button itself or on a panel holding it (a pop-up
+    // at the end of its closing): a press where it stood goes to what lies below.
+    struct Case {
+        GameObject* shrunk;
+        Vec2 at;
+        int* hits;
+    };
+    for (const Case& c : {Case{button, Screen(0, 0), &clicks}, Case{button, Screen(90, 40), &clicks},
+                          Case{inner->Parent(), Screen(400, 0), &innerClicks}}) {
+        for (Vec3 scale : {Vec3{0, 0, 1}, Vec3{0, 1, 1}, Vec3{1, 0, 1}}) {
+            SCOPED_TRACE(c.shrunk->name + " scaled " + std::to_string(scale.x) + " x " + std::to_string(scale.y));
+            clicks = innerClicks = backClicks = 0;
+            c.shrunk->SetLocalScale(scale);
+            h.Frame();
+            h.Press(c.at);
+            EXPECT_EQ(*c.hits, 0);
+            EXPECT_EQ(backClicks, 1);
+            c.shrunk->SetLocalScale({1, 1, 1});
+            h.Frame();
+            h.Press(c.at);
+            EXPECT_EQ(*c.hits, 1) << "full size again, it clicks";
+        }
+    }
+}
+
 TEST_F(ButtonTest, PressShrinksTheButtonUntilReleaseAndDisabledLooksDarker) {
     h.Down(Screen(0, 0));
     EXPECT_FLOAT_EQ(button->localScale().x, 0.9f);

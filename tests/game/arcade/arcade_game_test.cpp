@@ -2,8 +2,10 @@
 // the back key, the application pause, the end of the game with its log line and the
 // way back to the arcade selection; and the best score kept when a game ends.
 #include <string>
+#include <vector>
 
 #include "ArcadeFixture.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Services.h"
 #include "game/arcade/MemoryGameManager.h"
 #include "game/state/SavedKeys.h"
@@ -83,6 +85,72 @@ TEST_P(ArcadeSceneTest, TheEndLogsTheScoreOnceAndBackLeavesForTheSelection) {
 TEST_P(ArcadeSceneTest, ItsBestScoreKeyIsASavedIntKey) {
     // A prepared save (--set) and the store's tools know the key by this table.
     EXPECT_EQ(game::SavedKeyTypeOf(Game()->BestScoreKey()), game::SavedKeyType::Int) << Game()->BestScoreKey();
+}
+
+// Taps right after resume, on the pause pop-up's buttons as it shrinks away or where they
+// were: the pop-up has begun to close and takes none of them, so no restart and no trip
+// to the selection.
+TEST_P(ArcadeSceneTest, TapsWhileThePausePopUpClosesLeaveTheGameAlone) {
+    StartPlaying();
+    ASSERT_TRUE(h.Press("Canvas/Hud/PauseButton"));
+    h.Advance(1.3);
+    const std::string body = "Canvas/PopUps/PausePopUp/AnimationHolder/Body/";
+    std::vector<engine::Vec2> taps;
+    for (const char* button : {"ResumeButton", "RestartButton", "MiniGameSelectButton"})
+        taps.push_back(h.ScreenPointOf(h.Find(body + button)));
+    taps.push_back({640, 560});  // below the pop-up's body
+    game::ArcadeGame* game = Game();
+
+    ASSERT_TRUE(h.Press(body + "ResumeButton"));
+    const double resumed = engine::Time::unscaledTime;
+    for (double at : {0.1, 0.3, 0.6, 0.8, 1.0}) {
+        h.Advance(resumed + at - engine::Time::unscaledTime);
+        for (engine::Vec2 p : taps) h.Press(p + engine::Vec2{7, -5});  // a little off centre
+    }
+    EXPECT_EQ(h.SceneName(), GetParam());
+    EXPECT_EQ(Game(), game) << "the scene was not loaded again";
+    EXPECT_EQ(h.LogCount("ClosePopUpMenu"), 1);
+    h.Advance(0.5);
+    EXPECT_FALSE(Shown("PausePopUp"));
+    EXPECT_FALSE(Game()->GamePaused());
+    EXPECT_FALSE(Clock()->gamePaused);
+}
+
+// Resume asked twice (the button and the back key, say) is one resume: a pause that comes
+// after it holds, and the clock stays stopped under the pause pop-up.
+TEST_P(ArcadeSceneTest, ResumeTwiceIsOneResumeAndThePauseAfterItHolds) {
+    StartPlaying();
+    Game()->PauseGame();
+    h.Advance(1.3);
+    const float delay = Game()->resumeDelay;
+    Game()->UnpauseGame(delay);
+    h.Advance(0.3);
+    Game()->UnpauseGame(delay);
+    h.Advance(delay - 0.3 + 0.05);
+    ASSERT_FALSE(Game()->GamePaused());
+
+    Game()->PauseGame();
+    h.Advance(0.5);  // past the moment a second resume would have come
+    EXPECT_TRUE(Game()->GamePaused());
+    EXPECT_TRUE(Clock()->gamePaused);
+}
+
+// The clock runs out as a child presses back: the game-over pop-up opens and shows the
+// score; only a back key once it stands open leaves for the selection.
+TEST_P(ArcadeSceneTest, BackAtTheEndWaitsForTheGameOverPopUp) {
+    Clock()->seconds = 1;
+    StartPlaying();
+    ASSERT_TRUE(RunUntilGameOver(3));
+    for (double wait : {0.0, 0.3, 0.5}) {
+        h.Advance(wait);
+        h.BackKey();
+    }
+    EXPECT_EQ(h.SceneName(), GetParam());
+    EXPECT_TRUE(Shown("GameOverPopUp"));
+    h.Advance(0.5);
+    h.BackKey();
+    h.Frame(2);
+    EXPECT_EQ(h.SceneName(), "MiniGameSelect");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ArcadeSceneTest, ::testing::ValuesIn(kScenes));

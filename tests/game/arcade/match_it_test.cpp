@@ -181,4 +181,82 @@ TEST_F(MatchItTest, ALevelCompletedJustAsTheClockEnds) {
     }
 }
 
+// Every picture of both tracks rides at its track's height, evenly spaced unless a drop
+// has left a gap.
+void ExpectEvenTracks(const MatchItManager& m, const std::string& when, bool spacing = true) {
+    const float d = m.distanceBetweenItemsInTracks;
+    for (bool lower : {false, true}) {
+        const float y = (lower ? m.rightColliderDown : m.leftColliderUp)->position().y;
+        std::vector<float> xs;
+        for (const auto& picture : m.offeredItems) {
+            if (picture->GetComponent<MatchiItItem>()->goLeft != lower) continue;
+            EXPECT_NEAR(picture->position().y, y, 1e-3) << when << (lower ? ", lower" : ", upper");
+            xs.push_back(picture->position().x);
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t k = 0; spacing && k + 1 < xs.size(); ++k)
+            ASSERT_NEAR(xs[k + 1] - xs[k], d, 0.05f) << when << (lower ? ", lower" : ", upper");
+    }
+}
+
+// The picture at the back of a belt, taken as it comes in at the screen's edge and held for 3 s while
+// the belt brings others round behind it, then let go away from the targets: the belts
+// run on as before and every picture comes round again.
+TEST_F(MatchItTest, HoldingTheLastPictureOfABeltLeavesTheBeltWhole) {
+    for (bool lower : {false, true}) {
+        SCOPED_TRACE(lower ? "lower belt" : "upper belt");
+        Boot("MatchIt");
+        StartPlaying();
+        auto tail = [&] { return (lower ? M()->lastLowerElement : M()->lastUpperElement).get(); };
+        ASSERT_TRUE(h.RunUntil([&] { return std::abs(tail()->position().x) < kHalfView - 0.4f; }, 20));
+        engine::GameObject* held = tail();
+        h.Down(h.ScreenPointOf(held) + engine::Vec2{6, -4});
+        h.MoveTo(h.pointer() + engine::Vec2{lower ? -40.f : 40.f, lower ? -70.f : 70.f}, 0.3);
+        for (int i = 0; i < 3 * 60; ++i) h.Move(h.pointer() + engine::Vec2{i % 2 ? 2.f : -2.f, 0});
+        ASSERT_TRUE(held->GetComponent<MatchiItItem>()->dragging);
+        h.MoveTo(engine::Vec2{640, 700}, 0.2);  // let go at the bottom edge
+        h.Up();
+        h.Frame();
+        ExpectEvenTracks(*M(), "just after the drop");
+        for (int s = 0; s < 20; ++s) {
+            h.Advance(1);
+            ExpectEvenTracks(*M(), std::to_string(s + 1) + " s on");
+        }
+    }
+}
+
+// A picture held when the app leaves (or when the back key pauses the game) is not left
+// hanging in the air: it is back on its track at once and rides on after the resume.
+TEST_F(MatchItTest, APictureHeldThroughAPauseGoesBackToItsTrack) {
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "app in the background");
+        Boot("MatchIt");
+        StartPlaying();
+        const int i = PictureInView(R(Item(0))->sprite);
+        ASSERT_GE(i, 0);
+        auto* picture = Item(i)->GetComponent<MatchiItItem>();
+        h.Down(h.ScreenPointOf(Item(i)));
+        h.MoveTo(h.pointer() + engine::Vec2{30, i < 10 ? 120.f : -120.f}, 0.3);
+        ASSERT_TRUE(picture->dragging);
+        if (byBackKey) {
+            h.BackKey();
+            h.Up();
+            h.Frame();
+        } else {
+            h.Pause();
+            h.Advance(1);
+            h.Resume();
+            h.Frame();
+        }
+        EXPECT_FALSE(picture->dragging);
+        ExpectEvenTracks(*M(), "after the pause", false);
+        h.Up();
+        h.Advance(1.5);
+        M()->UnpauseGame(0);
+        h.Advance(2);
+        ExpectEvenTracks(*M(), "playing again", false);
+        EXPECT_FALSE(M()->GamePaused());
+    }
+}
+
 }  // namespace

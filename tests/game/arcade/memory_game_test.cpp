@@ -1,12 +1,15 @@
 // The memory cards against the real "MemoryGame" scene: the deals of all ten levels, the
 // two-card attempts, the score and time of a passed level, and the end of the game.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "ArcadeFixture.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Services.h"
 #include "game/arcade/CardScript.h"
 #include "game/arcade/MemoryGameManager.h"
@@ -79,6 +82,41 @@ TEST_F(MemoryGameTest, EveryLevelDealsEachOfItsPicturesTwiceOnAGridCentredOnTheO
         EXPECT_EQ(int(xs.size()), layout.columns) << "level " << level;
         EXPECT_EQ(int(ys.size()), layout.rows) << "level " << level;
         EXPECT_NEAR(*xs.rbegin() - *xs.begin(), float(layout.columns - 1) * M()->distanceBetweenCards, 0.02f);
+    }
+}
+
+// Every level's cards, drawn, lie inside the board's dotted edge (x 128..1152, y 78..662 on
+// the screen of the board's picture) and clear of the clock and score badges above it.
+TEST_F(MemoryGameTest, EveryLevelFitsOnTheBoardClearOfTheBadges) {
+    h.Advance(0.35);
+    const engine::ViewMapping view = engine::ViewMapping::Current();
+    auto screenBox = [&](const engine::Affine& world, const engine::Rect& r) {
+        const engine::Vec2 a = view.ToScreen(world.Apply({r.x, r.y}));
+        const engine::Vec2 b = view.ToScreen(world.Apply({r.x + r.w, r.y + r.h}));
+        return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    };
+    std::vector<engine::Rect> badges;
+    for (const char* badge : {"Canvas/Hud/ClockBadge", "Canvas/Hud/ScoreBadge"}) {
+        engine::GameObject* o = h.Find(badge);
+        ASSERT_NE(o, nullptr) << badge;
+        badges.push_back(screenBox(o->WorldMatrix(), o->LocalRect()));
+    }
+    for (int level = 1; level <= MemoryGameManager::kLevels; ++level) {
+        MemoryGameManager::currentLevel = level;
+        M()->SetAppropriateLevel();
+        h.Advance(0.35);
+        for (int i = 0; i < Dealt(); ++i) {
+            engine::GameObject* card = Card(i)->gameObject();
+            const auto* drawn = card->GetComponent<engine::SpriteRenderer>();
+            const engine::Rect box = screenBox(card->WorldMatrix(), drawn->LocalBounds());
+            SCOPED_TRACE("level " + std::to_string(level) + " card " + std::to_string(i));
+            EXPECT_GE(box.x, 128);
+            EXPECT_LE(box.x + box.w, 1152);
+            EXPECT_GE(box.y, 78);
+            EXPECT_LE(box.y + box.h, 662);
+            for (const engine::Rect& b : badges)
+                EXPECT_FALSE(box.x < b.x + b.w && b.x < box.x + box.w && box.y < b.y + b.h && b.y < box.y + box.h);
+        }
     }
 }
 

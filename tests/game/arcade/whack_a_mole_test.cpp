@@ -152,4 +152,27 @@ TEST_F(WhackAMoleTest, PauseFreezesEveryCreatureAndResumeLetsThemGoOn) {
     EXPECT_FALSE(Clock()->gamePaused);
 }
 
+// Three quick presses of resume (the button, the back key, another tap) are one resume:
+// the creatures pop as often as after a single one.
+TEST_F(WhackAMoleTest, ResumingThreeTimesPopsAsOftenAsResumingOnce) {
+    auto popsAfterResumes = [&](int resumes) {
+        WhackAMoleTest::SetUp();  // a fresh scene
+        Clock()->seconds = 200;   // no game over inside the count
+        StartPlaying();
+        M()->PauseGame();
+        h.Advance(1.3);
+        for (int i = 0; i < resumes; ++i) {
+            M()->UnpauseGame(M()->resumeDelay);
+            h.Advance(0.1);
+        }
+        h.ClearLog();
+        h.Advance(33);
+        return h.LogCount("mole Hole");
+    };
+    const int once = popsAfterResumes(1);
+    const int thrice = popsAfterResumes(3);
+    EXPECT_GT(once, 30);
+    EXPECT_NEAR(thrice, once, once / 5) << "once " << once << ", three times " << thrice;
+}
+
 }  // namespace

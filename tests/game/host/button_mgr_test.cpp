@@ -140,14 +140,15 @@ TEST(ButtonMgrTest, TheAgeBadgeShowsThePictureOfTheAgeOrItsText) {
     }
 }
 
-TEST(ButtonMgrTest, TheLanguageSwitchTogglesAndMendsAnOddValue) {
+TEST(ButtonMgrTest, TheLanguageSwitchTogglesBetweenChineseAndEnglish) {
     struct LangCase {
         const char* saved;  // nullptr: nothing saved
         const char* shownFirst;
         const char* afterClick;
     };
     const LangCase cases[] = {
-        {nullptr, "中文", "en"}, {"zh", "中文", "en"}, {"en", "EN", "zh"}, {"fr", "中文", "en"}, {"", "中文", "en"},
+        {nullptr, "中文", "en"}, {"zh", "中文", "en"}, {"en", "EN", "zh"},
+        {"fr", "FR", "zh"},      {"xx", "中文", "en"}, {"", "中文", "en"},
     };
     for (const auto& c : cases) {
         gametest::GameHarness h(1, {.test = false, .channel = "hw", .age = 12});
@@ -159,7 +160,6 @@ TEST(ButtonMgrTest, TheLanguageSwitchTogglesAndMendsAnOddValue) {
         const std::string lang = std::string(kRow) + "LangButton";
         ASSERT_TRUE(h.Find(lang));
         EXPECT_EQ(h.Find(lang + "/Label")->GetComponent<Text>()->text, c.shownFirst) << (c.saved ? c.saved : "none");
-        EXPECT_TRUE(PlayerPrefs::GetString("lang") == "zh" || PlayerPrefs::GetString("lang") == "en");
         h.Advance(1.5);  // the pop-up is fully open
         h.Press(lang);
         EXPECT_EQ(PlayerPrefs::GetString("lang"), c.afterClick);
@@ -203,7 +203,10 @@ TEST(ButtonMgrTest, HandlersReachTheHostAndTheGrownUpsOnesWaitAtTheGate) {
 
     m.h.Press(std::string(kRow) + "ExitButton");
     EXPECT_TRUE(m.h.LogContains("exit"));
-    EXPECT_TRUE(m.h.runtime().quitRequested);
+    // The desktop's host asks before it closes (tests/game/host/exit_question_test.cpp).
+    EXPECT_FALSE(m.h.runtime().QuitRequested());
+    m.h.Press("ExitQuestion/Panel/Body/LeaveButton");
+    EXPECT_TRUE(m.h.runtime().QuitRequested());
 }
 
 }  // namespace

@@ -191,10 +191,10 @@ TEST_F(ConstantTest, OperationLogsInTestMode) {
     c->showTip("hello");
     c->changeState(5);
     EXPECT_EQ(h.Log(), (std::vector<std::string>{"moreGame", "clickAge", "True", "changeState5"}));
-    EXPECT_FALSE(h.runtime().quitRequested);
+    EXPECT_FALSE(h.runtime().QuitRequested());
     c->exit();
     EXPECT_TRUE(h.LogContains("exit"));
-    EXPECT_TRUE(h.runtime().quitRequested);
+    EXPECT_TRUE(h.runtime().QuitRequested());
 }
 
 TEST_F(ConstantTest, OutsideTestModeTheHostIsAskedAndShowsWhatAPlayerWouldSee) {
@@ -202,7 +202,7 @@ TEST_F(ConstantTest, OutsideTestModeTheHostIsAskedAndShowsWhatAPlayerWouldSee) {
     c->isTest = false;
     c->exit();  // no host: nothing happens beyond the log
     EXPECT_TRUE(h.LogContains("exit"));
-    EXPECT_FALSE(h.runtime().quitRequested);
+    EXPECT_FALSE(h.runtime().QuitRequested());
 
     AttachHost({});
     h.ClearLog();
@@ -223,7 +223,7 @@ TEST_F(ConstantTest, OutsideTestModeTheHostIsAskedAndShowsWhatAPlayerWouldSee) {
     Constant* again = GameObject::Create("Again")->AddComponent<Constant>();
     again->isTest = false;
     again->exit();
-    EXPECT_TRUE(h.runtime().quitRequested);
+    EXPECT_TRUE(h.runtime().QuitRequested());
 }
 
 TEST_F(ConstantTest, VideoInTestModeOrWithoutHostPaysAtOnceToTheLastCallbackOnly) {

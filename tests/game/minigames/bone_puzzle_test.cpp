@@ -66,6 +66,19 @@ TEST_F(BonePuzzleTest, EveryBoneOnItsPlaceFinishesOnceAndResetsForTheNextPatient
     EXPECT_EQ(h.LogCount("Game finished!"), 1);
 }
 
+// The last bone placed, then the app goes to the background for 8 s: the puzzle waits
+// there, unfinished, and ends only once the app is back.
+TEST_F(BonePuzzleTest, ThePuzzleStandsStillWhileTheAppIsAway) {
+    for (const char* bone : kBones) Match(bone);
+    h.Pause();
+    h.Advance(8);
+    EXPECT_FALSE(h.LogContains("Game finished!"));
+    EXPECT_EQ(Level()->currentMissionItemIndex, 0);
+    EXPECT_TRUE(Level()->bonesPuzzleGame->activeSelf());
+    h.Resume();
+    EXPECT_TRUE(h.RunUntil([&] { return h.LogContains("Game finished!"); }, 3));
+}
+
 TEST_F(BonePuzzleTest, AWrongPlaceIsIgnoredAndTheReleasedBoneGoesHome) {
     GameObject* thigh = Piece("ThighBone");
     const Vec3 start = thigh->localPosition();

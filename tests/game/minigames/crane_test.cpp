@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/TreatmentPlay.h"
 #include "game/minigames/CraneGameManager.h"
@@ -152,6 +153,41 @@ TEST_F(CraneTest, TheFifthCatchEndsTheGameAndTapsStopWorking) {
     ASSERT_TRUE(h.RunUntil([] { return Level()->currentMissionItemIndex == 1; }, 3));
     EXPECT_NEAR(engine::Time::time - finished, 1.95, 0.06);
     EXPECT_EQ(h.LogCount("Game finished!"), 1);
+}
+
+// At the bottom of a grab, hanging straight down or swung out to either side, the claw is
+// inside the machine's glass (x 185..1095, floor at y 665 in the machine's picture): never
+// over the frame, never off the screen.
+TEST_F(CraneTest, AtTheBottomOfAGrabTheClawStaysInsideTheGlass) {
+    h.Advance(0.5);
+    GameObject* claw = Controls()->craneColliderHolder->FindChild("Claw");
+    ASSERT_NE(claw, nullptr);
+    const float m = Manager()->maxCraneAngle;
+    for (float aim : {0.f, 20.f, -20.f, m - 3, -(m - 3)}) {
+        SCOPED_TRACE(aim);
+        ASSERT_TRUE(h.RunUntil(
+            [&] {
+                if (!Controls()->canGrab) return false;
+                float z = Controls()->ReadAngle();
+                if (z > 180) z -= 360;
+                return std::fabs(z - aim) < 2;
+            },
+            10));
+        h.Press(gametest::kCraneTapAt);
+        ASSERT_TRUE(Grab()->IsInState("CraneGrabCandy"));
+        h.Advance(0.65);  // the claw rests at its deepest
+        const engine::Rect r = claw->LocalRect();
+        const engine::Affine world = claw->WorldMatrix();
+        const engine::ViewMapping view = engine::ViewMapping::Current();
+        for (engine::Vec2 corner : {engine::Vec2{r.x, r.y}, engine::Vec2{r.x + r.w, r.y}, engine::Vec2{r.x, r.y + r.h},
+                                    engine::Vec2{r.x + r.w, r.y + r.h}}) {
+            const engine::Vec2 at = view.ToScreen(world.Apply(corner));
+            EXPECT_GE(at.x, 185);
+            EXPECT_LE(at.x, 1095);
+            EXPECT_LE(at.y, 665);
+        }
+        ASSERT_TRUE(h.RunUntil([] { return Controls()->canGrab; }, 3));
+    }
 }
 
 TEST_F(CraneTest, ATapWhileAPopUpIsOpenDoesNothing) {

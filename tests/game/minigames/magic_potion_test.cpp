@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/UIGraphics.h"
 #include "engine/scene/GameObject.h"
@@ -55,6 +57,30 @@ TEST_F(MagicPotionTest, ARecipeNeverShowsAKindTwice) {
         EXPECT_EQ(all.size(), 8u);
         EXPECT_EQ(Manager()->usedIndices, recipe);
     }
+}
+
+// The recipe card lies clear of the star counter and of the back button beside it.
+TEST_F(MagicPotionTest, TheRecipeCardLeavesTheStarCounterAndTheBackButtonFree) {
+    auto box = [](const GameObject* o) {
+        const engine::Rect r = o->LocalRect();
+        const engine::ViewMapping view = engine::ViewMapping::Current();
+        const engine::Vec2 a = view.ToScreen(o->WorldMatrix().Apply({r.x, r.y}));
+        const engine::Vec2 b = view.ToScreen(o->WorldMatrix().Apply({r.x + r.w, r.y + r.h}));
+        return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    };
+    auto overlap = [](const engine::Rect& p, const engine::Rect& q) {
+        return p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h;
+    };
+    GameObject* board = Manager()->gameObject()->FindChild("Card/RecipeBoard");
+    ASSERT_NE(board, nullptr);
+    int others = 0;
+    for (engine::Image* image : GameObject::FindObjectsOfType<engine::Image>()) {
+        GameObject* o = image->gameObject();
+        if (o->name != "StarsHolder" && o->name != "BackButton") continue;
+        ++others;
+        EXPECT_FALSE(overlap(box(board), box(o))) << o->name;
+    }
+    EXPECT_GE(others, 2);
 }
 
 TEST_F(MagicPotionTest, EveryKindInAnyOrderFinishesAtTheLastRightPour) {

@@ -105,6 +105,45 @@ TEST_F(TeethTest, TheDrillWorksStepByStepAndStaysUntilTheThirdHole) {
     for (float c : Game()->missionCounters) EXPECT_EQ(c, 0) << "the next stage starts from nothing";
 }
 
+// The back key opens the settings pop-up while the drill is held on a tooth: under the
+// pop-up the drill is silent and does no work, a new press on a tool does nothing, and
+// once the pop-up has gone the held drill works and whirs again.
+TEST_F(TeethTest, UnderAPopUpTheToolsRestAndMakeNoSound) {
+    ASSERT_NO_FATAL_FAILURE(StartTeeth());
+    game::SoundManager* sound = game::SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    DrillFor(0, 0.2);
+    ASSERT_TRUE(sound->teethDrill->isPlaying());
+
+    h.BackKey();
+    ASSERT_TRUE(Level()->menuManager->popupOpened);
+    const float before = Game()->missionCounters[0];
+    float wiggle = 1;
+    for (int i = 0; i < 20; ++i) h.Move(h.pointer() + Vec2{wiggle = -wiggle, 0});  // not enough to finish it
+    EXPECT_FALSE(sound->teethDrill->isPlaying()) << "no whirring under the settings";
+    EXPECT_EQ(Game()->missionCounters[0], before) << "no drilling under the settings";
+    h.Up();
+    h.Advance(1);
+
+    // A fresh press on the drill and a stroke to another tooth, with the pop-up open.
+    const Vec2 drillAt = h.ScreenPointOf(Game()->drill.get());
+    h.Down(drillAt);
+    gametest::WorkTo(h, h.ScreenPointOf(Tooth(1)), 0.35);
+    for (int i = 0; i < 30; ++i) h.Move(h.pointer() + Vec2{wiggle = -wiggle, 0});
+    EXPECT_EQ(Game()->missionCounters[1], 0);
+    EXPECT_FALSE(sound->teethDrill->isPlaying());
+    h.Up();
+
+    // The pop-up closed, the drill works again.
+    h.BackKey();
+    h.Advance(1.4);
+    ASSERT_FALSE(Level()->menuManager->popupOpened);
+    DrillFor(0, 0.2);
+    EXPECT_TRUE(sound->teethDrill->isPlaying());
+    EXPECT_GT(Game()->missionCounters[0], before);
+    h.Up();
+}
+
 TEST_F(TeethTest, EveryStageChangesThePicturesAndTheLastPolishEndsTheGame) {
     ASSERT_NO_FATAL_FAILURE(StartTeeth(2));
     const auto pictures = [&](const std::array<std::string_view, 3>& column) {

@@ -32,6 +32,7 @@ DateTime At(const std::string& text) { return *DateTime::Parse(text); }
 // with `remaining` seconds on the countdown (no saved leave time without secondsAgo; a
 // negative one is a leave time ahead of the clock).
 void BootMenu(gametest::GameHarness& h, std::optional<double> secondsAgo = std::nullopt, float remaining = 0) {
+    PlayerPrefs::SetString("lang", "en");  // the texts as quoted are the English ones
     if (secondsAgo) {
         PlayerPrefs::SetString("VremeQuit", At(kNow).AddSeconds(-*secondsAgo).ToText());
         PlayerPrefs::SetFloat("VremeBrojaca", remaining);
@@ -49,6 +50,8 @@ std::string ButtonText(gametest::GameHarness& h) {
 }  // namespace
 
 TEST(TimeReward, TextsOfTheTimeLeft) {
+    gametest::GameHarness h;
+    PlayerPrefs::SetString("lang", "en");
     struct Case {
         int seconds;
         const char* text;
@@ -60,6 +63,11 @@ TEST(TimeReward, TextsOfTheTimeLeft) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(TimeReward::TimeLeftText(c.seconds), c.text);
     }
+    // Other languages put their own first line over the same clock.
+    PlayerPrefs::SetString("lang", "fr");
+    EXPECT_EQ(TimeReward::TimeLeftText(545), "Encore \n00:09:05");
+    PlayerPrefs::SetString("lang", "ja");
+    EXPECT_EQ(TimeReward::TimeLeftText(3600), "のこり \n01:00:00");
 }
 
 TEST(TimeReward, FirstRunWaitsTwoHoursAndShowsTheTimeLeft) {
@@ -156,6 +164,23 @@ TEST(TimeReward, PauseAndResumeTakeTheTimeAwayOffOnce) {
     h.Frame();
     EXPECT_TRUE(TimeReward::PokupiTimeNagradu);
     EXPECT_EQ(ButtonText(h), "Collect");
+}
+
+// 100 s in the background, with the local clock going on meanwhile: the bonus is 100 s
+// nearer, not 200 (the frames and the time away) nor more when the app hears the resume
+// twice (focus back and foreground).
+TEST(TimeReward, TimeInTheBackgroundCountsOnce) {
+    gametest::GameHarness h;
+    BootMenu(h);
+    RacunanjeVremena::VremeBrojaca = 1000;
+    h.Frame();
+    h.Pause();
+    h.Advance(100);
+    h.Resume();
+    h.Resume();
+    h.Frame();
+    EXPECT_NEAR(RacunanjeVremena::VremeBrojaca, 900, 0.5);
+    EXPECT_EQ(h.LogCount("Sati :0 Minuti: 1 Sekunde: 40"), 1);
 }
 
 TEST(TimeReward, HalfASecondLeftAlreadyShowsCollect) {

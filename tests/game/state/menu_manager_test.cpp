@@ -274,7 +274,7 @@ TEST_F(MenuManagerTest, AStarForAVideoAndTheChannelButtons) {
     m->clickYS();
     EXPECT_FALSE(h.LogContains("clickYS"));  // test mode says nothing
     m->exit();
-    EXPECT_TRUE(h.runtime().quitRequested);
+    EXPECT_TRUE(h.runtime().QuitRequested());
 }
 
 struct OfferCase {

@@ -145,9 +145,12 @@ TEST(SceneFlow, BackKeyClosesAFullyOpenedPopUpAndIgnoresOneStillOpening) {
     h.Advance(0.5);
     h.BackKey();  // still opening
     EXPECT_TRUE(IsOpen(settings.get()));
-    // The veil keeps presses from the menu below while the pop-up is up.
-    h.Press("Canvas/Menu/PlayButton");
+    // The veil keeps presses from the menu below while the pop-up is up (the arcade button
+    // lies under a bare part of the pop-up; the play button under its row of buttons).
+    h.Press("Canvas/Menu/MiniGamesButton");
+    h.Frame(2);
     ASSERT_EQ(h.CurtainState(), "Idle");
+    ASSERT_EQ(h.SceneName(), "MainScene");
 
     h.Advance(0.7);
     ASSERT_TRUE(h.Menus()->popupFullyOpened);
@@ -160,6 +163,32 @@ TEST(SceneFlow, BackKeyClosesAFullyOpenedPopUpAndIgnoresOneStillOpening) {
     // Closed again, the menu below takes presses once more.
     ASSERT_TRUE(h.Press("Canvas/Menu/PlayButton"));
     EXPECT_EQ(h.CurtainState(), "LoadingAppear");
+}
+
+// The settings pop-up closed by its button is gone to the eye in 0.4 s: from the close on
+// it takes no press (a second tap on its button, the back key), and a tap on Play a moment
+// later is Play, though the pop-up is only hidden at the end of its 1.2 s.
+TEST(SceneFlow, AClosingPopUpTakesNoInputAndPlayJustAfterItIsPlay) {
+    GameHarness h;
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu(h));
+    h.Advance(1.0);
+    ASSERT_TRUE(h.Press("Canvas/Menu/SettingsButton"));
+    h.Advance(1.3);
+    const std::string close = std::string(kSettingsPopUp) + "/AnimationHolder/Body/CloseButton";
+    const engine::Vec2 closeAt = h.ScreenPointOf(h.Find(close));
+    h.ClearLog();
+
+    h.Press(closeAt);
+    h.Advance(0.1);
+    h.Press(closeAt + engine::Vec2{4, 3});  // pressed again as it shrinks
+    h.BackKey();
+    h.Advance(0.6 - 0.1);
+    EXPECT_EQ(h.LogCount("ClosePopUpMenu"), 1);
+    ASSERT_TRUE(h.Menus()->popupOpened) << "still on its way out";
+
+    ASSERT_TRUE(h.Press("Canvas/Menu/PlayButton"));
+    EXPECT_EQ(h.CurtainState(), "LoadingAppear");
+    EXPECT_TRUE(h.RunUntilScene("HospitalSelect", 6)) << h.SceneName();
 }
 
 TEST(SceneFlow, BackKeyInTheLevelOpensItsSettingsPopUp) {

@@ -259,10 +259,12 @@ TEST_F(SkinTest, PausingOrResumingWhileCarryingLetsGo) {
         WorkAt(kThingsAt[0]);
         WorkAt(kAwayAt);
         ASSERT_TRUE(Grip(tool)->holdingThorn);
+        // The application only resumes after a pause (which lets go already), so the
+        // resume is told to the tool directly.
         if (pause)
             h.Pause();
         else
-            h.Resume();
+            Grip(tool)->OnApplicationPause(false);
         EXPECT_FALSE(Grip(tool)->holdingThorn);
         EXPECT_EQ(thorn->Parent(), tool->Parent());
         EXPECT_TRUE(thorn->GetComponent<game::ThornScrpt>()->IsReturning());

@@ -123,7 +123,7 @@ using ClipRef = std::shared_ptr<const AnimationClip>;
 
 class ClipBuilder {
 public:
-    ClipBuilder(std::string name, float length);
+    ClipBuilder(std::string_view name, float length);
 
     ClipBuilder& Loop(bool loop = true);
     // `easeInOut` true eases every segment of the curve.
@@ -139,7 +139,7 @@ public:
     ClipBuilder& Sprite(std::string path, std::vector<SpriteKey> keys);
     ClipBuilder& Active(std::string path, std::vector<BoolKey> keys);
     ClipBuilder& Event(float time, std::function<void(GameObject&)> call);
-    ClipBuilder& Event(float time, std::string operation, std::string argument = {});
+    ClipBuilder& Event(float time, std::string_view operation, std::string_view argument = {});
 
     ClipRef Build();
 

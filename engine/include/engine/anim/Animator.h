@@ -64,12 +64,17 @@ public:
     bool keepStateOnDisable = false;
 
     // --- set-up ---
-    void AddState(std::string name, ClipRef clip);  // replaces a state of that name
+    void AddState(std::string_view name, ClipRef clip);  // replaces a state of that name
     bool HasState(std::string_view name) const;
+    // The clip of a state, null for a state the animator does not have.
+    const AnimationClip* ClipOf(std::string_view state) const;
+    // The states in the order they were added.
+    std::vector<std::string_view> StateNames() const;
+    bool HasParameter(std::string_view name) const;
     // Declares a bool parameter; AddTransition declares the parameter it names too.
-    void AddParameter(std::string name, bool defaultValue = false);
+    void AddParameter(std::string_view name, bool defaultValue = false);
     // fromState "" means any state.
-    void AddTransition(std::string fromState, std::string toState, std::string boolParameter, bool value,
+    void AddTransition(std::string_view fromState, std::string_view toState, std::string_view boolParameter, bool value,
                        bool waitForExit = false);
 
     // --- control ---

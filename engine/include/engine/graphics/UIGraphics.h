@@ -61,8 +61,17 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     bool bold = true;
+    // Steps the font down (to half its size at most) until the text fits its rectangle: a
+    // translation longer than the words the box was made for stays inside it.
+    bool shrinkToFit = false;
 
     void Draw(Canvas2D& canvas, const DrawState& state) override;
+
+private:
+    // The last fitting worked out: for this text at this size in this box, this size.
+    std::string fittedText_;
+    float fittedFor_ = 0, fittedW_ = 0, fittedH_ = 0, fittedSize_ = 0;
+    float FittedSize(Canvas2D& canvas, float sizePx, float w, float h);
 };
 
 }  // namespace engine

@@ -64,6 +64,10 @@ public:
     static bool GetKeyDown(Key key);
     static bool GetKey(Key key);
     static bool GetKeyUp(Key key);
+    // Takes this frame's press of the key: readers after this call in the frame see no press.
+    // An overlay that answers the back key itself (a question over a pop-up) takes it, so
+    // the pop-up below does not close with it.
+    static void UseKeyDown(Key key);
     static bool multiTouchEnabled;
     // Distance in reference pixels a press moves before it counts as a drag for the
     // hand-over described above.

@@ -50,6 +50,8 @@ public:
     //  11. a requested scene load
     //  12. draw and present (the window; only a frame that shows something new)
     //  13. screenshots due
+    // While the application is paused only the real and local clocks move; the window
+    // is drawn and screenshots are taken, nothing of the game runs.
     // Returns false, without running the frame, once the run has ended.
     bool Run(float realDt);
     bool ended() const { return ended_; }
@@ -58,6 +60,9 @@ public:
     void Quit();
 
 private:
+    void RunPaused(float realDt);
+    void SaveDueScreenshots();
+
     struct Shot {
         double time;
         std::string file;
@@ -73,7 +78,8 @@ private:
 };
 
 // The application goes to the background (paused) or comes back: the audio pauses
-// or resumes and every live component hears OnApplicationPause.
+// or resumes and every live component hears OnApplicationPause. A report of the state
+// the application is already in changes nothing.
 void PauseApplication(Runtime& runtime, bool paused);
 
 }  // namespace engine

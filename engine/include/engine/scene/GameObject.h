@@ -24,6 +24,10 @@ struct Affine {
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine operator*(const Affine& o) const;
+    // False for a transform that squashes the plane to a line or a point (a scale of 0):
+    // no point maps back into it. Inverse() of such a transform is the identity, so a
+    // caller that maps screen points into an object checks this first.
+    bool Invertible() const;
     Affine Inverse() const;
     static Affine TRS(Vec2 t, float rotationDeg, Vec2 s);
 };
@@ -45,12 +49,12 @@ public:
 
     // --- creation and destruction ---
     // A new object in the scene being built or the active scene, or under parent.
-    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    static GameObject* Create(std::string_view name, GameObject* parent = nullptr);
     // A user-interface object (with a rectangle) under parent.
-    static GameObject* CreateUI(std::string name, GameObject* parent, Vec2 size = {100, 100});
+    static GameObject* CreateUI(std::string_view name, GameObject* parent, Vec2 size = {100, 100});
     // A template: kept by the current scene, never updated, drawn or found; copied
     // by Instantiate.
-    static GameObject* CreateTemplate(std::string name);
+    static GameObject* CreateTemplate(std::string_view name);
     // Copies the object with all children and components. Handles inside the copy
     // that pointed into the original subtree point into the copy.
     static GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
@@ -63,6 +67,7 @@ public:
 
     // --- finding ---
     // Active objects of loaded scenes only. A path "A/B/C" starts at a root named A.
+    // A miss returns null and writes a debug line naming the path.
     static GameObject* Find(std::string_view path);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

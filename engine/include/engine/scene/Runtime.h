@@ -47,8 +47,11 @@ public:
     // PauseApplication pauses the audio as well).
     void ApplicationPause(bool paused);
     void ApplicationQuit();
-    bool quitRequested = false;  // set by Application::Quit
-    bool paused = false;
+    // Asked by Application::Quit; the frame loop ends the run on it.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    // As the last ApplicationPause left it.
+    bool Paused() const { return paused_; }
 
     // Subsystems.
     RoutineScheduler& Routines() { return routines_; }
@@ -87,14 +90,15 @@ public:
         int buildIndex;
         SceneBuilder builder;
     };
-    std::vector<SceneEntry> registry;
-    std::map<int, std::function<void(const SceneInfo&)>> sceneLoaded;
-    int nextCallbackId = 1;
+    // The registered scenes, in the order of registration (SceneManager::Register).
+    const std::vector<SceneEntry>& RegisteredScenes() const { return registry_; }
 
     // The ids of this runtime's objects (see core/Object.h).
     ObjectTable& Objects() { return objects_; }
 
 private:
+    friend class SceneManager;  // keeps the scene list and the scene-loaded callbacks
+
     void ForEachLive(void (Component::*fn)());
     void DoLoad(const std::string& name);
     void DestroyNow(GameObject* obj);
@@ -118,6 +122,11 @@ private:
     double fixedAccumulator_ = 0;
     bool needsCompact_ = false;
     Runtime* previous_ = nullptr;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+    std::vector<SceneEntry> registry_;
+    std::map<int, std::function<void(const SceneInfo&)>> sceneLoaded_;
+    int nextCallbackId_ = 1;
     // Last, so subsystems go first and can still unhook themselves.
     std::map<std::type_index, std::shared_ptr<void>> subsystems_;
 };

@@ -44,6 +44,9 @@ class SceneManager {
 public:
     // Scenes are numbered by registration order unless a build index is given.
     static void Register(const std::string& name, SceneBuilder builder, int buildIndex = -1);
+    // A builder that makes its objects with GameObject::Create (which puts them in the scene
+    // being built) needs no scene handed to it.
+    static void Register(const std::string& name, std::function<void()> builder, int buildIndex = -1);
     static bool IsRegistered(const std::string& name);
     static std::string NameOfIndex(int buildIndex);
     static int sceneCountInBuildSettings();

@@ -1,0 +1,2 @@
+// A content header, which game code must not include.
+#pragma once
