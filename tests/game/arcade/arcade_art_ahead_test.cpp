@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "content/scenes/Scenes.h"
 #include "engine/graphics/ScenePreparation.h"
 #include "engine/scene/Runtime.h"
 #include "game/GameHarness.h"
@@ -48,8 +47,7 @@ TEST(ArcadeArtAhead, TheMainMenuPreparesTheSelectionAndTheSelectionEveryGame) {
     ASSERT_TRUE(h.RunUntilScene(game::kMiniGameSelectScene, 1));
     h.Frame();
     const std::vector<std::string> prepared = PreparedNow(*target);
-    for (const char* scene :
-         {content::kMemoryGameScene, content::kWhackAMoleScene, content::kMatchItScene, content::kSplitItScene})
+    for (const char* scene : {game::kMemoryGameScene, game::kWhackAMoleScene, game::kMatchItScene, game::kSplitItScene})
         EXPECT_TRUE(Has(prepared, scene)) << scene;
     EXPECT_FALSE(Has(prepared, game::kMiniGameSelectScene)) << "the open scene has used its preparation";
 }
