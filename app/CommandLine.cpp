@@ -58,6 +58,9 @@ Options:
                          that --script FILE with those arguments replays the session
   --monkey N             play N random taps, drags, back keys and pauses aimed at each screen's
                          buttons and pieces, then quit (with --seed: the same ones each time)
+  --autoplay             from the start, a player that does only what the hint hand shows,
+                         as a child would (also the script action "T autoplay"); seeded by --seed;
+                         each gesture is logged as "autoplay: press X Y" or "autoplay: drag ..."
   --fps                  show the frame counter (F3 in a window) and log its figures each second
   --frame-times FILE     at exit, write the wall time of every frame in milliseconds, one a line
   --set KEY=VALUE        write a saved key before the game starts (repeatable), with the
@@ -183,6 +186,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             o.monkeyEvents = n;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--log-level") {
             if (!value(v)) return std::nullopt;
             auto level = engine::Log::ParseLevel(v);
@@ -204,6 +209,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             error = "unknown option " + Printable(a) + " (see --help)";
             return std::nullopt;
         }
+    }
+    if (o.monkeyEvents && o.autoplay) {
+        error = "--monkey and --autoplay cannot be used together: the monkey has its own hint-following stretches";
+        return std::nullopt;
     }
     if (o.monkeyEvents && !o.scriptPath.empty()) {
         error = "--monkey and --script cannot be used together: each feeds the whole input";

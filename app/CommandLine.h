@@ -38,6 +38,7 @@ struct Options {
     std::vector<std::string> settingTexts;     // the same, as given ("KEY=VALUE")
     std::string recordPath;                    // --record: the session's input as a script
     std::optional<long long> monkeyEvents;     // --monkey: that many random events, then quit
+    bool autoplay = false;                     // --autoplay: the hint-follower plays from the start
     engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 

@@ -1,5 +1,6 @@
 #include "app/Monkey.h"
 
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -10,11 +11,17 @@ namespace app {
 namespace {
 
 constexpr float kWidth = 1280, kHeight = 720;
+// A hint-follower stretch lasts this many seconds of game time: long enough to get through a
+// mini-game or most of a patient.
+constexpr int kStretchShortest = 20, kStretchLongest = 90;
 
 bool OnScreen(engine::Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x < kWidth && p.y < kHeight; }
 
+// The exit button ends the session: a monkey that found it would test little else.
+bool LeftAlone(const engine::GameObject& object) { return object.name == "ExitButton"; }
+
 void Collect(engine::GameObject& object, std::vector<Monkey::Target>& out) {
-    if (!object.activeInHierarchy()) return;
+    if (!object.activeInHierarchy() || LeftAlone(object)) return;
     bool receiver = false, button = false;
     for (const auto& c : object.Components()) {
         if (!c->enabled() || !c->WantsPointer()) continue;
@@ -50,7 +57,10 @@ std::vector<Monkey::Target> Monkey::Targets(engine::Runtime& runtime) {
 }
 
 Monkey::Monkey(std::uint64_t seed, long long events, engine::Runtime& runtime)
-    : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull), events_(events), runtime_(runtime) {}
+    : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull),
+      events_(events),
+      runtime_(runtime),
+      follower_(seed, runtime, false) {}
 
 // splitmix64: the monkey's own sequence, so that the game's random source draws exactly what
 // it would draw without the monkey (a recorded session then replays the same game).
@@ -110,6 +120,10 @@ void Monkey::StartEvent() {
         engine::PauseApplication(runtime_, true);
         step_ = Step::Paused;
         wait_ = 1 + Below(30);
+    } else if (roll < 96) {  // the hint-follower plays for a while
+        followUntil_ = engine::Time::unscaledTime + kStretchShortest + Below(kStretchLongest - kStretchShortest);
+        ++stretches_;
+        step_ = Step::Follow;
     } else {  // let the screen's own animations and routines run
         wait_ = 30 + Below(150);
     }
@@ -141,6 +155,12 @@ void Monkey::BeforeFrame(double) {
         case Step::Paused:
             if (wait_-- > 0) return;
             engine::PauseApplication(runtime_, false);
+            step_ = Step::Idle;
+            wait_ = 1 + Below(20);
+            return;
+        case Step::Follow:
+            if (engine::Time::unscaledTime < followUntil_) return follower_.BeforeFrame();
+            follower_.LetGo();
             step_ = Step::Idle;
             wait_ = 1 + Below(20);
             return;

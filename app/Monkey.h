@@ -2,12 +2,16 @@
 // aimed at what the current screen offers. It finds its targets in the scene itself (every
 // active object with an enabled pointer receiver: buttons, draggable items, mini-game pieces),
 // so a new screen is played without being named here. Input goes through the same seam as a
-// real finger (engine::Input), so a recorder hears it as it hears a player.
+// real finger (engine::Input), so a recorder hears it as it hears a player. It leaves the
+// exit button alone (a session it ends tests nothing), and now and then hands over to the
+// hint-follower for a stretch, so that its random taps also land deep inside treatments,
+// mini-games and arcade games.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "app/HintFollower.h"
 #include "engine/core/Math.h"
 #include "engine/loop/Frame.h"
 
@@ -36,13 +40,14 @@ public:
     // The session ends once every event is played out.
     bool quitRequested() const override { return done(); }
     long long eventsDone() const { return eventsDone_; }
+    long long followerStretches() const { return stretches_; }
 
     // What the current screen offers: every on-screen point of an active object with an
     // enabled pointer receiver (a button that is not interactable is left out).
     static std::vector<Target> Targets(engine::Runtime& runtime);
 
 private:
-    enum class Step { Idle, Release, Glide, Hold, Paused };
+    enum class Step { Idle, Release, Glide, Hold, Paused, Follow };
     std::uint64_t Next();
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
     engine::Vec2 RandomPoint();
@@ -58,6 +63,9 @@ private:
     engine::Vec2 pointer_{640, 360};
     engine::Vec2 from_, to_;
     int frame_ = 0, frames_ = 0;
+    HintFollower follower_;
+    double followUntil_ = 0;
+    long long stretches_ = 0;
 };
 
 }  // namespace app

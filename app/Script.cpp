@@ -146,6 +146,9 @@ std::optional<std::vector<Action>> ParseScriptText(const std::string& text, cons
         } else if (verb == "key") {
             if (n != 3 || words[2] != "back") return fail("only 'key back' is known");
             a.kind = Action::KeyBack;
+        } else if (verb == "autoplay") {
+            if (n != 2) return fail("autoplay takes nothing more");
+            a.kind = Action::Autoplay;
         } else if (verb == "pause" || verb == "resume" || verb == "quit") {
             if (n != 2) return fail(verb + " takes nothing more");
             a.kind = verb == "pause" ? Action::Pause : verb == "resume" ? Action::Resume : Action::Quit;
@@ -219,6 +222,7 @@ void ScriptRunner::BeforeFrame(double now) {
         if (glide_.frame >= glide_.frames) glide_.active = false;
     }
     while (next_ < actions_.size() && actions_[next_].time <= now + 1e-9) Run(actions_[next_++]);
+    if (follower_) follower_->BeforeFrame();
 }
 
 void ScriptRunner::Run(const Action& a) {
@@ -285,6 +289,9 @@ void ScriptRunner::Run(const Action& a) {
             break;
         case Action::Quit:
             quit_ = true;
+            break;
+        case Action::Autoplay:
+            if (!follower_) follower_ = std::make_unique<HintFollower>(followerSeed_, runtime_);
             break;
     }
 }

@@ -12,12 +12,16 @@
 //   6   screenshot shot.png              save the frame
 //   7   dump Canvas/PopUps               log that object's subtree
 //   8   quit                             quit as the application quitting
+//   9   autoplay                         from then on the hint-follower plays (HintFollower.h)
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/HintFollower.h"
 #include "engine/core/Math.h"
 #include "engine/loop/Frame.h"
 
@@ -29,7 +33,22 @@ class Platform;
 namespace app {
 
 struct Action {
-    enum Kind { Press, DownAt, DownPath, MoveAt, MovePath, Up, KeyBack, Pause, Resume, Clock, Screenshot, Dump, Quit };
+    enum Kind {
+        Press,
+        DownAt,
+        DownPath,
+        MoveAt,
+        MovePath,
+        Up,
+        KeyBack,
+        Pause,
+        Resume,
+        Clock,
+        Screenshot,
+        Dump,
+        Quit,
+        Autoplay
+    };
     double time = 0;
     Kind kind = Quit;
     engine::Vec2 point;
@@ -47,6 +66,8 @@ std::optional<std::vector<Action>> ParseScriptText(const std::string& text, cons
 class ScriptRunner final : public engine::FrameFeed {
 public:
     ScriptRunner(std::vector<Action> actions, engine::Runtime& runtime, engine::Platform& platform);
+    // The hint-follower that an "autoplay" action starts draws from this seed (the run's --seed).
+    void SetFollowerSeed(std::uint64_t seed) { followerSeed_ = seed; }
     // Runs every action due at `now` (before the frame); continues glides.
     void BeforeFrame(double now) override;
     bool quitRequested() const override { return quit_; }
@@ -62,6 +83,8 @@ private:
     engine::Vec2 pointer_{640, 360};
     bool releasePending_ = false;
     bool quit_ = false;
+    std::uint64_t followerSeed_ = 1;
+    std::unique_ptr<HintFollower> follower_;
     struct Glide {
         bool active = false;
         engine::Vec2 from, to;

@@ -150,6 +150,7 @@ struct Session::Parts {
             monkey = std::make_unique<Monkey>(opt.seed.value_or(1), *opt.monkeyEvents, *runtime);
             loop->SetFeed(monkey.get());
         } else {
+            runner->SetFollowerSeed(opt.seed.value_or(1));
             loop->SetFeed(runner.get());
         }
     }
@@ -187,6 +188,7 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, in
         }
         script = std::move(*actions);
     }
+    if (opt.autoplay) script.insert(script.begin(), Action{0, Action::Autoplay, {}, {}, 0, 0});
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     engine::Log::SetLevel(opt.logLevel);
@@ -227,7 +229,8 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, in
     // first screens are rasterised on the worker threads while it opens.
     parts->runtime = std::make_unique<engine::Runtime>();
     // With no host answers on the command line the host answers as this device.
-    content::ConfigureHost({opt.test, opt.channel, opt.age, opt.reward, engine::PreferredLocales()});
+    content::ConfigureHost(
+        {opt.test, opt.channel, opt.age, opt.reward, engine::PreferredLocales(), app::web::PhotoKeeper()});
     // The sounds are decoded once the first frame is up (see Step); headless runs have no
     // sound device, so theirs are never decoded.
     content::LoadAssets(content::SoundDecoding::None);

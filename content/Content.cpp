@@ -81,6 +81,7 @@ void ConfigureHost(const HostAnswers& answers) {
     config.adProj = defaults.bAdProj;
     config.language = deviceLanguage;
     if (!deviceLanguage.empty()) game::Language::FollowDevice(deviceLanguage);
+    config.keepPhoto = answers.keepPhoto;
     game::Constant::SetHost(std::make_shared<game::DesktopHost>(config));
 }
 

@@ -2,9 +2,12 @@
 // order, the desktop host's answers and the start-up hook.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "game/host/PhotoAlbum.h"
 
 namespace content {
 
@@ -16,6 +19,8 @@ struct HostAnswers {
     // The desktop's and the browser's own answers: with the device's preferred locales given
     // and none of the answers above, the host answers as that device (ConfigureHost).
     std::optional<std::vector<std::string>> deviceLocales;
+    // Keeps a photo somewhere else than the pictures folder (see game::DesktopHostConfig).
+    std::function<game::PhotoSaveResult(const std::string& pngPath)> keepPhoto;
 };
 
 // The age rating the game's package metadata states, answered by a host that is the device.

@@ -4,7 +4,9 @@
 # ends when its events are played or when the monkey finds its way out of the game (the exit
 # button behind the parent gate); the lane then starts the next seed. A session fails on a
 # non-zero exit (the sanitizer build stops at a sanitizer report), on sanitizer output, or on
-# an error line in its log; its seed and log are then kept in build/monkey-failures/.
+# an error line in its log; its seed and log are then kept in build/monkey-failures/. The
+# summary says how deep the sessions went: patients cured ("All items used!"), mini-games
+# finished ("Game finished!"; the teeth game logs no line of its own) and arcade games over.
 #
 # Usage: scripts/monkey.sh N [GAME_BINARY] [EVENTS_PER_SESSION]
 #   Default binary: build/debug/vetclinic, the sanitizer build (built if missing).
@@ -31,7 +33,7 @@ errors='cannot |can.t |could not |couldn.t |no scene named|unknown error|not a r
 
 # lane ID SHARE: sessions with seeds ID+1, ID+1+lanes, ... until SHARE events are played.
 lane() {
-  local id=$1 share=$2 played=0 sessions=0 failed=0 loads=0 seed=$(( $1 + 1 ))
+  local id=$1 share=$2 played=0 sessions=0 failed=0 loads=0 cures=0 ends=0 overs=0 seed=$(( $1 + 1 ))
   local dir="$work/lane$id"
   mkdir -p "$dir"
   while [ "$played" -lt "$share" ]; do
@@ -52,21 +54,26 @@ lane() {
     fi
     played=$((played + got)); sessions=$((sessions + 1))
     loads=$((loads + $(grep -c 'scene: ' "$dir/log")))
+    cures=$((cures + $(grep -c '] All items used!$' "$dir/log")))
+    ends=$((ends + $(grep -c '] Game finished!$' "$dir/log")))
+    overs=$((overs + $(grep -c '] game over: ' "$dir/log")))
     seed=$((seed + lanes))
     rm -f "$dir/store.db"*
   done
-  echo "$played $sessions $failed $loads" >"$work/lane$id.result"
+  echo "$played $sessions $failed $loads $cures $ends $overs" >"$work/lane$id.result"
 }
 
 for ((l = 0; l < lanes; l++)); do
   lane "$l" $(( n / lanes + (l < n % lanes ? 1 : 0) )) &
 done
 wait
-played=0 sessions=0 failed=0 loads=0
+played=0 sessions=0 failed=0 loads=0 cures=0 ends=0 overs=0
 for ((l = 0; l < lanes; l++)); do
-  read -r p s f d <"$work/lane$l.result"
+  read -r p s f d c e o <"$work/lane$l.result"
   played=$((played + p)); sessions=$((sessions + s)); failed=$((failed + f)); loads=$((loads + d))
+  cures=$((cures + c)); ends=$((ends + e)); overs=$((overs + o))
 done
 seconds=$(awk -v a="$(date +%s.%N)" -v b="$start" 'BEGIN { printf "%.1f", a - b }')
 printf 'monkey: %d events in %d sessions (%d scene loads), %d failed, %s s\n' "$played" "$sessions" "$loads" "$failed" "$seconds"
+printf 'monkey: %d patients cured, %d mini-games finished, %d arcade games over\n' "$cures" "$ends" "$overs"
 [ "$failed" -eq 0 ]

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the game for the browser into build/web/ (index.html, vetclinic.js, .wasm, .data).
+# Builds the game for the browser into build/web/ (index.html, page.js, vetclinic.js, .wasm,
+# .data, the web app manifest, icons and service worker, each with a .gz and a .br copy).
 # Installs what it needs (emscripten, chromium for the web test, the Debian source
 # entries for apt-get source), builds the libraries once into a cached prefix
 # (scripts/web/deps.sh), then the game with emscripten. Serve build/web over HTTP (the
-# page cannot run from file://), for example: python3 -m http.server -d build/web 8000
+# page cannot run from file://) with scripts/web-serve.sh, which sends the compressed copies.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,7 +12,7 @@ bash scripts/setup.sh
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-packages=(emscripten chromium dpkg-dev tcl python3 fonttools)
+packages=(emscripten chromium dpkg-dev tcl python3 fonttools brotli)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -40,8 +41,12 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 bash scripts/web/deps.sh
 
 jobs=$(nproc); [ "$jobs" -gt 8 ] && jobs=8
+jobs=${VET_WEB_JOBS:-$jobs}
+# The published folder holds the page and nothing else (the test page and its scripts are
+# in build/web-obj/web-test).
+rm -rf build/web/examples build/web/tests
 cmake -S . -B build/web-obj -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" -DVET_WEB_OUT="$PWD/build/web" >/dev/null
 cmake --build build/web-obj -j"$jobs"
-echo "web: the page is in build/web ($(du -sh build/web | cut -f1)); gzipped: $(tar -C build/web -cf - index.html vetclinic.js vetclinic.wasm vetclinic.data | gzip -9 | wc -c) bytes"
+echo "web: the page is in build/web; serve it with scripts/web-serve.sh"

@@ -203,6 +203,10 @@ namespace {
 
 constexpr float kThreadSpacing = 120;
 constexpr Vec2 kWoundAt{0, -10};
+// On the 80x240 guide picture (from its centre, y up): the middle of its green dot and of
+// its arrow.
+constexpr Vec2 kGuideStart{0, 90};
+constexpr Vec2 kGuideEnd{0, -80};
 
 void ThreadAnimator(GameObject* thread) {
     auto stitchOn = [](bool on) { return [on](GameObject& t) { game::treatment::SetChildImageOn(&t, on, 1); }; };
@@ -263,7 +267,11 @@ GameObject* SewingPanel(GameObject* parent, int hospital) {
         GameObject* stitch = Picture("Stitch", thread, "sewing_stitch", {70, 200});
         stitch->GetComponent<engine::Image>()->SetEnabled(false);
         Box(Marker(game::names::kCollider2, thread, {0, -85}), {70, 50});
-        Picture("Guide", thread, "sewing_guide", {80, 240}, {0, 4});
+        // The guide's dot and arrow, where a stroke along it begins and ends; they lie in
+        // the first marker and the second, so tracing the guide is what sews.
+        GameObject* guide = Picture("Guide", thread, "sewing_guide", {80, 240}, {0, 4});
+        Marker("GuideStart", guide, kGuideStart);
+        Marker("GuideEnd", guide, kGuideEnd);
         ThreadAnimator(thread);
         needleControls->threads.emplace_back(thread);
     }

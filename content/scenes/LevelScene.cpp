@@ -8,6 +8,7 @@
 // panels, the bars, the buttons and the star counter, the effects, the paw wipe, the
 // pop-ups (message, bonus star, settings) and the loading curtain.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,16 +42,23 @@
 #include "game/guidance/HintHand.h"
 #include "game/guidance/ToolTarget.h"
 #include "game/minigames/BonePartScript.h"
+#include "game/minigames/CraneGameManager.h"
+#include "game/minigames/EarBacteria.h"
 #include "game/minigames/MiniGameNames.h"
+#include "game/minigames/TeethManager.h"
+#include "game/minigames/TeethTool.h"
 #include "game/state/GlobalVariables.h"
 #include "game/state/Menu.h"
 #include "game/state/MenuManager.h"
 #include "game/state/NavigationButtons.h"
 #include "game/state/StateNames.h"
 #include "game/treatment/DragItemToAppropriatePlace.h"
+#include "game/treatment/HoldingItemOverItem.h"
 #include "game/treatment/LevelManager.h"
 #include "game/treatment/MissionGame.h"
 #include "game/treatment/Patient.h"
+#include "game/treatment/PincetteItem.h"
+#include "game/treatment/ShawingWound.h"
 #include "game/treatment/TreatmentNames.h"
 
 namespace content {
@@ -191,7 +199,36 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
         }
         return tap(best);
     });
-    hint->AddRule("crane", [crane, tap] { return tap(FindActiveNamed(crane.get(), {"Claw"})); });
+    // A tap on the claw just as its drop would land on a creature: the hand shows it while
+    // the swinging arm is about to point at one, so a tap on the hand's press catches.
+    hint->AddRule("crane", [crane, tap]() -> Rule {
+        const game::CraneGameManager* game = game::CraneGameManager::gameManager.get();
+        if (!game || !crane || !crane->activeInHierarchy() || game->gameFinished || !game->craneObject)
+            return std::nullopt;
+        const auto* controls = game->craneObject->GetComponent<game::CraneControlls>();
+        GameObject* claw = FindActiveNamed(crane.get(), {"Claw"});
+        if (!controls || !controls->canGrab || !claw) return std::nullopt;
+        const int quarter = controls->currentMovement;
+        const float way = quarter == 1 || quarter == 4 ? 1.f : -1.f;
+        float now = controls->ReadAngle();
+        if (now > 180) now -= 360;
+        // How far the arm turns between the hand's showing and its press.
+        const float lead = game->craneRotationSpeed / 0.02f * game::HintHand::kTapPressSeconds;
+        const engine::Vec2 pivot = game->craneObject->position().xy();
+        GameObject* holder = game->candyHolder ? game->candyHolder.get() : crane.get();
+        for (const auto& child : holder->Children()) {
+            if (child->tag != "Candy" || child->IsDestroyQueued() || !child->activeInHierarchy()) continue;
+            const engine::Vec2 d = child->position().xy() - pivot;
+            const float at = std::atan2(d.x, -d.y) * 180.f / 3.14159265f;
+            // Well inside the claw's reach of the creature, as an angle seen from the pivot.
+            const float half = std::atan2(0.6f, d.Length()) * 180.f / 3.14159265f;
+            // The hand shows from a press's lead before the arm points at the creature until
+            // it has passed it, so that a tap on the hand's press lands on it.
+            const float ahead = (at - now) * way;
+            if (ahead > -half && ahead < half + lead) return tap(claw);
+        }
+        return std::nullopt;
+    });
     // A loose bone to its own outline on the X-ray.
     hint->AddRule("bones", [bones, drag]() -> Rule {
         GameObject* pieces = FindActiveNamed(bones.get(), {"Pieces"});
@@ -233,20 +270,52 @@ void MiniGameHints(game::HintHand* hint, game::LevelManager* level) {
                 return drag(b, cauldron);
         return drag(bottles.empty() ? nullptr : bottles.front(), cauldron);
     });
-    hint->AddRule("seek", [seek, drag] {
+    // A live bacterium: tapped where the hole already shows it, else the hole slid over it.
+    hint->AddRule("seek", [seek, drag]() -> Rule {
         GameObject* panel = seek.get();
-        GameObject* bug = nullptr;
-        if (GameObject* area = FindActiveNamed(panel, {"Area"})) bug = FirstActiveChild(area);
-        return drag(FindActiveNamed(panel, {"Hole"}), bug);
+        GameObject* hole = FindActiveNamed(panel, {"Hole"});
+        if (!hole) return std::nullopt;
+        const game::ScreenBox view = game::HintHand::BoxOf(*hole);
+        GameObject* nearest = nullptr;
+        float nearestDistance = 0;
+        for (game::EarBacteria* bug : panel->GetComponentsInChildren<game::EarBacteria>()) {
+            GameObject* b = bug->gameObject();
+            if (bug->alreadyDestroyed || !b->activeInHierarchy() || b->IsDestroyQueued()) continue;
+            const float d = (game::HintHand::BoxOf(*b).centre - view.centre).Length();
+            if (!nearest || d < nearestDistance) nearest = b, nearestDistance = d;
+        }
+        if (!nearest) return std::nullopt;
+        if (nearestDistance < view.size.x * 0.3f) return game::HintTarget{nearest, {}};
+        return drag(hole, nearest);
     });
-    hint->AddRule("sewing", [sewing, drag] {
-        GameObject* panel = sewing.get();
-        return drag(FindActiveNamed(panel, {"Needle"}), FindActiveNamed(panel, {"Guide"}));
+    // The first open thread, along its guide: from the dot to the arrow.
+    hint->AddRule("sewing", [sewing, drag]() -> Rule {
+        GameObject* start = FindActiveNamed(sewing.get(), {"GuideStart"});
+        if (!start) return std::nullopt;
+        return drag(start, start->Parent()->FindChild("GuideEnd"));
     });
-    hint->AddRule("teeth", [teeth, drag] {
-        GameObject* panel = teeth.get();
-        return drag(FindActiveNamed(panel, {game::names::kDrill, game::names::kFixMaterial, game::names::kPolisher}),
-                    FindActiveNamed(panel, {game::names::kCavity, "Mouth"}));
+    // The tool in hand onto the next picked tooth that still needs it, held there as long
+    // as the work on that tooth takes.
+    hint->AddRule("teeth", [teeth]() -> Rule {
+        const game::TeethManager* game = game::TeethManager::teethManager.get();
+        if (!game || !teeth || !teeth->activeInHierarchy()) return std::nullopt;
+        GameObject* tool =
+            FindActiveNamed(teeth.get(), {game::names::kDrill, game::names::kFixMaterial, game::names::kPolisher});
+        if (!tool) return std::nullopt;
+        const std::string_view stage = tool->name == game::names::kDrill         ? game::names::kCavity
+                                       : tool->name == game::names::kFixMaterial ? "TeethHole"
+                                                                                 : "FixedTooth";
+        const auto* work = tool->GetComponent<game::TeethTool>();
+        for (size_t t = 0; t < game->selectedTeeth.size() && t < game->missionCounters.size(); ++t) {
+            GameObject* tooth = game->selectedTeeth[t].get();
+            if (!tooth || !tooth->activeInHierarchy() || tooth->name != stage) continue;
+            const float left = std::max(0.f, game->fixingToothTime - game->missionCounters[t]);
+            const float steps = work && work->fixingSpeed > 0 ? std::ceil(left / work->fixingSpeed) : 50.f;
+            game::HintTarget held{tool, tooth};
+            held.holdSeconds = steps * 0.02f + 0.6f;  // the work's physics steps, and a little over
+            return held;
+        }
+        return std::nullopt;
     });
 }
 
@@ -313,7 +382,22 @@ void LevelHints(GameObject* canvas, game::MenuManager* menus, game::LevelManager
                 if (content->Child(c)->activeInHierarchy()) return game::HintTarget{content->Child(c), end};
             return std::nullopt;
         }
-        return game::HintTarget{item, end};
+        game::HintTarget shown{item, end};
+        // The tweezers and the clamp take what they touch on the way and carry it to their dish.
+        if (item->GetComponent<game::PincetteItem>() && end != patient) {
+            const char* dish = item->name == "ClampItem" ? "RemovedCreatures" : "RemovedThorns";
+            if (GameObject* zone = FindActiveNamed(patient.get(), {dish})) {
+                shown.via = end;
+                shown.dragTo = zone;
+            }
+        }
+        // A tool that works while held over its place rests there as long as its work takes.
+        if (const auto* hold = item->GetComponent<game::HoldingItemOverItem>())
+            shown.holdSeconds = hold->neededTime + 0.5f;
+        // The razor and the spray work a patch or a tick for as long as they touch it.
+        if (const auto* patch = end->GetComponent<game::ShawingWound>(); patch && patch->shawingSpeed > 0)
+            shown.holdSeconds = (1 - patch->percentageShawed) / patch->shawingSpeed + 0.5f;
+        return shown;
     });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/graphics/UIGraphics.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "game/treatment/ItemDragScritp.h"
 
 namespace game {
 
@@ -92,6 +93,7 @@ std::optional<HintTarget> HintHand::Ask(std::string* ruleName) const {
         if (t && t->holdBack) return std::nullopt;
         if (!t || !Usable(t->target)) continue;
         if (t->dragTo && !Usable(t->dragTo)) continue;
+        if (t->via && !Usable(t->via)) continue;
         if (ruleName) *ruleName = r.name;
         return t;
     }
@@ -132,7 +134,7 @@ void HintHand::Update() {
         return;
     }
     if (!showing_ || rule != shownRule_ || next->target.get() != shown_.target.get() ||
-        next->dragTo.get() != shown_.dragTo.get()) {
+        next->dragTo.get() != shown_.dragTo.get() || next->via.get() != shown_.via.get()) {
         showing_ = true;
         shownRule_ = rule;
         shown_ = *next;
@@ -211,6 +213,42 @@ void HintHand::SetHandAt(Vec2 tipScreen, float rotation, float pressDepth) {
     hand->SetActive(true);
 }
 
+// The finger takes the item near its middle, where a child would, and lets it go near the
+// middle of the place, the hand turned the same way all along.
+engine::Vec2 HintHand::Gesture::At(float along) const {
+    if (!via) return press + (release - press) * along;
+    if (along < 0.5f) return press + (*via - press) * (along * 2);
+    return *via + (release - *via) * ((along - 0.5f) * 2);
+}
+
+HintHand::Gesture HintHand::DragGesture(const GameObject& from, const GameObject& to, const GameObject* via) const {
+    const ScreenBox a = BoxOf(from), b = BoxOf(to);
+    const Pose start = PoseFor(a);
+    Gesture g;
+    g.drag = true;
+    g.press = a.centre + (start.tip - a.centre) * kGrabShare;
+    g.release = b.centre + (TipFor(b, start.rotation) - b.centre) * kGrabShare;
+    // A dragged item puts its working point at the finger plus its own offset: the finger
+    // lets go where that brings the working point onto the place.
+    const auto* item = from.GetComponent<ItemDragScritp>();
+    if (item) g.release = b.centre - item->offsetVector.xy();
+    if (via) g.via = BoxOf(*via).centre - (item ? item->offsetVector.xy() : Vec2{});
+    g.slideSeconds = kDragSlideSeconds;
+    g.holdSeconds = std::max(0.f, shown_.holdSeconds);
+    return g;
+}
+
+std::optional<HintHand::Gesture> HintHand::ShownGesture() const {
+    const GameObject* target = shown_.target.get();
+    if (!showing_ || !target) return std::nullopt;
+    if (const GameObject* end = shown_.dragTo.get()) return DragGesture(*target, *end, shown_.via.get());
+    Gesture g;
+    g.press = g.release = PoseFor(BoxOf(*target)).tip;
+    return g;
+}
+
+double HintHand::ShownSeconds() const { return showing_ ? engine::Time::unscaledTime - shownSince_ : 0.0; }
+
 void HintHand::Place(double t) {
     GameObject* target = shown_.target.get();
     if (!target) return Hide();
@@ -228,34 +266,38 @@ void HintHand::Place(double t) {
         SetAlpha(hand_.get(), fade);
         return;
     }
-    // A drag: press on the item, slide to its place, lift, rest; the path stays dotted.
+    // A drag: press on the item, slide to its place, rest there pressed if the tool works
+    // by being held, lift, rest; the path stays dotted.
     const ScreenBox to = BoxOf(*end);
     const Vec2 delta = to.centre - from.centre;
-    const float phase = float(std::fmod(t, double(kDragSeconds)) / kDragSeconds);
+    const float hold = std::max(0.f, shown_.holdSeconds);
+    const float cycle = kDragPressSeconds + kDragSlideSeconds + hold + kDragLiftSeconds + kDragRestSeconds;
+    const float at = float(std::fmod(t, double(cycle)));
+    const float lifted = kDragPressSeconds + kDragSlideSeconds + hold;
     float depth = 1, along = 0;
-    if (phase < 0.15f) {
-        depth = phase / 0.15f;
-    } else if (phase < 0.7f) {
-        const float s = (phase - 0.15f) / 0.55f;
+    if (at < kDragPressSeconds) {
+        depth = at / kDragPressSeconds;
+    } else if (at < kDragPressSeconds + kDragSlideSeconds) {
+        const float s = (at - kDragPressSeconds) / kDragSlideSeconds;
         along = s * s * (3 - 2 * s);
-    } else if (phase < 0.8f) {
+    } else if (at < lifted) {
         along = 1;
-        depth = 1 - (phase - 0.7f) / 0.1f;
+    } else if (at < lifted + kDragLiftSeconds) {
+        along = 1;
+        depth = 1 - (at - lifted) / kDragLiftSeconds;
     } else {
         along = 1;
         depth = 0;
     }
-    // The finger takes the item near its middle, where a child would, and lets it go near
-    // the middle of the place, the hand turned the same way all along.
-    const Vec2 startTip = from.centre + (start.tip - from.centre) * kGrabShare;
-    const Vec2 endTip = to.centre + (TipFor(to, start.rotation) - to.centre) * kGrabShare;
-    SetHandAt(startTip + (endTip - startTip) * along, start.rotation, depth);
-    SetAlpha(hand_.get(), phase < 0.8f ? fade : fade * (1 - (phase - 0.8f) / 0.2f));
+    const Gesture g = DragGesture(*target, *end, shown_.via.get());
+    SetHandAt(g.At(along), start.rotation, depth);
+    const float fadeOut = at < lifted ? 1.f : 1.f - (at - lifted) / (kDragLiftSeconds + kDragRestSeconds);
+    SetAlpha(hand_.get(), fade * fadeOut);
     for (size_t i = 0; i < dots_.size(); ++i) {
         GameObject* dot = dots_[i].get();
         if (!dot) continue;
         const float s = (float(i) + 1) / (float(dots_.size()) + 1);
-        dot->SetAnchoredPosition(ScreenToCanvas(from.centre + delta * s));
+        dot->SetAnchoredPosition(ScreenToCanvas(g.via ? g.At(s) : from.centre + delta * s));
         dot->SetActive(true);
         SetAlpha(dot, 0.95f * fade);
     }

@@ -20,14 +20,18 @@
 
 namespace game {
 
-// What the hand shows: a tap on `target`, or a drag from `target` to `dragTo`. A rule that
+// What the hand shows: a tap on `target`, or a drag from `target` to `dragTo` (passing over
+// `via` on the way, where a tool picks something up and carries it on), resting pressed at
+// the end for `holdSeconds` where a tool has to be held against its place. A rule that
 // answers `holdBack` stops the rules after it (an open pop-up hides the screen below).
 struct HintTarget {
     engine::Handle<engine::GameObject> target;
     engine::Handle<engine::GameObject> dragTo;
     bool holdBack = false;
+    float holdSeconds = 0;
+    engine::Handle<engine::GameObject> via;
 
-    static HintTarget HoldBack() { return {{}, {}, true}; }
+    static HintTarget HoldBack() { return {{}, {}, true, 0, {}}; }
 };
 
 // A rectangle on screen in reference pixels, origin top left, y down.
@@ -42,9 +46,31 @@ public:
     static constexpr float kIdleSeconds = 4.f;
     // One tap, or one slide of a drag and its rest, in seconds.
     static constexpr float kTapSeconds = 0.9f;
-    static constexpr float kDragSeconds = 1.6f;
+    // How far into its showing a tap's hand is pressed well down: a finger that follows it
+    // goes down then.
+    static constexpr float kTapPressSeconds = 0.15f;
+    static constexpr float kDragSeconds = 1.6f;  // the whole cycle of a drag with no hold
     // Dots drawn along a drag path.
     static constexpr int kPathDots = 6;
+    // A drag: the finger goes down, slides, lifts (after any hold), rests; in seconds.
+    static constexpr float kDragPressSeconds = 0.24f;
+    static constexpr float kDragSlideSeconds = 0.88f;
+    static constexpr float kDragLiftSeconds = 0.16f;
+    static constexpr float kDragRestSeconds = 0.32f;
+
+    // The gesture the hand shows, in screen pixels (origin top left): where its fingertip
+    // goes down, where it lifts, how long it slides between them and rests there pressed.
+    // A tap goes down and lifts at `press`, with no slide.
+    struct Gesture {
+        engine::Vec2 press;
+        engine::Vec2 release;
+        bool drag = false;
+        float slideSeconds = 0;
+        float holdSeconds = 0;
+        std::optional<engine::Vec2> via;  // passed half way through the slide
+        // Where the fingertip is at `along` (0 at the press, 1 at the release) of the slide.
+        engine::Vec2 At(float along) const;
+    };
 
     using Rule = std::function<std::optional<HintTarget>()>;
     using Quiet = std::function<bool()>;
@@ -66,6 +92,9 @@ public:
     // The rule and target being shown; empty when hidden.
     const std::string& ShownRule() const { return shownRule_; }
     const HintTarget& Shown() const { return shown_; }
+    // The gesture being shown and how long it has been shown (real seconds); empty when hidden.
+    std::optional<Gesture> ShownGesture() const;
+    double ShownSeconds() const;
     float IdleSeconds() const { return idle_; }
     bool RippleShowing() const { return ripple_ && ripple_->activeInHierarchy(); }
 
@@ -91,6 +120,8 @@ private:
     bool QuietNow() const;
     void Hide();
     void Place(double t);
+    Gesture DragGesture(const engine::GameObject& from, const engine::GameObject& to,
+                        const engine::GameObject* via) const;
     void SetHandAt(engine::Vec2 tipScreen, float rotation, float pressDepth);
     void UpdateRipple(bool pressedNothing);
 

@@ -81,6 +81,7 @@ void DesktopHost::showTip(const std::string& s) {
 }
 
 PhotoSaveResult DesktopHost::savePhoto(const std::string& pngPath) {
+    if (config_.keepPhoto) return config_.keepPhoto(pngPath);
     return SavePhotoTo(PhotoFolder(), pngPath, engine::LocalClock::Global().Now());
 }
 

@@ -4,6 +4,7 @@
 // rewarded video as a two-second stand-in, exit as the end of the game.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct DesktopHostConfig {
     // The device's language when the host answers as the desktop or browser itself; empty
     // when it answers as a phone store's host.
     std::string language;
+    // Where a kept photo goes instead of the pictures folder (the browser offers it to the
+    // tablet's share sheet or as a download); empty: the pictures folder.
+    std::function<PhotoSaveResult(const std::string& pngPath)> keepPhoto;
 };
 
 // Reads the host options among the app's arguments and fills both the host's answers
@@ -72,7 +76,8 @@ public:
     // (when nothing there takes it, Constant's reward event is fired directly).
     // Without: one log line, no video and no reward.
     void openVideo() override;
-    // Copies the photo into the pictures folder (see PhotoAlbum.h), named by the game's clock.
+    // Copies the photo into the pictures folder (see PhotoAlbum.h), named by the game's clock,
+    // or hands it to the config's keepPhoto when there is one.
     PhotoSaveResult savePhoto(const std::string& pngPath) override;
 
     // The message a finished video sends.

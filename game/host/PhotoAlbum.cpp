@@ -39,6 +39,8 @@ bool WriteAll(int fd, const std::vector<char>& bytes) {
 
 }  // namespace
 
+std::string PhotoFileName(const engine::DateTime& takenAt) { return FileStem(takenAt) + ".png"; }
+
 std::string PicturesDirFromUserDirs(const std::string& text, const std::string& home) {
     std::string found;
     size_t start = 0;

@@ -16,6 +16,9 @@ struct PhotoSaveResult {
     std::string error;  // why not, when not saved (one line)
 };
 
+// The name a photo taken at `takenAt` is kept under: "Vet Clinic YYYY-MM-DD HH-MM-SS.png".
+std::string PhotoFileName(const engine::DateTime& takenAt);
+
 // The folder photos go to, in a "Vet Clinic" subfolder of: $XDG_PICTURES_DIR; else the
 // pictures folder named in $XDG_CONFIG_HOME/user-dirs.dirs (~/.config/user-dirs.dirs); else
 // $HOME/Pictures. Empty when none of them is known.

@@ -53,6 +53,15 @@ bool PressOnAControl() {
     return false;
 }
 
+// The claw's catch box takes part in contacts only during a grab: at rest it hangs low
+// enough to brush the nearest creatures as the arm swings, and a creature caught then would
+// be counted by the next tap, even one that missed.
+void SetClawCatching(bool on) {
+    CraneGameManager* m = CraneGameManager::gameManager.get();
+    GameObject* claw = m ? m->craneCollider.get() : nullptr;
+    if (auto* box = claw ? claw->GetComponent<engine::Collider2D>() : nullptr) box->SetEnabled(on);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ the game
@@ -106,6 +115,7 @@ void CraneControlls::StartCraneRotation() {
     resumeTaken_ = true;
     steplessQuarters_ = 0;
     lean_ = 0;
+    SetClawCatching(false);
     if (craneColliderHolder) craneColliderStartPosition = craneColliderHolder->localPosition();
     GameObject* animated = gameObject()->ChildCount() > 0 ? gameObject()->Child(0) : nullptr;
     anim = animated ? animated->GetComponent<engine::Animator>() : nullptr;
@@ -170,6 +180,7 @@ void CraneControlls::Update() {
         canGrab = false;
         resumeTaken_ = false;
         StopAllMovementCoroutines();
+        SetClawCatching(true);
         if (anim) anim->Play(names::kCraneGrabCandy, 0, 0);
     }
     if (SoundManager* sound = treatment::Sound()) sound->PlayCraneSound();
@@ -178,6 +189,7 @@ void CraneControlls::Update() {
 void CraneControlls::ContinueMoving() {
     if (resumeTaken_) return;
     resumeTaken_ = true;
+    SetClawCatching(false);  // the claw is back at the top
     StartCoroutine(ContinueMovingCoroutine());
 }
 
@@ -191,7 +203,7 @@ engine::Routine CraneControlls::ContinueMovingCoroutine() {
 
 void CraneCandyDetection::OnTriggerEnter2D(engine::Collider2D* other) {
     CraneControlls* controls = Controls();
-    if (!other || !controls || controls->candyGrabed) return;
+    if (!other || !controls || controls->candyGrabed || !controls->Grabbing()) return;
     GameObject* creature = other->gameObject();
     if (creature->tag != names::kCandy) return;
     if (auto* a = creature->GetComponent<engine::Animator>()) a->SetEnabled(false);

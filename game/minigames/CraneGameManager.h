@@ -70,6 +70,9 @@ public:
     // The tap: a touch that began this frame starts a grab.
     void Update() override;
 
+    // A tap's grab is under way: from the tap until the claw is back at the top.
+    bool Grabbing() const { return !resumeTaken_; }
+
     // The swing angle read back from the arm, in [0, 360).
     float ReadAngle() const;
 

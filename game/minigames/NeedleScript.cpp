@@ -16,16 +16,30 @@ void NeedleScript::OnTriggerEnter2D(engine::Collider2D* other) {
     GameObject* marker = other ? other->gameObject() : nullptr;
     if (!marker) return;
     const std::string& n = marker->name;
+    if (n != names::kCollider1 && n != names::kCollider2) return;
+    GameObject* thread = marker->Parent();
+    // A marker of another thread than the one the stroke is on: the stroke starts over there.
+    const GameObject* strokeOn = lastMarker_ ? lastMarker_->Parent() : nullptr;
+    if (!lastColliderName.empty() && strokeOn != thread) lastColliderName.clear();
     if (n == names::kCollider1 && lastColliderName.empty()) {
         lastColliderName = names::kCollider1;  // a stroke begins on a thread's first marker
+        lastMarker_ = marker;
     } else if (n == names::kCollider2 && lastColliderName.empty()) {
         lastColliderName = names::kCollider2;  // the wrong way round: it cannot sew
+        lastMarker_ = marker;
     } else if (n == names::kCollider2 && lastColliderName == names::kCollider1) {
-        GameObject* thread = marker->Parent();
         engine::Image* stitch = treatment::ChildImageOf(thread, 1);
         if (stitch && !stitch->enabled()) Sew(thread);
         lastColliderName.clear();
+        lastMarker_ = nullptr;
     }
+}
+
+void NeedleScript::OnTriggerExit2D(engine::Collider2D* other) {
+    const GameObject* left = other ? other->gameObject() : nullptr;
+    if (lastMarker_ && left != lastMarker_.get()) return;
+    lastColliderName.clear();
+    lastMarker_ = nullptr;
 }
 
 void NeedleScript::Sew(GameObject* thread) {

@@ -140,6 +140,7 @@ engine::Routine LevelManager::SetCurrentLevelCoroutine() {
     removedThorns = p->removedThorns;
     thermometerProgressBar = p->thermometerProgressBar;
     ShowMenu(doctorMenu);
+    engine::Log::Write("patient: ailment " + std::to_string(p->ailment));
 
     // Later missions hidden first, so that a mission listed twice never hides the first one.
     for (size_t i = 1; i < missionItems.size(); ++i) SetActive(missionItems[i].get(), false);
@@ -335,6 +336,7 @@ void LevelManager::SetCharactersMissions(GameObject* character) {
     if (!p) return;
     const AilmentChoice choice =
         ChooseAilment(GlobalVariables::selectedHospital, GlobalVariables::lastPlayedGame, engine::Random::Global());
+    p->ailment = choice.ailment;
 
     // A mission object the scene lacks is left out, so that the patient can still be cured.
     for (std::string_view name : MissionNames(choice.setupAs))

@@ -191,6 +191,8 @@ public:
 
     // A patient is being treated or cured and not yet back at the reception.
     bool InTreatment() const { return inTreatment_; }
+    // Every mission of the patient in treatment is done; the high five is still to come.
+    bool Cured() const { return cured_; }
 
 private:
     engine::Routine ReleaseButtonAfter(Obj button, float seconds);

@@ -51,6 +51,9 @@ public:
     static constexpr float kArrivedX = -17.f;
     static constexpr float kGoneX = -900.f;
 
+    // The ailment the patient was given (0..9), -1 before it has one.
+    int ailment = -1;
+
     // The patient's own mission items.
     Obj thermometerItem, iceBag, noseDropsBottle, spoon, pincetteItem, tickRemovalBottle, cremeItem, cottonStickItem,
         earLamp, cottonPieceItem, mouthSpray, clampItem, vakcineItem, shawingItem, alcoholCotonItem, needleItem,

@@ -52,20 +52,21 @@ def read_png(path):
     return width, height, channels, rows
 
 
-a, b = read_png(sys.argv[1]), read_png(sys.argv[2])
-tolerance = int(sys.argv[3]) if len(sys.argv) > 3 else 24
-max_share = float(sys.argv[4]) if len(sys.argv) > 4 else 0.01
-if a[:2] != b[:2]:
-    print(f"sizes differ: {a[0]}x{a[1]} and {b[0]}x{b[1]}")
-    sys.exit(1)
-width, height = a[0], a[1]
-differing = 0
-for ra, rb in zip(a[3], b[3]):
-    for x in range(width):
-        pa = ra[x * a[2]:x * a[2] + 3]
-        pb = rb[x * b[2]:x * b[2] + 3]
-        if max(abs(pa[i] - pb[i]) for i in range(3)) > tolerance:
-            differing += 1
-share = differing / (width * height)
-print(f"{differing} of {width * height} pixels differ ({share:.4%})")
-sys.exit(0 if share <= max_share else 1)
+if __name__ == "__main__":
+    a, b = read_png(sys.argv[1]), read_png(sys.argv[2])
+    tolerance = int(sys.argv[3]) if len(sys.argv) > 3 else 24
+    max_share = float(sys.argv[4]) if len(sys.argv) > 4 else 0.01
+    if a[:2] != b[:2]:
+        print(f"sizes differ: {a[0]}x{a[1]} and {b[0]}x{b[1]}")
+        sys.exit(1)
+    width, height = a[0], a[1]
+    differing = 0
+    for ra, rb in zip(a[3], b[3]):
+        for x in range(width):
+            pa = ra[x * a[2]:x * a[2] + 3]
+            pb = rb[x * b[2]:x * b[2] + 3]
+            if max(abs(pa[i] - pb[i]) for i in range(3)) > tolerance:
+                differing += 1
+    share = differing / (width * height)
+    print(f"{differing} of {width * height} pixels differ ({share:.4%})")
+    sys.exit(0 if share <= max_share else 1)

@@ -58,11 +58,12 @@ int CureInChild(gametest::GameHarness& h) {
     if (!lm->InTreatment()) return 10;
     const int stars = GlobalVariables::numberOfStars;
     const int mark = static_cast<int>(h.Log().size());
-    for (int round = 0; round < 20 && h.LogIndex("All items used!", mark) < 0; ++round) {
+    // A patient the session has cured already only waits for its high five.
+    for (int round = 0; round < 20 && !lm->Cured() && h.LogIndex("All items used!", mark) < 0; ++round) {
         lm->FinishedUsingItem();
         h.Advance(3);
     }
-    if (h.LogIndex("All items used!", mark) < 0) return 11;
+    if (!lm->Cured() && h.LogIndex("All items used!", mark) < 0) return 11;
     lm->HighFivePressed();
     if (!h.RunUntil([&] { return !lm->InTreatment(); }, 30)) return 12;
     if (GlobalVariables::numberOfStars != engine::SaturatingAdd(stars, 1)) return 13;

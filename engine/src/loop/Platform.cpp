@@ -53,15 +53,19 @@ Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
         settings_->CheckWritable();
     }
     window_ = WindowTarget::Create(config_.title, windowed_.width, windowed_.height);
-    // A window never waits for a picture at a new size when it has the picture at another.
     if (!window_) {
         ok_ = false;
         return;
     }
+    // A window never waits for a picture at a new size when it has the picture at another.
     window_->Canvas().SetDrawNearSizesMeanwhile(true);
     window_->Canvas().SetHoldFrames(true);
+    // A window is fitted on its display. A page's canvas keeps the size the page lays it out
+    // at, times the pixel ratio, from the first frame: sizing it as a window would stretch it.
+#ifndef __EMSCRIPTEN__
     SDL_SetWindowMinimumSize(window_->Window(), WindowState::kMinWidth, WindowState::kMinHeight);
     FitOnDisplay();
+#endif
     if (!config_.icon.empty()) window_->SetIcon(config_.icon);
     if (windowed_.fullscreen) window_->SetFullscreen(true);
     Application::screenDpi = window_->Dpi();

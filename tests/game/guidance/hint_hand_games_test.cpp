@@ -30,6 +30,7 @@ struct MiniGameCase {
     const char* rule;
     engine::Handle<GameObject> game::LevelManager::*panel;
     bool drag;
+    bool tapOrDrag = false;  // seek: a tap where the hole already shows a bacterium
 };
 
 class MiniGameHintTest : public gametest::RealLevelTest, public ::testing::WithParamInterface<MiniGameCase> {};
@@ -46,8 +47,10 @@ TEST_P(MiniGameHintTest, ShowsTheFirstGestureOnTheGame) {
     GameObject* target = Hint(h)->Shown().target.get();
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->IsChildOf(panel)) << target->name;
-    EXPECT_EQ(Hint(h)->Shown().dragTo.get() != nullptr, c.drag) << c.rule;
-    if (c.drag) {
+    if (!c.tapOrDrag) {
+        EXPECT_EQ(Hint(h)->Shown().dragTo.get() != nullptr, c.drag) << c.rule;
+    }
+    if (Hint(h)->Shown().dragTo) {
         EXPECT_TRUE(Hint(h)->Shown().dragTo->IsChildOf(panel));
         EXPECT_NE(Hint(h)->Shown().dragTo.get(), target);
     }
@@ -64,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(EveryMiniGame, MiniGameHintTest,
                                            MiniGameCase{"crane", &game::LevelManager::craneGame, false},
                                            MiniGameCase{"bones", &game::LevelManager::bonesPuzzleGame, true},
                                            MiniGameCase{"potion", &game::LevelManager::magicPotionGame, true},
-                                           MiniGameCase{"seek", &game::LevelManager::seekAndDestroyBacteriasGame, true},
+                                           MiniGameCase{"seek", &game::LevelManager::seekAndDestroyBacteriasGame, true,
+                                                        true},
                                            MiniGameCase{"sewing", &game::LevelManager::sewingWoundGame, true},
                                            MiniGameCase{"teeth", &game::LevelManager::teethGame, true}),
                          [](const auto& param) { return std::string(param.param.rule); });

@@ -121,10 +121,19 @@ TEST_P(ToolHintTest, TheDragPathEndsWhereTheToolWorks) {
     EXPECT_EQ(Hint(h)->ShownRule(), "doctor");
     GameObject* tool = (p->*c.item).get();
     EXPECT_EQ(Hint(h)->Shown().target.get(), tool);
-    GameObject* end = Hint(h)->Shown().dragTo.get();
+    // Where the tool works: the path's end, or the point it passes on its way to a dish.
+    const game::HintTarget& shown = Hint(h)->Shown();
+    GameObject* end = shown.via ? shown.via.get() : shown.dragTo.get();
     ASSERT_NE(end, nullptr);
     EXPECT_NE(end, Level()->doctorMenuPatientHolder.get());
     EXPECT_TRUE(c.isWhereItWorks(*p, tool, end)) << c.name << " -> " << end->name;
+    // The tweezers and the clamp carry what they took on to their dish in the same stroke.
+    const bool carries = std::string(c.name) == "Tweezers" || std::string(c.name) == "Clamp";
+    EXPECT_EQ(shown.via != nullptr, carries) << c.name;
+    if (carries) {
+        ASSERT_NE(shown.dragTo.get(), nullptr);
+        EXPECT_EQ(shown.dragTo->name, c.name == std::string("Clamp") ? "RemovedCreatures" : "RemovedThorns");
+    }
 }
 
 bool Named(const GameObject* obj, const char* name) { return obj->name == name; }

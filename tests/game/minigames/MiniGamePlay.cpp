@@ -164,10 +164,17 @@ void HuntBacteria(Harness& h, const game::SeekAndDestroyBacteriaGameManager& gam
 }
 
 void StrokeDown(Harness& h, const GameObject* thread, double seconds) {
-    const Vec2 middle = h.ScreenPointOf(thread);
-    h.Down(middle + Vec2{0, -170});
+    // Along the guide as it is drawn: from its dot to its arrow. The needle comes to the
+    // dot from wherever it was, brushing the other threads on its way.
+    const GameObject* start = thread->FindChild("Guide/GuideStart");
+    const GameObject* end = thread->FindChild("Guide/GuideEnd");
+    if (!start || !end) {
+        ADD_FAILURE() << thread->name << " has no drawn guide";
+        return;
+    }
+    h.Down(h.ScreenPointOf(start));
     h.Advance(0.6);  // the needle comes to the finger
-    h.MoveTo(middle + Vec2{0, 170}, seconds);
+    h.MoveTo(h.ScreenPointOf(end), seconds);
     h.Advance(0.1);
     h.Up();
 }

@@ -49,11 +49,17 @@ protected:
                 for (const auto& c : Manager()->candyHolder->Children()) {
                     float d = std::fabs(gametest::CraneAngleOf(c.get()) - z);
                     if (std::min(d, 360 - d) < clear) return false;
+                    // The claw's drop line passes the creature by more than both boxes' half widths.
+                    const engine::Vec2 toCreature = c->position().xy() - Manager()->craneObject->position().xy();
+                    const float r = toCreature.Length();
+                    if (r * std::sin(std::min(d, 360 - d) * 3.14159265f / 180.f) < kClawMissUnits) return false;
                 }
                 return true;
             },
             8));
     }
+    // Half the creature's box and half the claw's catch box, and a margin, in world units.
+    static constexpr float kClawMissUnits = (40 + 32 + 16) / 72.f;
     void WaitForAim() {
         ASSERT_TRUE(h.RunUntil(
             [&] {
@@ -120,6 +126,26 @@ TEST_F(CraneTest, AMissedGrabResumesFromItsQuarterAndAngle) {
     EXPECT_EQ(Creatures(), 5);
     h.Advance(2);
     EXPECT_TRUE(Controls()->canGrab);  // swinging on, once: no second resumption stole a quarter
+}
+
+// The claw at rest swings low over the nearest creatures: it must take none of them, and a
+// grab that then misses must count nothing.
+TEST_F(CraneTest, TheSwingingClawCatchesNothingWithoutATap) {
+    bool caughtWhileSwinging = false;
+    h.RunUntil(
+        [&] {
+            caughtWhileSwinging =
+                caughtWhileSwinging || Controls()->candyGrabed || Manager()->craneCollider->ChildCount() > 0;
+            return false;
+        },
+        5);  // two full swings, both ways
+    EXPECT_FALSE(caughtWhileSwinging);
+    WaitForEmptyAngle();
+    h.Press(gametest::kCraneTapAt);
+    ASSERT_TRUE(h.RunUntil([] { return Controls()->canGrab; }, 2.5));
+    h.Advance(0.3);
+    EXPECT_EQ(CraneGameManager::points, 0);
+    EXPECT_EQ(Creatures(), 5);
 }
 
 TEST_F(CraneTest, ACatchIsCarriedUpSquashedAndCounted) {
