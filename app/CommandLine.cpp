@@ -38,6 +38,8 @@ Options:
   --help                 show this text and exit
   --version              show the version and exit
   --headless             no window and no sound device; frames of exactly 1/60 s, as fast as possible
+  --fixed-step           in a window too, frames of exactly 1/60 s of game time, drawn and presented
+                         as usual: a script then plays the same game however fast the machine is
   --seconds S            quit (as the application quitting) after S seconds of game time
   --store PATH           the saved settings file (default: in the user's data folder)
   --dump-store           print every saved key as key<TAB>int|float|string<TAB>value, sorted, and exit;
@@ -98,6 +100,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--fixed-step") {
+            o.fixedStep = true;
         } else if (a == "--fps") {
             o.fps = true;
         } else if (a == "--dump-store") {

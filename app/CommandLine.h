@@ -20,7 +20,8 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
-    bool fps = false;  // the frame counter shown and logged
+    bool fps = false;        // the frame counter shown and logged
+    bool fixedStep = false;  // frames of 1/60 s of game time in a window too
     std::optional<double> seconds;
     std::string storePath;  // empty: the user's data folder
     bool dumpStore = false;

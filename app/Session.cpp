@@ -316,7 +316,7 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, in
     parts->loop = std::make_unique<engine::FrameLoop>(*parts->runtime, parts->platform.get());
     // Headless runs, and scripted runs in the browser, step a fixed 1/60 s per frame, so a run
     // gives the same game whatever the machine's speed.
-    parts->fixedFrames = opt.headless || (kBrowser && !opt.scriptPath.empty());
+    parts->fixedFrames = opt.headless || opt.fixedStep || (kBrowser && !opt.scriptPath.empty());
 
     Parts* p = parts.get();
     engine::Services::Store().SetChangeListener([p] {
@@ -343,6 +343,9 @@ Session::~Session() {
 bool Session::Step() {
     Parts& p = *parts_;
     const unsigned long long started = SDL_GetPerformanceCounter();
+    // A frame's time is its own work: the wait after a frame that showed nothing new is not
+    // counted.
+    p.frameStart = std::chrono::steady_clock::now();
     const float dt = p.fixedFrames ? 1.f / 60.f : p.platform->RealFrameSeconds();
     const bool running = p.loop->Run(dt);
     p.startWrites.reset();
@@ -366,9 +369,17 @@ bool Session::Step() {
     if (!p.opt.frameTimesPath.empty()) {
         const auto end = std::chrono::steady_clock::now();
         p.frameMs.push_back(std::chrono::duration<double, std::milli>(end - p.frameStart).count());
-        p.frameStart = end;
     }
-    if (p.opt.seconds && engine::Time::unscaledTime >= *p.opt.seconds - 1e-9) p.loop->Quit();
+    if (p.opt.seconds && engine::Time::unscaledTime >= *p.opt.seconds - 1e-9) {
+        // The start-up benchmark times the exit from this line.
+        engine::Log::Debug("quitting: the run's seconds are over");
+        std::fflush(stdout);
+        p.loop->Quit();
+        return true;
+    }
+    // A frame that presented nothing was not held back by vsync: the loop waits out the
+    // display's frame here, so that a still screen costs nothing.
+    if (!p.fixedFrames) p.platform->WaitForNextFrame();
     return true;
 }
 

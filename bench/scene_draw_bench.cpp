@@ -117,6 +117,7 @@ std::vector<BareDraw> ToBare(const engine::DrawRecording& recording) {
         d.clipped = r.clipped;
         d.clip = r.clip;
         d.vertexCount = r.vertexCount;
+        d.blend = r.blend;
         std::copy(r.vertices, r.vertices + r.vertexCount, d.vertices);
         out.push_back(d);
     }

@@ -4,8 +4,11 @@
 Each round runs the game (A) and the bare floor (B) one after the other, so that drift of a
 shared machine hits both alike; the medians and their ratio are printed. Both write the line
 "first frame presented" (the game with --log-level debug) once their first frame is on screen;
-the start is timed from the launch to that line, and the whole run to the exit is printed
-beside it (the game quits after its first frame: --seconds 0.000001). Peak RSS is each
+the start is timed from the launch to that line. The game's first screen is the splash, which
+stays its fixed second; it then runs on to the main menu, timed to the line "first frame of
+scene MainScene presented" (headless, where nothing is presented, to "scene: MainScene"), and
+quits half a second later (--seconds 2). Its exit is timed from its line "quitting: ..." to the
+end of the process, the floor's from its first frame (it quits at once). Peak RSS is each
 program's maximum resident set, from runs of their own started by /usr/bin/time: a child
 forked from this script starts with the script's resident set as its peak (some 14 MB), which
 is more than a headless run of either program uses.
@@ -25,24 +28,31 @@ import time
 
 
 MARK = b"first frame presented"
+MENU_SHOWN = b"first frame of scene MainScene presented"
+MENU_LOADED = b"scene: MainScene"
+QUITTING = b"quitting: "
 
 
-def run(cmd, env):
-    """Milliseconds to the first-frame line and to the exit."""
+def run(cmd, env, marks):
+    """Milliseconds from the launch to the first line ending with (or holding) each mark, and
+    to the exit, keyed "end"."""
     start = time.perf_counter()
     proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    shown = None
+    seen = {}
     for line in proc.stdout:
-        if shown is None and line.rstrip().endswith(MARK):
-            shown = time.perf_counter()
+        now = time.perf_counter()
+        for mark in marks:
+            if mark not in seen and mark in line:
+                seen[mark] = (now - start) * 1000.0
     _, status, _ = os.wait4(proc.pid, 0)
-    ended = time.perf_counter()
+    seen["end"] = (time.perf_counter() - start) * 1000.0
     proc.returncode = os.waitstatus_to_exitcode(status)
     if proc.returncode != 0:
         sys.exit(f"start_bench: {' '.join(cmd)} exited with {proc.returncode}")
-    if shown is None:
-        sys.exit(f"start_bench: {' '.join(cmd)} never said '{MARK.decode()}'")
-    return (shown - start) * 1000.0, (ended - start) * 1000.0
+    for mark in marks:
+        if mark not in seen:
+            sys.exit(f"start_bench: {' '.join(cmd)} never said '{mark.decode()}'")
+    return seen
 
 
 def peak_rss(cmd, env, scratch):
@@ -74,24 +84,27 @@ def main():
         env.pop("SDL_VIDEODRIVER", None)
     try:
         store = os.path.join(scratch, "store.db")
-        game = [os.path.join(args.build, "vetclinic"), "--seconds", "0.000001", "--store", store,
-                "--log-level", "debug"]
+        game = [os.path.join(args.build, "vetclinic"), "--seconds", "2", "--store", store, "--log-level", "debug"]
         floor = [os.path.join(args.build, "bench", "bare_start")]
+        menu = MENU_SHOWN if args.window else MENU_LOADED
         if not args.window:
             game.append("--headless")
             floor.append("--headless")
-        run(game, env)  # the first run writes the store and warms the file cache
-        a, b, ea, eb, ra, rb = [], [], [], [], [], []
+        game_marks = (MARK, menu, QUITTING)
+        run(game, env, game_marks)  # the first run writes the store and warms the file cache
+        a, b, ma, ea, eb, ra, rb = [], [], [], [], [], [], []
         for _ in range(args.rounds):
-            t, e = run(game, env)
-            a.append(t)
-            ea.append(e)
-            t, e = run(floor, env)
-            b.append(t)
-            eb.append(e)
+            t = run(game, env, game_marks)
+            a.append(t[MARK])
+            ma.append(t[menu])
+            ea.append(t["end"] - t[QUITTING])
+            t = run(floor, env, (MARK,))
+            b.append(t[MARK])
+            eb.append(t["end"] - t[MARK])
         if os.access("/usr/bin/time", os.X_OK):
             for _ in range(3):
-                ra.append(peak_rss(game, env, scratch))
+                # One frame, as before the main menu was timed too: the start's own peak.
+                ra.append(peak_rss([c if c != "2" else "0.000001" for c in game], env, scratch))
                 rb.append(peak_rss(floor, env, scratch))
     finally:
         if xvfb:
@@ -103,8 +116,10 @@ def main():
     ga, fb = statistics.median(a), statistics.median(b)
     print(f"start to first frame ({mode}, {args.rounds} rounds, medians):")
     print(f"  game {ga:7.1f} ms   bare SDL {fb:7.1f} ms   ratio {ga / fb:5.2f}")
+    print(f"start to the main menu's first frame ({mode}, the splash's second included, median):")
+    print(f"  game {statistics.median(ma):7.1f} ms")
     ga, fb = statistics.median(ea), statistics.median(eb)
-    print(f"start to exit, after that one frame ({mode}, medians):")
+    print(f"exit: from the quit to the end of the process ({mode}, medians):")
     print(f"  game {ga:7.1f} ms   bare SDL {fb:7.1f} ms   ratio {ga / fb:5.2f}")
     if ra:
         pa, pb = max(ra), max(rb)

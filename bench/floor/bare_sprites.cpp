@@ -3,6 +3,7 @@
 void DrawBareFrame(SDL_Renderer* renderer, const std::vector<BareDraw>& draws) {
     static const int kFan[18] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
     for (const BareDraw& d : draws) {
+        if (d.texture) SDL_SetTextureBlendMode(d.texture, d.blend);
         switch (d.kind) {
             case BareDraw::Clear:
                 SDL_SetRenderDrawColor(renderer, d.color.r, d.color.g, d.color.b, d.color.a);

@@ -20,6 +20,7 @@ struct BareDraw {
     SDL_Rect clip{};
     int vertexCount = 0;  // Geometry: a triangle fan from vertex 0
     SDL_Vertex vertices[8]{};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // Copy and Geometry: the texture's blending
 };
 
 // Draws the list in order onto the renderer.

@@ -17,8 +17,8 @@ struct Decoder {
     std::map<std::string, engine::AudioClipRef, std::less<>> clips;
     std::thread thread;
     std::atomic<bool> done{false};
-    // Set at exit: the thread stops after the file it is decoding, so quitting waits for
-    // one file at most, not for all the tunes still to come.
+    // Set at exit: the thread stops, in the middle of the file it is decoding, so quitting
+    // does not wait for the tunes still to come.
     std::atomic<bool> stop{false};
     bool started = false;
 
@@ -73,7 +73,8 @@ void StartSoundDecoding() {
     auto decodeAll = [&d, &library, files = std::move(files)] {
         for (const auto& file : files) {
             if (d.stop) return;
-            engine::AudioClipRef clip = engine::LoadSound(file);
+            engine::AudioClipRef clip = engine::LoadSound(file, &d.stop);
+            if (!clip) return;  // stopped
             const std::string name = StemOf(file);
             library.Add(name, clip);
             std::lock_guard lock(d.mutex);

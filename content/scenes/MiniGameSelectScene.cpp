@@ -43,6 +43,7 @@ GameObject* ArcadeButton(GameObject* parent, const ArcadeEntry& entry, engine::V
     GameObject* button = RoundButton(entry.button, parent, entry.face, entry.picture, position, 230, {});
     Handle<game::PlayMiniGame> play = button->AddComponent<game::PlayMiniGame>();
     std::string scene = entry.scene;
+    play->gameScene = scene;
     OnClick(button, [play, scene] {
         if (play) play->ActivateMiniGame(scene);
     });

@@ -46,6 +46,8 @@ void MenuManager::Start() {
     popupOpened = popupFullyOpened = popupClosing = false;
 
     const std::string scene = ActiveSceneName();
+    // The arcade selection's pictures are made while the main menu is up.
+    if (scene == kMainScene) PrepareSceneArt(kMiniGameSelectScene);
     if (scene == kMainScene)
         ReportState(1);
     else if (scene == kLevelScene)

@@ -6,4 +6,8 @@ namespace game {
 
 void PlayMiniGame::ActivateMiniGame(const std::string& sceneName) { LoadSceneLogged(sceneName); }
 
+void PlayMiniGame::Start() {
+    if (!gameScene.empty()) PrepareSceneArt(gameScene);
+}
+
 }  // namespace game

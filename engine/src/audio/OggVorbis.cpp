@@ -55,12 +55,13 @@ long TellMemory(void* source) { return long(static_cast<Memory*>(source)->at); }
 
 }  // namespace
 
-AudioClipRef LoadSound(const std::string& path) {
-    return std::filesystem::path(path).extension() == ".ogg" ? LoadOgg(path) : LoadWav(path);
+AudioClipRef LoadSound(const std::string& path, const std::atomic<bool>* cancel) {
+    return std::filesystem::path(path).extension() == ".ogg" ? LoadOgg(path, cancel) : LoadWav(path);
 }
 
-AudioClipRef LoadOgg(const std::string& path) {
+AudioClipRef LoadOgg(const std::string& path, const std::atomic<bool>* cancel) {
 #if !defined(VET_HAVE_VORBIS)
+    (void)cancel;
     return Silent(path, "this build has no Ogg Vorbis decoder");
 #else
     std::optional<std::vector<uint8_t> > read = DataFiles::Read(path);
@@ -85,6 +86,10 @@ AudioClipRef LoadOgg(const std::string& path) {
     bool damaged = false;
     int section = 0;
     for (;;) {
+        if (cancel && *cancel) {
+            ov_clear(&file);
+            return nullptr;
+        }
         float** pcm = nullptr;
         const long got = ov_read_float(&file, &pcm, 4096, &section);
         if (got == 0) break;

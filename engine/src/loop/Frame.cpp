@@ -95,10 +95,7 @@ bool FrameLoop::Run(float realDt) {
     if (runtime_.SwapScene()) runtime_.RunStarts();
 
     // 12. draw and present
-    if (platform_) {
-        platform_->DrawFrame();
-        platform_->PresentFrame();
-    }
+    if (platform_ && platform_->DrawFrame()) platform_->PresentFrame();
 
     // 13. screenshots
     SaveDueScreenshots();
@@ -111,10 +108,8 @@ void FrameLoop::RunPaused(float realDt) {
     // real clock moves, and the local clock with it, as a phone's clock goes on meanwhile.
     Time::BeginPausedFrame(realDt);
     LocalClock::Global().Advance(Time::unscaledDeltaTime);
-    if (platform_) {
-        platform_->DrawFrame();
-        platform_->PresentFrame();
-    }
+    // The screen is drawn, as ever, only when it shows something new.
+    if (platform_ && platform_->DrawFrame()) platform_->PresentFrame();
     SaveDueScreenshots();
 }
 

@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "audio/AudioBackend.h"
 #include "engine/core/Log.h"
@@ -11,6 +17,7 @@
 #include "engine/loop/Frame.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "graphics/DrawList.h"
 #include "platform/SdlLibraries.h"
 #include "render/RenderTarget.h"
@@ -26,6 +33,13 @@ Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
         Services::SetAudio(CreateAudioBackend(true));
         return;
     }
+#if defined(__GLIBC__)
+    // A window rasterises big pictures on the worker threads and frees each once uploaded.
+    // glibc raises its threshold for giving such blocks their own mapping after the first is
+    // freed, and from then on keeps them in the threads' heaps, which never shrink: some 30 MB
+    // of a window's memory during play. A fixed threshold gives every big picture back.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // The first frame needs SDL_image and SDL_ttf, and the sound SDL_mixer: they load while the
     // window is made, which takes far longer. A use that comes first waits for its library.
     libraryLoad_ = std::make_unique<sdl::BackgroundLoad>();
@@ -39,12 +53,13 @@ Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
         settings_->CheckWritable();
     }
     window_ = WindowTarget::Create(config_.title, windowed_.width, windowed_.height);
-    // A window never waits for a picture at a new size when it has the picture at another.
-    if (window_) window_->Canvas().SetDrawNearSizesMeanwhile(true);
     if (!window_) {
         ok_ = false;
         return;
     }
+    // A window never waits for a picture at a new size when it has the picture at another.
+    window_->Canvas().SetDrawNearSizesMeanwhile(true);
+    window_->Canvas().SetHoldFrames(true);
     // A window is fitted on its display. A page's canvas keeps the size the page lays it out
     // at, times the pixel ratio, from the first frame: sizing it as a window would stretch it.
 #ifndef __EMSCRIPTEN__
@@ -54,11 +69,17 @@ Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
     if (!config_.icon.empty()) window_->SetIcon(config_.icon);
     if (windowed_.fullscreen) window_->SetFullscreen(true);
     Application::screenDpi = window_->Dpi();
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_->Window(), &mode) == 0 && mode.refresh_rate >= 20)
+        refreshSeconds_ = 1.0 / mode.refresh_rate;
     Services::SetAudio(CreateAudioBackend(false));
     lastCounter_ = SDL_GetPerformanceCounter();
 }
 
 Platform::~Platform() {
+    if (window_)
+        Log::Debug("window frames: " + std::to_string(framesPresented_) + " presented, " +
+                   std::to_string(framesHeldBack_) + " with nothing new to show");
     if (window_ && settings_) settings_->Save(CurrentWindowState());
     shot_.reset();
     window_.reset();
@@ -123,10 +144,20 @@ bool Platform::PumpEvents(Runtime& runtime) {
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focused_ = false;
                         PauseApplication(runtime, true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focused_ = true;
+                        window_->Canvas().SendNextFrame();
                         if (runtime.Paused() && !minimised_) PauseApplication(runtime, false);
+                        break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        hidden_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        hidden_ = false;
+                        window_->Canvas().SendNextFrame();
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         SetMinimised(runtime, true);
@@ -134,9 +165,11 @@ bool Platform::PumpEvents(Runtime& runtime) {
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
                     case SDL_WINDOWEVENT_EXPOSED:
+                        window_->Canvas().SendNextFrame();
                         SetMinimised(runtime, false);
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        window_->Canvas().SendNextFrame();
                         if (!window_->IsFullscreen() &&
                             !(SDL_GetWindowFlags(window_->Window()) & SDL_WINDOW_MAXIMIZED)) {
                             windowed_.width = e.window.data1;
@@ -200,19 +233,50 @@ WindowState Platform::CurrentWindowState() const {
     return s.Clamped();
 }
 
-void Platform::DrawFrame() {
-    if (!Runtime::Exists()) return;
+bool Platform::DrawFrame() {
+    if (!Runtime::Exists()) return false;
     ScenePreparation& preparation = ScenePreparation::Of(Runtime::Current());
     if (!window_) {
         // Nothing is drawn headless, so nothing is made ahead either.
         preparation.Forget();
-        return;
+        return false;
+    }
+    Canvas2D& canvas = window_->Canvas();
+    preparation.Step(Runtime::Current(), canvas, kUploadBudgetMs);
+    // A window out of sight or out of use shows what it showed; one exposed meanwhile has
+    // lost its picture and gets one frame.
+    const bool looked = !hidden_ && focused_;
+    if (!looked && !canvas.SendingNext()) {
+        presentedLast_ = false;
+        ++framesHeldBack_;
+        return false;
     }
     // Not in the first frame, which the start waits for.
-    if (++windowFrames_ == 2) window_->Canvas().WarmUpPipelines();
-    preparation.Step(Runtime::Current(), window_->Canvas(), kUploadBudgetMs);
-    RenderFrame(window_->Canvas());
-    if (showFrameCounter_) DrawFrameCounter(window_->Canvas());
+    if (++windowFrames_ == 2) canvas.WarmUpPipelines();
+    RenderFrame(canvas);
+    if (showFrameCounter_) DrawFrameCounter(canvas);
+    const double now = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+    presentedLast_ = canvas.EndHeldFrame(now);
+    ++(presentedLast_ ? framesPresented_ : framesHeldBack_);
+    if (presentedLast_) {
+        // The start-up benchmark times the way to a screen by this line.
+        const Scene* scene = Runtime::Current().ActiveScene();
+        const std::string name = scene ? scene->name : std::string();
+        if (name != presentedScene_) {
+            presentedScene_ = name;
+            Log::Debug("first frame of scene " + name + " presented");
+        }
+    }
+    return presentedLast_;
+}
+
+void Platform::WaitForNextFrame() {
+#ifndef __EMSCRIPTEN__
+    if (!window_ || presentedLast_ || minimised_) return;
+    const double since = double(SDL_GetPerformanceCounter() - lastCounter_) / double(SDL_GetPerformanceFrequency());
+    const int ms = int(std::ceil((refreshSeconds_ - since) * 1000.0));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+#endif
 }
 
 void Platform::ShowFrameCounter(bool show, bool logEachSecond) {

@@ -18,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "render/DrawRecording.h"
+#include "render/FrameChange.h"
 #include "render/Raster.h"
 #include "render/TextLayout.h"
 
@@ -28,6 +29,31 @@ namespace {
 constexpr float kSvgStep = 1.25f;
 constexpr float kTolerance = 1e-4f;
 constexpr int kMinRasterSide = 4;
+
+// A picture without a single see-through pixel (a background, a panel filling its frame) is
+// marked so: its texture is then drawn without blending, which costs a good part less per
+// pixel, as long as it is not drawn faded.
+SDL_Surface* MarkIfOpaque(SDL_Surface* surface) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return surface;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            size_t(y) * size_t(surface->pitch));
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return surface;
+    }
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    return surface;
+}
+
+// Textures are blended, but those of pictures marked opaque.
+void SetBlendOf(SDL_Texture* texture, SDL_Surface* surface) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (surface && SDL_GetSurfaceBlendMode(surface, &mode) == 0 && mode == SDL_BLENDMODE_NONE)
+        mode = SDL_BLENDMODE_NONE;
+    else
+        mode = SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(texture, mode);
+}
 
 // Epochs are unique across canvases, so a sprite slot filled by a canvas that is gone can
 // never look valid to a new canvas that happens to get the same address.
@@ -157,7 +183,10 @@ Canvas2D::Canvas2D(SDL_Renderer* renderer) : renderer_(renderer), epoch_(NextEpo
     }
 }
 
-Canvas2D::~Canvas2D() { DestroyAll(); }
+Canvas2D::~Canvas2D() {
+    DestroyAll();
+    if (screen_) SDL_DestroyTexture(screen_);
+}
 
 // ---- buckets ------------------------------------------------------------------------------
 
@@ -179,10 +208,7 @@ int Canvas2D::TextBucketPx(float px) {
 
 void Canvas2D::Clear(Color color) {
     if (NotingOnly()) return;
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
-    if (recording_) recording_->draws.push_back({.kind = RecordedDraw::Clear, .color = c});
+    Put({.kind = RecordedDraw::Clear, .color = ToSdl(color)});
 }
 
 float Canvas2D::OutputScale() const {
@@ -195,15 +221,13 @@ float Canvas2D::OutputScale() const {
 
 void Canvas2D::SetClip(const Rect* clip) {
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        if (recording_) recording_->draws.push_back({.kind = RecordedDraw::Clip, .clipped = false});
+        Put({.kind = RecordedDraw::Clip, .clipped = false});
         return;
     }
     int x0 = int(std::floor(clip->x)), y0 = int(std::floor(clip->y));
     int x1 = int(std::ceil(clip->x + clip->w)), y1 = int(std::ceil(clip->y + clip->h));
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(renderer_, &r);
-    if (recording_) recording_->draws.push_back({.kind = RecordedDraw::Clip, .clipped = true, .clip = r});
+    Put({.kind = RecordedDraw::Clip, .clipped = true, .clip = r});
 }
 
 // ---- geometry -------------------------------------------------------------------------------
@@ -211,8 +235,7 @@ void Canvas2D::SetClip(const Rect* clip) {
 // A textured quad that is a rectangle (turned and perhaps mirrored) goes through
 // SDL_RenderCopyExF, which every renderer draws fastest; the software renderer used
 // for headless screenshots draws triangles several times slower.
-static bool EmitAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, SDL_Color color,
-                       DrawRecording* recording) {
+static bool AsCopy(SDL_Texture* texture, const Quad& q, SDL_Color color, RecordedDraw& d) {
     Vec2 x = q.tr - q.tl, y = q.bl - q.tl;
     Vec2 rest = q.br - q.tr - y;
     float w2 = x.x * x.x + x.y * x.y, h2 = y.x * y.x + y.y * y.y;
@@ -228,24 +251,22 @@ static bool EmitAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Quad&
     }
     float w = std::sqrt(w2), h = std::sqrt(h2);
     Vec2 c = (q.tl + q.br) * 0.5f;
-    SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-    double angle = std::atan2(axis.y, axis.x) * 180.0 / 3.14159265358979323846;
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, angle, nullptr, flip);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    if (recording)
-        recording->draws.push_back(
-            {.kind = RecordedDraw::Copy, .color = color, .texture = texture, .dst = dst, .angle = angle, .flip = flip});
+    d = {.kind = RecordedDraw::Copy,
+         .color = color,
+         .texture = texture,
+         .dst = {c.x - w * 0.5f, c.y - h * 0.5f, w, h},
+         .angle = std::atan2(axis.y, axis.x) * 180.0 / 3.14159265358979323846,
+         .flip = flip};
     return true;
 }
 
 void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const Fill& fill) {
-    if (texture && (fill.method == Fill::None || fill.amount >= 1.f) &&
-        EmitAsCopy(renderer_, texture, q, color, recording_))
+    RecordedDraw d;
+    if (texture && (fill.method == Fill::None || fill.amount >= 1.f) && AsCopy(texture, q, color, d)) {
+        Put(d);
         return;
-    SDL_Vertex v[kMaxFillPoints];
+    }
+    SDL_Vertex* v = d.vertices;
     int n;
     if (fill.method == Fill::None) {
         // The common case, without the fill polygon.
@@ -263,13 +284,165 @@ void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const 
         }
     }
     if (n < 3) return;
-    static constexpr int kFan[3 * (kMaxFillPoints - 2)] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6};
-    SDL_RenderGeometry(renderer_, texture, v, n, kFan, 3 * (n - 2));
-    if (recording_) {
-        RecordedDraw d{.kind = RecordedDraw::Geometry, .texture = texture, .vertexCount = n};
-        std::copy(v, v + n, d.vertices);
-        recording_->draws.push_back(d);
+    d.kind = RecordedDraw::Geometry;
+    d.texture = texture;
+    d.vertexCount = n;
+    Put(d);
+}
+
+void Canvas2D::PutAsIs(const RecordedDraw& d) {
+    if (holdFrames_)
+        heldFrame_.push_back(d);
+    else
+        Issue(d);
+}
+
+bool Canvas2D::EndHeldFrame(double now) {
+    const float scale = OutputScale();
+    bool send = sendNext_ || sentFrame_.empty();
+    if (!send) {
+        const FrameChange change = CompareFrames(sentFrame_, heldFrame_);
+        const float pixels = change.pixels * scale;
+        if (change.structural || pixels >= 2.f || change.colour >= 12)
+            send = true;
+        else if (pixels >= 0.25f || change.colour >= 3)
+            send = now - sentAt_ >= kSlightChangeSeconds - 1e-6;
     }
+    if (!send) {
+        heldFrame_.clear();
+        ++framesHeldBack_;
+        return false;
+    }
+    SDL_Rect area;
+    const bool part = !sendNext_ && !sentFrame_.empty() && ChangedArea(sentFrame_, heldFrame_, area);
+    SendHeldFrame(part ? &area : nullptr);
+    sentFrame_.swap(heldFrame_);
+    heldFrame_.clear();
+    sentAt_ = now;
+    sendNext_ = false;
+    ++framesSent_;
+    return true;
+}
+
+void Canvas2D::SendHeldFrame(const SDL_Rect* area) {
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    if (lw <= 0 || lh <= 0) SDL_GetRendererOutputSize(renderer_, &lw, &lh);
+    const float scale = OutputScale();
+    const int w = std::max(1, int(std::lround(float(lw) * scale))),
+              h = std::max(1, int(std::lround(float(lh) * scale)));
+    if (!noScreenTexture_ && (!screen_ || screenW_ != w || screenH_ != h)) {
+        if (screen_) SDL_DestroyTexture(screen_);
+        screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        noScreenTexture_ = !screen_;
+        screenW_ = w;
+        screenH_ = h;
+        area = nullptr;
+        if (screen_) {
+            SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
+        }
+    }
+    if (!screen_) {
+        for (const RecordedDraw& d : heldFrame_) Issue(d);
+        return;
+    }
+    const SDL_Rect whole{0, 0, lw, lh};
+    SDL_Rect part = whole;
+    if (area && !SDL_IntersectRect(area, &whole, &part)) part = {0, 0, 0, 0};
+    if (part.w > 0 && part.h > 0) {
+        SDL_SetRenderTarget(renderer_, screen_);
+        SDL_RenderSetScale(renderer_, float(w) / float(lw), float(h) / float(lh));
+        SDL_RenderSetClipRect(renderer_, &part);
+        drawArea_ = &part;
+        for (const RecordedDraw& d : heldFrame_) Issue(d);
+        drawArea_ = nullptr;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    // The letterbox around it, then the screen's picture.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_FRect to{0, 0, float(lw), float(lh)};
+    SDL_RenderCopyF(renderer_, screen_, nullptr, &to);
+}
+
+void Canvas2D::TextureGone(SDL_Texture* texture) {
+    if (!holdFrames_ || !texture) return;
+    std::erase_if(heldFrame_, [&](const RecordedDraw& d) { return d.texture == texture; });
+    // The frame on screen showed it: the next frame cannot be taken for the same picture.
+    for (RecordedDraw& d : sentFrame_)
+        if (d.texture == texture) {
+            d.texture = nullptr;
+            sendNext_ = true;
+        }
+}
+
+void Canvas2D::Put(const RecordedDraw& draw) {
+    RecordedDraw d = draw;
+    // An opaque picture drawn faded needs blending after all.
+    if (d.texture && (d.kind == RecordedDraw::Copy || d.kind == RecordedDraw::Geometry)) {
+        SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(d.texture, &own);
+        const bool faded = d.kind == RecordedDraw::Copy ? d.color.a < 255 : d.vertices[0].color.a < 255;
+        d.blend = own == SDL_BLENDMODE_NONE && !faded ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    }
+    PutAsIs(d);
+}
+
+void Canvas2D::Issue(const RecordedDraw& d) {
+    // Textures keep the mode they were made with; a draw that needs the other one sets it
+    // for itself.
+    SDL_BlendMode own = d.blend;
+    if (d.texture) {
+        SDL_GetTextureBlendMode(d.texture, &own);
+        if (own != d.blend) SDL_SetTextureBlendMode(d.texture, d.blend);
+    }
+    IssueAsIs(d);
+    if (d.texture && own != d.blend) SDL_SetTextureBlendMode(d.texture, own);
+}
+
+void Canvas2D::IssueAsIs(const RecordedDraw& d) {
+    switch (d.kind) {
+        case RecordedDraw::Clear:
+            SDL_SetRenderDrawColor(renderer_, d.color.r, d.color.g, d.color.b, d.color.a);
+            if (drawArea_) {
+                // A clear ignores the clip: only the part drawn again is filled.
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(renderer_, drawArea_);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            } else {
+                SDL_RenderClear(renderer_);
+            }
+            break;
+        case RecordedDraw::Clip:
+            if (drawArea_) {
+                SDL_Rect both{0, 0, 0, 0};
+                if (!d.clipped)
+                    both = *drawArea_;
+                else if (!SDL_IntersectRect(&d.clip, drawArea_, &both))
+                    both = {0, 0, 0, 0};
+                // An empty clip rectangle would turn clipping off: one outside the frame draws nothing.
+                if (both.w <= 0 || both.h <= 0) both = {-10, -10, 1, 1};
+                SDL_RenderSetClipRect(renderer_, &both);
+            } else {
+                SDL_RenderSetClipRect(renderer_, d.clipped ? &d.clip : nullptr);
+            }
+            break;
+        case RecordedDraw::Copy:
+            SDL_SetTextureColorMod(d.texture, d.color.r, d.color.g, d.color.b);
+            SDL_SetTextureAlphaMod(d.texture, d.color.a);
+            SDL_RenderCopyExF(renderer_, d.texture, nullptr, &d.dst, d.angle, nullptr, d.flip);
+            SDL_SetTextureColorMod(d.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(d.texture, 255);
+            break;
+        case RecordedDraw::Geometry: {
+            static constexpr int kFan[3 * (kMaxFillPoints - 2)] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6};
+            SDL_RenderGeometry(renderer_, d.texture, d.vertices, d.vertexCount, kFan, 3 * (d.vertexCount - 2));
+            break;
+        }
+    }
+    if (recording_) recording_->draws.push_back(d);
 }
 
 void Canvas2D::FillQuad(const Quad& quad, Color color) {
@@ -590,7 +763,7 @@ bool Canvas2D::StartUpload(Prepared& p) {
         stats_.textures -= 1;
         return false;
     }
-    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SetBlendOf(p.texture, surface);
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
     ++stats_.spriteRasterisations;
     stats_.lastRasterWidth = surface->w;
@@ -682,7 +855,7 @@ Canvas2D::Entry Canvas2D::FromSurface(SDL_Surface* surface) {
     if (!surface) return e;
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (e.texture) {
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SetBlendOf(e.texture, surface);
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
         e.w = surface->w;
         e.h = surface->h;
@@ -696,7 +869,7 @@ SDL_Surface* Canvas2D::SvgSurface(const Sprite& sprite, int bucket) {
     float s = SvgBucketScale(bucket);
     int w = std::max(1, int(std::ceil(sprite.size.x * s - kTolerance)));
     int h = std::max(1, int(std::ceil(sprite.size.y * s - kTolerance)));
-    return RasteriseSvg(sprite, w, h);
+    return MarkIfOpaque(RasteriseSvg(sprite, w, h));
 }
 
 SDL_Surface* Canvas2D::MakeSurface(const Sprite& sprite, int bucket, const char** what) {
@@ -706,7 +879,7 @@ SDL_Surface* Canvas2D::MakeSurface(const Sprite& sprite, int bucket, const char*
             return SvgSurface(sprite, bucket);
         case Sprite::Kind::Png:
             *what = "load PNG";
-            return LoadPng(sprite.source);
+            return MarkIfOpaque(LoadPng(sprite.source));
         case Sprite::Kind::Emoji:
             *what = "render emoji";
             return RenderEmoji(sprite.source);
@@ -784,7 +957,10 @@ bool Canvas2D::MakeRoom(size_t incoming, uint64_t keepUsedSince) {
             Entry& e = c.isText ? c.text->second : c.sprite->second;
             stats_.textureBytes -= e.bytes;
             stats_.textures -= 1;
-            if (e.ownsTexture && e.texture) SDL_DestroyTexture(e.texture);
+            if (e.ownsTexture && e.texture) {
+                TextureGone(e.texture);
+                SDL_DestroyTexture(e.texture);
+            }
             if (c.isText)
                 texts_.erase(c.text);
             else
@@ -804,6 +980,9 @@ void Canvas2D::SetTextureBudget(size_t bytes) {
 }
 
 void Canvas2D::DestroyAll() {
+    heldFrame_.clear();
+    sentFrame_.clear();
+    sendNext_ = true;
     for (auto& [key, e] : sprites_)
         if (e.ownsTexture && e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [key, e] : texts_)

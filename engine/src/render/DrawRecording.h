@@ -23,6 +23,8 @@ struct RecordedDraw {
     SDL_Rect clip{};
     int vertexCount = 0;  // Geometry: a triangle fan from vertex 0
     SDL_Vertex vertices[kMaxFillPoints]{};
+    // Copy and Geometry: how the texture is drawn (opaque pictures drawn unfaded: none).
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
 
 struct DrawRecording {

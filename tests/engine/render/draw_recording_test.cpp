@@ -27,6 +27,7 @@ std::vector<uint32_t> ReadFrame(SDL_Renderer* r) {
 void Replay(SDL_Renderer* r, const DrawRecording& recording) {
     static const int kFan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6};
     for (const RecordedDraw& d : recording.draws) {
+        if (d.texture) SDL_SetTextureBlendMode(d.texture, d.blend);
         switch (d.kind) {
             case RecordedDraw::Clear:
                 SDL_SetRenderDrawColor(r, d.color.r, d.color.g, d.color.b, d.color.a);
@@ -96,6 +97,42 @@ TEST(DrawRecording, ReplayingAFrameGivesItsPixels) {
     size_t differing = 0;
     for (size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != replayed[i];
     EXPECT_EQ(differing, 0u);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(DrawRecording, PicturesWithoutTransparencyAreDrawnUnblendedUnlessFaded) {
+    auto target = SurfaceTarget::Create();
+    ASSERT_TRUE(target);
+    Canvas2D& canvas = target->Canvas();
+    Sprite halves{.name = "halves", .kind = Sprite::Kind::Svg, .source = kHalvesSvg, .size = {200, 100}};
+    Sprite dot{.name = "dot",
+               .kind = Sprite::Kind::Svg,
+               .source =
+                   "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                   "<circle cx='50' cy='50' r='40' fill='#00ff00'/></svg>",
+               .size = {100, 100}};
+    DrawRecording recording;
+    canvas.SetRecording(&recording);
+    canvas.Clear({0, 0, 0, 1});
+    canvas.DrawSprite(halves, Quad::FromRect({0, 0, 200, 100}), {1, 1, 1, 1});
+    canvas.DrawSprite(halves, Quad::FromRect({0, 200, 200, 100}), {1, 1, 1, 0.5f});
+    canvas.DrawSprite(dot, Quad::FromRect({400, 0, 100, 100}), {1, 1, 1, 1});
+    canvas.SetRecording(nullptr);
+    ASSERT_EQ(recording.draws.size(), 4u);
+    EXPECT_EQ(recording.draws[1].blend, SDL_BLENDMODE_NONE);
+    EXPECT_EQ(recording.draws[2].blend, SDL_BLENDMODE_BLEND);
+    EXPECT_EQ(recording.draws[3].blend, SDL_BLENDMODE_BLEND);
+    // The faded copy is still blended over the black: half its red.
+    SDL_RenderFlush(target->Renderer());
+    uint32_t p = 0;
+    const SDL_Rect at{50, 250, 1, 1};
+    SDL_RenderReadPixels(target->Renderer(), &at, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+    EXPECT_NEAR(int((p >> 16) & 0xFF), 128, 3);
 }
 
 }  // namespace

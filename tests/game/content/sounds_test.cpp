@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,11 @@ TEST_F(ShippedSounds, DamagedOggFallsBackToTheSilentStandIn) {
     const engine::AudioClipRef part = engine::LoadSound(cut);
     EXPECT_GT(part->samples.size(), 0u);
     EXPECT_LT(part->samples.size(), whole->samples.size());
+
+    // A quitting program stops a decoding at once, and nothing half made is kept.
+    const std::atomic<bool> stop{true}, goOn{false};
+    EXPECT_EQ(engine::LoadSound(longest, &stop), nullptr);
+    EXPECT_EQ(engine::LoadSound(longest, &goOn)->samples.size(), whole->samples.size());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // never stops the game: it is reported on the log once and a short silent clip stands in.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -39,10 +40,12 @@ AudioClipRef MakeSilentClip(std::string name, double seconds = kSilentClipSecond
 AudioClipRef LoadWav(const std::string& path);
 
 // Decodes an Ogg Vorbis file (any channel count, mixed down to mono, at its own sample
-// rate), with the same stand-in and log line as LoadWav when it cannot.
-AudioClipRef LoadOgg(const std::string& path);
+// rate), with the same stand-in and log line as LoadWav when it cannot. Once `cancel` (when
+// given) reads true the decoding stops and null is returned: a program quitting does not wait
+// for a long tune to be decoded.
+AudioClipRef LoadOgg(const std::string& path, const std::atomic<bool>* cancel = nullptr);
 // LoadOgg for a ".ogg" file, LoadWav for anything else.
-AudioClipRef LoadSound(const std::string& path);
+AudioClipRef LoadSound(const std::string& path, const std::atomic<bool>* cancel = nullptr);
 
 // Writes the clip as a mono 16-bit PCM WAV file at its sample rate. On failure writes one log
 // line naming the file and returns false.

@@ -48,7 +48,7 @@ public:
     //   9. audio advanced
     //  10. deferred destroys
     //  11. a requested scene load
-    //  12. draw and present (the window)
+    //  12. draw and present (the window; only a frame that shows something new)
     //  13. screenshots due
     // While the application is paused only the real and local clocks move; the window
     // is drawn and screenshots are taken, nothing of the game runs.

@@ -54,10 +54,19 @@ public:
     void SetTitle(const std::string& title);
     // The window's state as it would be saved now: the windowed size and fullscreen.
     WindowState CurrentWindowState() const;
-    // Draws the loaded scenes into the window, then shows what was drawn (nothing
-    // headless).
-    void DrawFrame();
+    // Draws the loaded scenes into the window (nothing headless). Only a frame that looks
+    // different from the one on screen is sent to the renderer (Canvas2D::SetHoldFrames), and
+    // nothing is drawn while the window is hidden or has lost the focus, unless its picture
+    // was spoilt meanwhile. True when a frame was sent, which PresentFrame then shows.
+    bool DrawFrame();
     void PresentFrame();
+    // After a frame that presented nothing no vsync holds the loop back: this waits out the
+    // rest of the display's refresh interval since the frame began (RealFrameSeconds), or
+    // until an event comes. Nothing in the browser, whose animation frames pace themselves.
+    void WaitForNextFrame();
+    // Frames drawn into the window, and frames that found nothing new to show.
+    long long FramesPresented() const { return framesPresented_; }
+    long long FramesHeldBack() const { return framesHeldBack_; }
     // The maintainers' frame counter (FrameCounter.h), drawn above everything in the
     // window's top left corner when shown; F3 shows and hides it. With `logEachSecond`
     // every completed second is also a log line "fps: ...".
@@ -80,6 +89,12 @@ private:
     std::unique_ptr<sdl::BackgroundLoad> libraryLoad_;
     bool ok_ = true;
     bool minimised_ = false;
+    bool hidden_ = false;
+    bool focused_ = true;
+    bool presentedLast_ = true;
+    long long framesPresented_ = 0, framesHeldBack_ = 0;
+    double refreshSeconds_ = 1.0 / 60.0;
+    std::string presentedScene_;  // the active scene at the last frame presented
     // The size the window has when not fullscreen, kept while it is fullscreen.
     WindowState windowed_;
     std::unique_ptr<WindowSettings> settings_;

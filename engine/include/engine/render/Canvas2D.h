@@ -35,10 +35,12 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Color;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine {
 
 struct DrawRecording;
+struct RecordedDraw;
 
 enum class Align { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -145,6 +147,25 @@ public:
     // While set, every SDL drawing call the canvas makes is also written down there
     // (render/DrawRecording.h); null stops it.
     void SetRecording(DrawRecording* recording) { recording_ = recording; }
+
+    // Held frames (a window's canvas): a frame's drawing is written down and sent to the
+    // renderer only at EndHeldFrame, and only when it looks different from the frame sent
+    // last, so a still screen costs no drawing and no present. A change too small to see
+    // (a corner moved by under a quarter of an output pixel, a colour by under 3 of 255)
+    // waits until the changes add up; a slight one (under 2 output pixels, a colour by under
+    // 12), as a gently pulsing button makes, is sent at most every kSlightChangeSeconds.
+    static constexpr double kSlightChangeSeconds = 0.1;
+    void SetHoldFrames(bool hold) { holdFrames_ = hold; }
+    // Ends a held frame at `now` (seconds on any steady clock): true when it was sent to the
+    // renderer and is to be presented.
+    bool EndHeldFrame(double now);
+    // The picture on screen was lost or spoilt (the window resized, exposed or shown again):
+    // the next held frame is sent whatever it draws.
+    void SendNextFrame() { sendNext_ = true; }
+    bool SendingNext() const { return sendNext_; }
+    // Held frames sent to the renderer and held back, since the canvas was made.
+    long long FramesSent() const { return framesSent_; }
+    long long FramesHeldBack() const { return framesHeldBack_; }
 
     // The size step an SVG drawn at `scale` × its natural size is rasterised at, and that
     // step's scale (1.25^bucket).
@@ -261,6 +282,17 @@ private:
     bool MakeRoom(size_t incoming, uint64_t keepUsedSince = ~uint64_t(0));
     SDL_Texture* Checker();
     void Emit(SDL_Texture* texture, const Quad& quad, SDL_Color color, const Fill& fill);
+    // A drawing call: made at once, or written into the held frame.
+    void Put(const RecordedDraw& draw);
+    void PutAsIs(const RecordedDraw& draw);
+    void Issue(const RecordedDraw& draw);
+    void IssueAsIs(const RecordedDraw& draw);
+    // Draws the held frame onto the window: into the picture of the screen (a target
+    // texture) only where `area` (logical pixels; all of it when null) says, then that
+    // picture onto the window. A renderer without target textures gets the whole frame.
+    void SendHeldFrame(const SDL_Rect* area);
+    // A texture is about to be destroyed: no held frame may draw it any more.
+    void TextureGone(SDL_Texture* texture);
     void DestroyAll();
 
     SDL_Renderer* renderer_;
@@ -287,6 +319,16 @@ private:
     float assumedOutputScale_ = 1;
     std::unordered_set<SpriteKey, SpriteKeyHash> droppedForRoom_;
     uint64_t drawListSignature_ = 0;
+    bool holdFrames_ = false;
+    bool sendNext_ = true;
+    std::vector<RecordedDraw> heldFrame_;  // being drawn
+    std::vector<RecordedDraw> sentFrame_;  // on screen
+    double sentAt_ = 0;
+    SDL_Texture* screen_ = nullptr;  // the picture on screen, in output pixels
+    int screenW_ = 0, screenH_ = 0;
+    bool noScreenTexture_ = false;
+    const SDL_Rect* drawArea_ = nullptr;  // while a held frame is drawn into part of screen_
+    long long framesSent_ = 0, framesHeldBack_ = 0;
 };
 
 }  // namespace engine
