@@ -27,9 +27,11 @@ struct Mounted {
     bool triedAutomatically = false;
 };
 
+// Never destroyed: the raster workers, which live as long as the process, may still read a
+// file while the program's statics are torn down at exit.
 Mounted& State() {
-    static Mounted state;
-    return state;
+    static Mounted* state = new Mounted();
+    return *state;
 }
 
 // The folder in its plain form ("bin/../share" -> "share"), ending in '/'.

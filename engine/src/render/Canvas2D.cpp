@@ -143,8 +143,15 @@ private:
 // A prepared picture's state moves from waiting to being made (by a worker, or by the main
 // thread that claims it first) to made; the main thread waits on this for the last step.
 enum PreparedState : int { kWaiting, kMaking, kMade };
-std::mutex preparedMutex;
-std::condition_variable preparedMade;
+// Never destroyed, like the workers that use them.
+std::mutex& PreparedMutex() {
+    static std::mutex* mutex = new std::mutex();
+    return *mutex;
+}
+std::condition_variable& PreparedMade() {
+    static std::condition_variable* made = new std::condition_variable();
+    return *made;
+}
 
 Uint8 Channel(float v) { return Uint8(Clamp01(v) * 255.f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -705,9 +712,9 @@ void Canvas2D::PostMore() {
             if (!p->state.compare_exchange_strong(waiting, kMaking)) return;  // the main thread took it
             p->surface = SvgSurface(p->picture, p->bucket.index);
             if (!p->surface) p->error = SDL_GetError();
-            std::lock_guard lock(preparedMutex);
+            std::lock_guard lock(PreparedMutex());
             p->state = kMade;
-            preparedMade.notify_all();
+            PreparedMade().notify_all();
         });
     }
     RasterWorkers::Get().Post(std::move(tasks));
@@ -736,8 +743,8 @@ Canvas2D::Entry* Canvas2D::TakePrepared(const Sprite& sprite, const Bucket& buck
         p->surface = MakeSurface(sprite, bucket.index, &what);
         if (!p->surface) p->error = SDL_GetError();
     } else {
-        std::unique_lock lock(preparedMutex);
-        preparedMade.wait(lock, [&] { return p->state == kMade; });
+        std::unique_lock lock(PreparedMutex());
+        PreparedMade().wait(lock, [&] { return p->state == kMade; });
     }
     SDL_Surface* surface = std::exchange(p->surface, nullptr);
     return Insert(sprite, bucket, EntryFromPicture(sprite, surface, what, p->error));

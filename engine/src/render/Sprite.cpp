@@ -175,9 +175,11 @@ struct ReadDocuments {
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<const std::string>, std::less<>> byFile;
 };
+// Never destroyed: the raster workers, which live as long as the process, may still be reading
+// a document while the program's statics are torn down at exit.
 ReadDocuments& Documents() {
-    static ReadDocuments documents;
-    return documents;
+    static ReadDocuments* documents = new ReadDocuments();
+    return *documents;
 }
 }  // namespace
 
