@@ -47,10 +47,12 @@ Options:
   --seed N               seed of the game's random source
   --clock "YYYY-MM-DD HH:MM:SS"
                          local date and time at start; it then advances with game time
-  --test 0|1             host answers: test mode (default 1, or 0 when --channel, --age or --reward is given)
+  --test 0|1             host answers: a phone store's test mode (default 0)
   --channel NAME         host answers: distribution channel
   --age N                host answers: age rating
   --reward 0|1           host answers: rewarded videos available
+                         (without any of these four, the host answers as this computer: its
+                         language, no store channel, the game's own age rating 3)
   --screenshot T:FILE    save a PNG of the frame at game time T (repeatable; works headless)
   --script FILE          timed input, one action a line (see README)
   --record FILE          write every input of the session (pointer, back key, pauses, clock) to
