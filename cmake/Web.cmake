@@ -58,11 +58,21 @@ foreach(icon "icon-192:vetclinic.svg:192" "icon-512:vetclinic.svg:512" "maskable
   list(APPEND VET_WEB_ICONS ${png})
 endforeach()
 
+# The page's own notices (no browser support, another tab, no saves), written from the string
+# table so the page has them in every language before and without the game.
+add_executable(vet_pagetexts ${CMAKE_SOURCE_DIR}/tools/pagetexts/main.cpp)
+target_link_libraries(vet_pagetexts PRIVATE vet_game vet_warnings)
+target_link_options(vet_pagetexts PRIVATE -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0)
+add_custom_command(OUTPUT ${VET_WEB_OUT}/page-texts.js
+  COMMAND vet_pagetexts ${VET_WEB_OUT}/page-texts.js
+  DEPENDS vet_pagetexts
+  COMMENT "Writing the page's notices from the string table" VERBATIM)
+
 # Last: the service worker with this version's file list, and a gzip and a brotli copy of
 # every file beside it (scripts/web/publish.py).
 add_custom_target(vet_web_publish ALL
   COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/web/publish.py ${VET_WEB_OUT} ${CMAKE_SOURCE_DIR}/app/web/sw.js
-  DEPENDS ${VET_WEB_ICONS} ${CMAKE_SOURCE_DIR}/app/web/sw.js
+  DEPENDS ${VET_WEB_ICONS} ${VET_WEB_OUT}/page-texts.js ${CMAKE_SOURCE_DIR}/app/web/sw.js
   COMMENT "Writing the service worker and the compressed copies" VERBATIM)
 add_dependencies(vet_web_publish vetclinic)
 

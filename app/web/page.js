@@ -12,6 +12,26 @@
   const hide = (id) => { document.getElementById(id).style.display = 'none'; };
   const show = (id) => { hide('loading'); document.getElementById(id).style.display = 'flex'; };
 
+  // The page's own notices, from the game's string table (page-texts.js), in the language
+  // the game would pick from the browser's: the first of the preferred languages it speaks
+  // (any Portuguese as Brazilian, any Chinese as Chinese), English when none matches. The
+  // language a player chose in the game lives in its store, which opens only with the game.
+  const pageTexts = window.vetPageTexts || {};
+  function pageLanguage() {
+    const codes = Object.keys(pageTexts);
+    const preferred = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+    for (const locale of preferred) {
+      const primary = String(locale || '').split(/[-_.@]/)[0].toLowerCase();
+      const code = primary === 'pt' ? 'pt-BR' : codes.find((c) => c.toLowerCase() === primary);
+      if (code && pageTexts[code]) return code;
+    }
+    return 'en';
+  }
+  const pageLang = pageLanguage();
+  const words = pageTexts[pageLang] || {};
+  for (const e of document.querySelectorAll('[data-text]')) e.textContent = words[e.dataset.text] || '';
+  document.documentElement.lang = pageLang;
+
   function webglAvailable() {
     try {
       const c = document.createElement('canvas');

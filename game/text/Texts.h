@@ -33,6 +33,9 @@ enum class TextId {
     ExitLeave,        // its button that closes the game
     LanguageTitle,    // the heading of the language picker
     SavingPaused,     // for the grown-up: the progress cannot be saved right now
+    PageUnsupported,  // the browser page, where the browser cannot run the game: two lines
+    PageOtherTab,     // the browser page, while another tab has the game open: two lines
+    PageSavesLost,    // the browser page's toast when the browser keeps no saves
     Count
 };
 

@@ -11,6 +11,9 @@ sound waits for a finger) over the DevTools protocol, and prints one line per ch
   published page  the published page ignores ?store=fresh and ?script= (the star is kept)
   install         Chromium finds the manifest valid and the page installable
   second tab      a second tab says the game is open elsewhere, and starts once the first closes
+  page language   the page's notices are the string table's (page-texts.js) in the browser's
+                  language: French for a French browser's second tab, English for a language
+                  the game lacks
   two tabs at once  of two tabs opened together, one plays
   saves taken     a tab whose lease another took while it slept stops, falls silent, says so
   compressed      the server sends brotli copies with the right types; a tablet downloads at
@@ -21,6 +24,7 @@ sound waits for a finger) over the DevTools protocol, and prints one line per ch
 usage: checks.py BASE_URL WORK_DIR DESKTOP_MAIN_MENU_PNG SERVER_PID [CHECKS]
 """
 import base64
+import json
 import os
 import re
 import signal
@@ -52,6 +56,23 @@ def open_page(browser, width=1280, height=720, ratio=1, touch=False):
     if touch:
         page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
     return page
+
+
+def browser_languages(page, accept):
+    """Makes the tab's browser prefer `accept` ("fr-CA,en"): its navigator.languages."""
+    agent = page.browser.ws.call("Browser.getVersion")["userAgent"]
+    page.call("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage=accept)
+
+
+def page_texts():
+    """The page's notices as the build wrote them from the string table, by language code."""
+    script = urllib.request.urlopen(f"{base}/page-texts.js").read().decode()
+    return json.loads(script.strip().removeprefix("window.vetPageTexts =").removesuffix(";"))
+
+
+def shown_words(page, notice):
+    return page.evaluate(f"(e => e ? [document.documentElement.lang, e.textContent] : null)"
+                         f"(document.querySelector('#{notice} .words'))")
 
 
 def store_line(key, value):
@@ -178,6 +199,7 @@ def check_photo(browser):
 def check_published_install_and_tabs(browser):
     # The published page, asked to wipe the saves and to play a script, does neither.
     first = open_page(browser, 1024, 768, 2, touch=True)
+    browser_languages(first, "nl-NL,nl")
     first.call("Page.navigate", url=f"{base}/index.html?store=fresh&script=tests/reload.txt&seconds=1")
     started = first.wait_for(lambda line: line.startswith("page: first frame"), 40)
     first.pump(4)
@@ -193,9 +215,21 @@ def check_published_install_and_tabs(browser):
            f"installability errors {installability or 'none'}; "
            f"service worker {'controls the page' if controlled else 'does NOT control the page'}")
 
+    # The first tab's browser speaks a language the game lacks (its hidden notice is in
+    # English); the second's prefers Canadian French, then English.
+    first_words = shown_words(first, "other-tab")
     second = open_page(browser, 1024, 768, 2, touch=True)
+    browser_languages(second, "fr-CA,en")
     second.call("Page.navigate", url=f"{base}/index.html")
     told = second.poll(OTHER_TAB_SHOWN, 10)
+    second_words = shown_words(second, "other-tab")
+    texts = page_texts()
+    french, english = texts.get("fr", {}).get("otherTab"), texts.get("en", {}).get("otherTab")
+    result("page language",
+           len(texts) == 10 and bool(french) and french != english and second_words == ["fr", french]
+           and first_words == ["en", english],
+           f"{len(texts)} languages in page-texts.js; a French browser's second tab shows {second_words}, "
+           f"a Dutch browser's page {first_words}")
     second.pump(2)
     second_ran = any(line.startswith("page: first frame") for line in second.console)
     still_told = second.evaluate(OTHER_TAB_SHOWN)
