@@ -31,6 +31,7 @@
   const words = pageTexts[pageLang] || {};
   for (const e of document.querySelectorAll('[data-text]')) e.textContent = words[e.dataset.text] || '';
   document.documentElement.lang = pageLang;
+  if (words.title) document.title = words.title;
 
   function webglAvailable() {
     try {

@@ -11,9 +11,9 @@ sound waits for a finger) over the DevTools protocol, and prints one line per ch
   published page  the published page ignores ?store=fresh and ?script= (the star is kept)
   install         Chromium finds the manifest valid and the page installable
   second tab      a second tab says the game is open elsewhere, and starts once the first closes
-  page language   the page's notices are the string table's (page-texts.js) in the browser's
-                  language: French for a French browser's second tab, English for a language
-                  the game lacks
+  page language   the page's notices and title are the string table's (page-texts.js) in the
+                  browser's language: French for a French browser's second tab, English for a
+                  language the game lacks
   two tabs at once  of two tabs opened together, one plays
   saves taken     a tab whose lease another took while it slept stops, falls silent, says so
   compressed      the server sends brotli copies with the right types; a tablet downloads at
@@ -225,11 +225,13 @@ def check_published_install_and_tabs(browser):
     second_words = shown_words(second, "other-tab")
     texts = page_texts()
     french, english = texts.get("fr", {}).get("otherTab"), texts.get("en", {}).get("otherTab")
+    french_title = texts.get("fr", {}).get("title")
+    second_title = second.evaluate("document.title")
     result("page language",
            len(texts) == 10 and bool(french) and french != english and second_words == ["fr", french]
-           and first_words == ["en", english],
+           and first_words == ["en", english] and bool(french_title) and second_title == french_title,
            f"{len(texts)} languages in page-texts.js; a French browser's second tab shows {second_words}, "
-           f"a Dutch browser's page {first_words}")
+           f"titled {second_title!r}; a Dutch browser's page {first_words}")
     second.pump(2)
     second_ran = any(line.startswith("page: first frame") for line in second.console)
     still_told = second.evaluate(OTHER_TAB_SHOWN)

@@ -2,7 +2,7 @@
 // shows them in every language the game has even where the game itself cannot start (a
 // browser without WebAssembly, a second tab). Run by the browser build.
 //   vet_pagetexts OUT.js
-// OUT.js sets window.vetPageTexts to {"<language code>": {"unsupported", "otherTab",
+// OUT.js sets window.vetPageTexts to {"<language code>": {"title", "unsupported", "otherTab",
 // "savesLost"}, ...}, the languages in the game's order (English, the fallback, first).
 #include <cstdio>
 #include <string>
@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     std::string js = "window.vetPageTexts = {\n";
     for (size_t l = 0; l < game::kLanguageCount; ++l) {
         js += "  " + Quoted(std::string(game::kLanguages[l].code)) + ": {";
-        js += "\"unsupported\": " + Quoted(game::Tr(game::TextId::PageUnsupported, l));
+        js += "\"title\": " + Quoted(game::Tr(game::TextId::WindowTitle, l));
+        js += ", \"unsupported\": " + Quoted(game::Tr(game::TextId::PageUnsupported, l));
         js += ", \"otherTab\": " + Quoted(game::Tr(game::TextId::PageOtherTab, l));
         js += ", \"savesLost\": " + Quoted(game::Tr(game::TextId::PageSavesLost, l));
         js += l + 1 < game::kLanguageCount ? "},\n" : "}\n";
