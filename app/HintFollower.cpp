@@ -28,19 +28,7 @@ std::string Whole(float v) { return std::to_string(std::lround(v)); }
 }  // namespace
 
 HintFollower::HintFollower(std::uint64_t seed, engine::Runtime& runtime, bool narrate)
-    : state_(seed * 0xD1B54A32D192ED03ull + 0x8CB92BA72F3D8DD7ull), runtime_(runtime), narrate_(narrate) {}
-
-// splitmix64, like the monkey's: the game's own random source draws what it would without it.
-std::uint64_t HintFollower::Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-float HintFollower::Uniform(float lo, float hi) {
-    return lo + (hi - lo) * static_cast<float>(static_cast<double>(Next() >> 11) / 9007199254740992.0);
-}
+    : random_(seed ^ 0x8CB92BA72F3D8DD7ull), runtime_(runtime), narrate_(narrate) {}
 
 // A point uniformly in the disc of radius `reach`.
 engine::Vec2 HintFollower::Offset(float reach) {

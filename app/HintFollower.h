@@ -15,6 +15,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 class Runtime;
@@ -45,13 +46,12 @@ public:
 
 private:
     enum class Step { Waiting, Tap, Slide, Hold };
-    std::uint64_t Next();
-    float Uniform(float lo, float hi);
+    float Uniform(float lo, float hi) { return random_.Range(lo, hi); }
     engine::Vec2 Offset(float reach);
     game::HintHand* Hand();
     void Start(game::HintHand& hand);
 
-    std::uint64_t state_;
+    engine::Random random_;  // its own, not the game's: the game draws what it would without it
     engine::Runtime& runtime_;
     engine::Handle<game::HintHand> hand_;
     Step step_ = Step::Waiting;

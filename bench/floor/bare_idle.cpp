@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "bare_window.h"
+
 static void Draw(SDL_Renderer* r) {
     SDL_SetRenderDrawColor(r, 240, 230, 210, 255);
     SDL_RenderClear(r);
@@ -23,14 +25,9 @@ int main(int argc, char** argv) {
     const double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
     const char* timesPath = argc > 3 ? argv[3] : nullptr;
     std::vector<double> frameMs;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* w = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!w) return 1;
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Window* w = nullptr;
+    SDL_Renderer* r = OpenFloorWindow(w);
     if (!r) return 1;
-    SDL_RenderSetLogicalSize(r, 1280, 720);
     Draw(r);
     std::puts("first frame presented");
     std::fflush(stdout);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bare_window.h"
+
 // The line the benchmark times a start to, as the game writes it with --log-level debug.
 static void FirstFrameShown() {
     std::puts("first frame presented");
@@ -28,14 +30,9 @@ int main(int argc, char** argv) {
         SDL_FreeSurface(surface);
         return 0;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* w = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!w) return 1;
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Window* w = nullptr;
+    SDL_Renderer* r = OpenFloorWindow(w);
     if (!r) return 1;
-    SDL_RenderSetLogicalSize(r, 1280, 720);
     SDL_SetRenderDrawColor(r, 240, 230, 210, 255);
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
