@@ -9,6 +9,7 @@
 #include "game/treatment/HoldingItemOverItem.h"
 #include "game/treatment/ItemRules.h"
 #include "game/treatment/PincetteItem.h"
+#include "game/treatment/Rendgen.h"
 #include "game/treatment/ShawingItem.h"
 #include "game/treatment/ShawingWound.h"
 #include "game/treatment/ThermometerItem.h"
@@ -68,6 +69,9 @@ GameObject* WhereToolWorks(GameObject* item, GameObject* patient) {
     if (item->GetComponent<ShawingItem>()) return NextPatch(item, patient);
     if (auto* tweezers = item->GetComponent<PincetteItem>()) return NextThorn(*tweezers);
     if (item->GetComponent<ThermometerItem>()) return ActiveNamed(patient, names::kMouth);
+    // The X-ray plate finds the break it carries the picture of: it stays put on the screen
+    // (over the leg) however the plate moves.
+    if (item->GetComponent<Rendgen>()) return ActiveNamed(item, names::kBonesImage);
     if (item->GetComponent<DragItemToAppropriatePlace>() && ItemRuleOf(item->name).drop.sews)
         return ActiveNamed(patient, names::kShawingWound);
     return nullptr;

@@ -181,6 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// The X-ray plate goes over the break it shows, not onto the middle of the patient: a child
+// who drops it where the hand lets go finds the break.
+TEST_F(HintLevelTest, TheXRayPlateIsShownOntoTheBreak) {
+    OpenLevel();
+    GameObject* plate = Level()->rendgenItem.get();
+    ASSERT_NE(plate, nullptr);
+    GiveMissions({plate});
+    OpenPatient();
+    ASSERT_TRUE(WaitForHand(h, HintHand::kIdleSeconds + 3));
+    EXPECT_EQ(Hint(h)->ShownRule(), "doctor");
+    EXPECT_EQ(Hint(h)->Shown().target.get(), plate);
+    ASSERT_NE(Hint(h)->Shown().dragTo.get(), nullptr);
+    EXPECT_EQ(Hint(h)->Shown().dragTo->name, "BonesImage");
+}
+
 // A tray: its first piece, to a shaved wound for a plaster, to the mouth for food.
 TEST_F(HintLevelTest, ATraysPieceGoesWhereItSticksOrIsEaten) {
     for (auto [tray, place] : {std::pair{&game::LevelManager::plastersScrollRect, "ShawedWound"},
