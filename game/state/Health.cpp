@@ -31,6 +31,8 @@ void Health::Start() {
             Language::Set(channel == "overseas" ? "en" : "zh");
     } else {
         if (health) health->SetActive(true);
+        // The splash comes after the notice: its pictures are made while the notice is read.
+        PrepareSceneArt(kSplashScene);
         Invoke("DownHealth", kNoticeSeconds, [this] { DownHealth(); });
     }
 }

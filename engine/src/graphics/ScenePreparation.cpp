@@ -49,6 +49,14 @@ void ScenePreparation::Step(Runtime& runtime, Canvas2D& canvas, double uploadBud
         activeName_ = activeName;
         std::erase(prepared_, activeName_);
         if (prepared_.size() > kRemembered) prepared_.erase(prepared_.begin());
+        // Its pictures are noted once more on its next frame, when its first (the heavy one)
+        // is done: what its preparation found no room for among several screens' (a game
+        // prepared beside three others), or what was evicted since, is then made while it
+        // runs, before its pop-ups and panels open. What it has already costs nothing.
+        noteOpenedNext_ = !activeName_.empty();
+    } else if (noteOpenedNext_) {
+        noteOpenedNext_ = false;
+        runtime.BuildDetached(activeName_, [&](Scene& scene) { NotePictures(scene, canvas); });
     }
     for (const std::string& name : requested_) {
         if (std::find(prepared_.begin(), prepared_.end(), name) != prepared_.end()) continue;

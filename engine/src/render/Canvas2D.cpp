@@ -7,12 +7,10 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <limits>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "render/DrawRecording.h"
 #include "render/FrameChange.h"
 #include "render/Raster.h"
+#include "render/RasterWorkers.h"
 #include "render/TextLayout.h"
 
 namespace engine {
@@ -66,78 +65,6 @@ uint64_t NextEpoch() {
 constexpr bool kWorkerThreads = false;
 #else
 constexpr bool kWorkerThreads = true;
-
-// The threads that rasterise pictures: a gathered frame's, which the main thread waits for,
-// and pictures prepared for a screen not shown yet, which it does not. They are started once
-// and live as long as the process: starting threads for every batch would cost more than
-// small pictures, and what SDL keeps per thread (its error text) stays owned by a living thread.
-class RasterWorkers {
-public:
-    static RasterWorkers& Get() {
-        static RasterWorkers* workers = new RasterWorkers();  // never destroyed, see above
-        return *workers;
-    }
-
-    // Calls job(0) .. job(count - 1) spread over the workers, ahead of any background work;
-    // returns when all are done.
-    void Run(size_t count, const std::function<void(size_t)>& job) {
-        struct Batch {
-            size_t left;
-            std::mutex mutex;
-            std::condition_variable done;
-        };
-        auto batch = std::make_shared<Batch>();
-        batch->left = count;
-        {
-            std::lock_guard lock(mutex_);
-            for (size_t i = count; i-- > 0;)
-                tasks_.push_front([batch, &job, i] {
-                    job(i);
-                    std::lock_guard l(batch->mutex);
-                    if (--batch->left == 0) batch->done.notify_all();
-                });
-        }
-        wake_.notify_all();
-        std::unique_lock l(batch->mutex);
-        batch->done.wait(l, [&] { return batch->left == 0; });
-    }
-
-    // Runs the tasks on the workers once the work queued before them has been taken.
-    void Post(std::vector<std::function<void()>> tasks) {
-        if (tasks.empty()) return;
-        {
-            std::lock_guard lock(mutex_);
-            for (auto& task : tasks) tasks_.push_back(std::move(task));
-        }
-        wake_.notify_all();
-    }
-
-private:
-    RasterWorkers() {
-        const int n = std::clamp(SDL_GetCPUCount(), 1, 8);
-        for (int i = 0; i < n; ++i) std::thread([this] { Serve(); }).detach();
-    }
-
-    void Serve() {
-        // Below the main thread, so that work for a screen not shown yet never slows the one
-        // that is (its frames, and the driver threads that draw them).
-        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
-        for (;;) {
-            std::function<void()> task;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return !tasks_.empty(); });
-                task = std::move(tasks_.front());
-                tasks_.pop_front();
-            }
-            task();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> tasks_;
-};
 #endif
 
 // A prepared picture's state moves from waiting to being made (by a worker, or by the main
@@ -215,6 +142,7 @@ int Canvas2D::TextBucketPx(float px) {
 
 void Canvas2D::Clear(Color color) {
     if (NotingOnly()) return;
+    frameBegan_ = clock_;
     Put({.kind = RecordedDraw::Clear, .color = ToSdl(color)});
 }
 
@@ -659,7 +587,8 @@ void Canvas2D::EndGather() {
 
 void Canvas2D::BeginPrepare() {
     pass_ = Pass::Prepare;
-    prepareFloor_ = clock_ + 1;
+    // What the last frame drew is on screen still, and drawn again by the next one.
+    prepareFloor_ = std::min(clock_, frameBegan_) + 1;
     droppedForRoom_.clear();
 }
 

@@ -126,6 +126,38 @@ TEST_F(ScenePreparationTest, NotesShownHiddenAndTemplatePicturesAtTheirDrawnSize
     EXPECT_EQ(preparation.Prepared().size(), 1u);
 }
 
+TEST_F(ScenePreparationTest, AnOpenedSceneHasWhatItLacksMadeWhileItRuns) {
+    Canvas2D& canvas = target->Canvas();
+    ScenePreparation& preparation = ScenePreparation::Of(Runtime::Current());
+    auto finish = [&] {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (canvas.PreparingCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
+            canvas.UploadPrepared(1000.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    preparation.Request("Next");
+    preparation.Step(Runtime::Current(), canvas, 1000.0);
+    finish();
+    // Its pictures are lost meanwhile (another screen's preparation needed the room).
+    canvas.ClearCache();
+    SceneManager::LoadScene("Next");
+    h.Frame();
+    preparation.Step(Runtime::Current(), canvas, 1000.0);  // its first frame
+    EXPECT_EQ(canvas.PreparingCount(), 0u);
+    canvas.DrawSprite(*SpriteLibrary::Global().Find("shown"), Quad::FromRect({0, 0, 300, 300}), Color::White());
+    preparation.Step(Runtime::Current(), canvas, 1000.0);  // its second
+    EXPECT_EQ(canvas.PreparingCount(), 3u) << "the hidden, chosen and templated pictures";
+    EXPECT_TRUE(preparation.Prepared().empty()) << "the open scene is not listed as prepared";
+    finish();
+    const int made = canvas.Stats().spriteRasterisations;
+    canvas.DrawSprite(*SpriteLibrary::Global().Find("hidden"), Quad::FromRect({0, 0, 50, 50}), Color::White());
+    canvas.DrawSprite(*SpriteLibrary::Global().Find("templated"), Quad::FromRect({0, 0, 200, 200}), Color::White());
+    EXPECT_EQ(canvas.Stats().spriteRasterisations, made);
+    preparation.Step(Runtime::Current(), canvas, 1000.0);
+    EXPECT_EQ(canvas.PreparingCount(), 0u) << "noted once";
+}
+
 TEST_F(ScenePreparationTest, PicturesBegunBeforeTheWindowAreTakenOverByItsCanvas) {
     ScenePreparation& preparation = ScenePreparation::Of(Runtime::Current());
     // A window of 1920×1080 draws everything at 1.5 times its logical size.

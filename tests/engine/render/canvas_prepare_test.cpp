@@ -174,11 +174,41 @@ TEST_F(CanvasPrepare, PreparingNeverEvictsWhatWasDrawnSinceItBegan) {
     canvas().DrawSprite(onScreen, Quad::FromRect({0, 0, 400, 300}), Color::White());
     EXPECT_EQ(canvas().Stats().spriteRasterisations, 1) << "the one on screen stayed";
 
-    // A texture not drawn since the preparation began makes room.
+    // A texture not drawn since the preparation began, nor by the last frame, makes room.
+    canvas().Clear(kBackground);
     canvas().BeginPrepare();
     canvas().DrawSprite(next, Quad::FromRect({0, 0, 400, 300}), Color::White());
     canvas().EndPrepare();
     UploadAll(canvas());
+    EXPECT_EQ(canvas().Stats().preparedUploads, 1);
+    EXPECT_EQ(canvas().Stats().textures, 1);
+}
+
+TEST_F(CanvasPrepare, PreparingBetweenFramesKeepsWhatTheLastFrameDrew) {
+    // A window's frame prepares before it draws: what the frame before drew is still on
+    // screen and is drawn again right after.
+    const Sprite onScreen = Svg({400, 300});
+    const Sprite next = Svg({400, 300});
+    const Quad q = Quad::FromRect({0, 0, 400, 300});
+    canvas().SetTextureBudget(size_t(400) * 300 * 4 + 1000);
+    auto prepareNext = [&] {
+        canvas().BeginPrepare();
+        canvas().DrawSprite(next, q, Color::White());
+        canvas().EndPrepare();
+        UploadAll(canvas());
+    };
+    canvas().Clear(kBackground);
+    canvas().DrawSprite(onScreen, q, Color::White());
+    prepareNext();
+    EXPECT_EQ(canvas().Stats().preparedDropped, 1);
+    const int made = canvas().Stats().spriteRasterisations;
+    canvas().Clear(kBackground);
+    canvas().DrawSprite(onScreen, q, Color::White());
+    EXPECT_EQ(canvas().Stats().spriteRasterisations, made) << "the last frame's picture stayed";
+
+    // A frame that no longer draws it: it makes room.
+    canvas().Clear(kBackground);
+    prepareNext();
     EXPECT_EQ(canvas().Stats().preparedUploads, 1);
     EXPECT_EQ(canvas().Stats().textures, 1);
 }

@@ -1,10 +1,13 @@
 // Health: the start-up hook and the notice per channel.
 #include "game/state/Health.h"
 
+#include "engine/graphics/ScenePreparation.h"
 #include "engine/platform/Services.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "game/GameTest.h"
 #include "game/host/Constant.h"
+#include "render/RenderTarget.h"
 
 using namespace engine;
 using game::Constant;
@@ -71,6 +74,12 @@ TEST_F(HealthTest, OtherChannelsShowTheNoticeForThreeSeconds) {
     h.Frame();
     EXPECT_TRUE(Notice()->activeSelf());
     EXPECT_TRUE(h.LogContains("getChannel：vivo"));
+    // The splash's pictures are made while the notice is read, so it opens without waiting.
+    auto target = SurfaceTarget::Create();
+    ASSERT_TRUE(target);
+    ScenePreparation& preparation = ScenePreparation::Of(Runtime::Current());
+    preparation.Step(Runtime::Current(), target->Canvas(), 1000.0);
+    EXPECT_EQ(preparation.Prepared(), std::vector<std::string>{"Splash"});
     h.Advance(2.9);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "health");
     h.Advance(0.2);

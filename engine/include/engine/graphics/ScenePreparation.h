@@ -27,7 +27,9 @@ public:
     // asked for, or prepared and not opened since, is not prepared again.
     void Request(const std::string& sceneName);
     // The window's frame, before it draws: prepares the scenes asked for since the last
-    // frame, then uploads finished pictures for about `uploadBudgetMs`.
+    // frame, then uploads finished pictures for about `uploadBudgetMs`. On the frame after a
+    // scene opened, that scene's pictures are noted again (it is not listed as prepared):
+    // those it lacks, dropped for room or evicted, are made while it runs.
     void Step(Runtime& runtime, Canvas2D& canvas, double uploadBudgetMs);
     // Before the window exists (opening it takes a good part of the start): builds those
     // scenes and starts making the pictures they show on the worker threads (their hidden
@@ -53,6 +55,7 @@ private:
     std::vector<std::string> prepared_;
     const Scene* activeScene_ = nullptr;  // the active scene at the last step (compared only)
     std::string activeName_;
+    bool noteOpenedNext_ = false;  // the active scene opened at the last step
 };
 
 }  // namespace engine

@@ -87,8 +87,8 @@ public:
     // (and makes the PNG and emoji ones, which need this thread) until about `budgetMs` has
     // been spent, at least one. A draw or gathering pass that needs a picture still being
     // prepared takes that one: it waits for a worker that has started it, or makes it itself.
-    // Preparing never evicts a texture drawn since BeginPrepare; a picture that finds no room
-    // is dropped and made on first draw as usual.
+    // Preparing never evicts a texture drawn since the last frame began (its Clear) or since
+    // BeginPrepare; a picture that finds no room is dropped and made on first draw as usual.
     void BeginPrepare();
     void EndPrepare();
     void UploadPrepared(double budgetMs);
@@ -314,6 +314,7 @@ private:
     std::vector<PreparedRef> preparedOrder_;                              // in the order noted
     std::vector<PreparedRef> noted_;                                      // by the open pass
     uint64_t prepareFloor_ = 0;
+    uint64_t frameBegan_ = ~uint64_t(0);  // the clock at the last frame's Clear (none yet: max)
     size_t postedBytes_ = 0;  // pictures with the workers or made, not uploaded yet
     bool nearSizesMeanwhile_ = false;
     float assumedOutputScale_ = 1;
