@@ -39,7 +39,8 @@ Options:
   --version              show the version and exit
   --headless             no window and no sound device; frames of exactly 1/60 s, as fast as possible
   --fixed-step           in a window too, frames of exactly 1/60 s of game time, drawn and presented
-                         as usual: a script then plays the same game however fast the machine is
+                         as usual and at most 60 a second, as a 60 Hz display paces them: a script
+                         then plays the same game however fast or slow the machine is
   --seconds S            quit (as the application quitting) after S seconds of game time
   --store PATH           the saved settings file (default: in the user's data folder)
   --dump-store           print every saved key as key<TAB>int|float|string<TAB>value, sorted, and exit;

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/Monkey.h"
@@ -170,6 +171,22 @@ struct Session::Parts {
     std::vector<double> frameMs;  // with --frame-times
     bool firstFrameShown = false;
     std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> nextFixedFrame;  // --fixed-step in a window
+
+    // A window's fixed-step frames come at most every 1/60 s, as a 60 Hz display's refresh
+    // paces them: between frames the game waits as a player's would, so what it makes in the
+    // background (the next screen's pictures) has the time it has in play. A frame that ran
+    // late is followed at once, and the pace goes on from there (a display does not catch up).
+    void PaceFixedFrame() {
+        using Clock = std::chrono::steady_clock;
+        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+        const Clock::time_point now = Clock::now();
+        nextFixedFrame = nextFixedFrame ? *nextFixedFrame + period : frameStart + period;
+        if (*nextFixedFrame <= now)
+            nextFixedFrame = now;
+        else
+            std::this_thread::sleep_until(*nextFixedFrame);
+    }
 
     // The title follows the saved language: looked at whenever the store changes.
     void RefreshTitle() {
@@ -379,7 +396,10 @@ bool Session::Step() {
     }
     // A frame that presented nothing was not held back by vsync: the loop waits out the
     // display's frame here, so that a still screen costs nothing.
-    if (!p.fixedFrames) p.platform->WaitForNextFrame();
+    if (!p.fixedFrames)
+        p.platform->WaitForNextFrame();
+    else if (p.opt.fixedStep && !p.opt.headless && !kBrowser)
+        p.PaceFixedFrame();
     return true;
 }
 

@@ -3,9 +3,10 @@
 each run beside a bare-SDL floor.
 
 Runs each script with --frame-times (the wall time of every frame: logic, drawing and present,
-not the wait after a frame that had nothing new to show) from a fresh store, in the fixed-step
-window mode (--fixed-step: every frame is 1/60 s of game time, drawn and presented as usual,
-so a script plays the same game however slow the machine is). Right after each run of a
+not the wait after it) from a fresh store, in the fixed-step window mode (--fixed-step: every
+frame is 1/60 s of game time, drawn and presented as usual, at most 60 a second as a 60 Hz
+display paces them, so a script plays the same game however slow the machine is, and what the
+game makes in the background between frames has the time it has in play). Right after each run of a
 script, the floor (bench/floor/bare_idle.cpp: a window that clears and presents a frame each
 time round) runs for as long, so both see the same machine; the rounds go A B A B ....
 For both it prints the median, the 99th percentile and the worst frame after the first, the

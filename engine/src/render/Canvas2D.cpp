@@ -887,7 +887,15 @@ bool Canvas2D::MakeRoom(size_t incoming, uint64_t keepUsedSince) {
                 droppable += it->second.bytes;
             }
         if (keepUsedSince != ~uint64_t(0) && stats_.textureBytes - droppable + incoming > budget_) return false;
-        std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.lastUse < b.lastUse; });
+        // Texts are quick to render again and most are never drawn again (a clock shows a new
+        // reading each frame): those the last frame did not draw go first, so that a screen's
+        // running clock does not push out the pictures made ahead for its pop-ups. Then the
+        // least recently drawn.
+        const auto staleText = [this](const Candidate& c) { return c.isText && c.lastUse <= frameBegan_; };
+        std::sort(all.begin(), all.end(), [&](const Candidate& a, const Candidate& b) {
+            const bool aStale = staleText(a), bStale = staleText(b);
+            return aStale != bStale ? aStale : a.lastUse < b.lastUse;
+        });
         for (const Candidate& c : all) {
             if (stats_.textureBytes + incoming <= budget_) break;
             Entry& e = c.isText ? c.text->second : c.sprite->second;

@@ -344,6 +344,25 @@ TEST_F(RenderBackend, TextureBudgetDropsTheLeastRecentlyDrawn) {
     EXPECT_TRUE(Near(At(300, 150), 255, 0, 0));
 }
 
+TEST_F(RenderBackend, AClockShowingANewTextEachFrameDoesNotPushOutPictures) {
+    const size_t oneRaster = 100 * 100 * 4;
+    canvas().SetTextureBudget(3 * oneRaster);  // the two pictures and a few texts
+    const Sprite shown = MakeSprite(Sprite::Kind::Svg, kCircleSvg, {100, 100});
+    const Sprite later = MakeSprite(Sprite::Kind::Svg, kCircleSvg, {100, 100});  // a pop-up's, say
+    canvas().DrawSprite(later, Quad::FromRect({400, 100, 100, 100}), Color::White());
+    for (int frame = 0; frame < 300; ++frame) {
+        canvas().Clear(kBackground);
+        canvas().DrawSprite(shown, Quad::FromRect({100, 100, 100, 100}), Color::White());
+        const std::string reading = std::to_string(40 - frame / 60) + ":" + std::to_string(10 + frame % 60);
+        canvas().DrawText(reading, 48, Color::Black(), {300, 400, 300, 100}, Align::Left, VAlign::Top, false);
+    }
+    EXPECT_EQ(canvas().Stats().textRenders, 300);
+    EXPECT_LE(canvas().Stats().textureBytes, 3 * oneRaster);
+    const int made = canvas().Stats().spriteRasterisations;
+    canvas().DrawSprite(later, Quad::FromRect({400, 100, 100, 100}), Color::White());
+    EXPECT_EQ(canvas().Stats().spriteRasterisations, made) << "the picture not drawn meanwhile stayed";
+}
+
 TEST(SvgNaturalSize, ReadsWidthHeightAndViewBox) {
     struct Case {
         const char* svg;

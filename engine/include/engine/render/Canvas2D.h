@@ -139,7 +139,8 @@ public:
         int preparedDropped = 0;                        // made ahead, but no room in the budget
     };
     CacheStats Stats() const { return stats_; }
-    // Least recently drawn textures are dropped while the cache holds more than this.
+    // Least recently drawn textures are dropped while the cache holds more than this; texts
+    // that the last frame did not draw go before any picture.
     void SetTextureBudget(size_t bytes);
     // Drops every cached texture (after Fonts::SetFiles, or to free memory).
     void ClearCache();
