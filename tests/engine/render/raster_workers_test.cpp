@@ -1,7 +1,5 @@
 // The raster workers' batch: the caller takes part, so a batch is made even while every
 // worker is kept from it (as a busy machine keeps threads of low priority waiting).
-#include "render/RasterWorkers.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +8,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "render/RasterWorkers.h"
 
 namespace engine {
 namespace {

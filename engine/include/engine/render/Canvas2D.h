@@ -330,7 +330,7 @@ private:
     std::vector<PreparedRef> noted_;                                      // by the open pass
     uint64_t prepareFloor_ = 0;
     uint64_t frameBegan_ = ~uint64_t(0);  // the clock at the last frame's Clear (none yet: max)
-    size_t postedBytes_ = 0;  // pictures with the workers or made, not uploaded yet
+    size_t postedBytes_ = 0;              // pictures with the workers or made, not uploaded yet
     bool nearSizesMeanwhile_ = false;
     float assumedOutputScale_ = 1;
     std::unordered_set<SpriteKey, SpriteKeyHash> droppedForRoom_;
