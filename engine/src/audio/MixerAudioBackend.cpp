@@ -107,7 +107,6 @@ int MixerAudioBackend::ChannelOf(int voice) const {
     return v ? v->channel : -1;
 }
 
-
 int MixerAudioBackend::CreateVoice() {
     if (!open_) return fallback_.CreateVoice();
     if (freeChannels_.empty()) {

@@ -291,8 +291,8 @@ TEST(StreamedVoicesTest, AClipAtTheDeviceRatePassesUnchangedAndEndsWithItsLastSa
         for (int f = 0; f < 200; ++f) {
             const float want = f < 150 ? 0.5f * float(samples[size_t(f)]) / 32768.0f : 0.0f;
             for (int c = 0; c < channels; ++c) {
-                const float got = f < 100 ? first[size_t(f * channels + c)] - 0.25f
-                                          : second[size_t((f - 100) * channels + c)];
+                const float got =
+                    f < 100 ? first[size_t(f * channels + c)] - 0.25f : second[size_t((f - 100) * channels + c)];
                 // A mono clip sounds in the front pair (or the only channel), nowhere else.
                 ASSERT_FLOAT_EQ(got, c < 2 ? want : 0.0f) << "frame " << f << " channel " << c;
             }
