@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "graphics/DrawList.h"
 #include "platform/SdlLibraries.h"
+#include "render/PartialPresent.h"
 #include "render/RenderTarget.h"
 
 namespace engine {
@@ -60,6 +61,8 @@ Platform::Platform(PlatformConfig config) : config_(std::move(config)) {
     // A window never waits for a picture at a new size when it has the picture at another.
     window_->Canvas().SetDrawNearSizesMeanwhile(true);
     window_->Canvas().SetHoldFrames(true);
+    partial_ = PartialPresent::For(window_->Window(), window_->Renderer());
+    window_->Canvas().SetBackBufferKept(partial_ != nullptr);
     // A window is fitted on its display. A page's canvas keeps the size the page lays it out
     // at, times the pixel ratio, from the first frame: sizing it as a window would stretch it.
 #ifndef __EMSCRIPTEN__
@@ -82,6 +85,7 @@ Platform::~Platform() {
                    std::to_string(framesHeldBack_) + " with nothing new to show");
     if (window_ && settings_) settings_->Save(CurrentWindowState());
     shot_.reset();
+    partial_.reset();
     window_.reset();
 }
 
@@ -272,7 +276,7 @@ bool Platform::DrawFrame() {
 
 void Platform::WaitForNextFrame() {
 #ifndef __EMSCRIPTEN__
-    if (!window_ || presentedLast_ || minimised_) return;
+    if (!window_ || (presentedLast_ && !partial_) || minimised_) return;
     const double since = double(SDL_GetPerformanceCounter() - lastCounter_) / double(SDL_GetPerformanceFrequency());
     const int ms = int(std::ceil((refreshSeconds_ - since) * 1000.0));
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
@@ -299,7 +303,13 @@ void Platform::DrawFrameCounter(Canvas2D& canvas) {
 }
 
 void Platform::PresentFrame() {
-    if (window_) SDL_RenderPresent(window_->Renderer());
+    if (!window_) return;
+    if (!partial_) {
+        SDL_RenderPresent(window_->Renderer());
+        return;
+    }
+    const Canvas2D& canvas = window_->Canvas();
+    partial_->Show(canvas.SentWhole() ? nullptr : &canvas.SentParts());
 }
 
 bool Platform::SaveScreenshot(const std::string& path) {

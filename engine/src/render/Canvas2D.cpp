@@ -308,21 +308,26 @@ bool Canvas2D::EndHeldFrame(double now) {
     const float scale = OutputScale();
     bool send = sendNext_ || sentFrame_.empty();
     if (!send) {
-        const FrameChange change = CompareFrames(sentFrame_, heldFrame_);
-        const float pixels = change.pixels * scale;
-        if (change.structural || pixels >= 2.f || change.colour >= 12)
+        // Against the frame on screen: is there anything to see at all?
+        const FrameChange seen = CompareFrames(sentFrame_, heldFrame_);
+        if (seen.structural || seen.repainted) {
             send = true;
-        else if (pixels >= 0.25f || change.colour >= 3)
-            send = now - sentAt_ >= kSlightChangeSeconds - 1e-6;
+        } else if (seen.pixels * scale >= 0.25f || seen.colour >= 3) {
+            // Against the frame before: how fast it changes. Slow change (a pulse, a float, a
+            // drift) is shown at a lower rate however far it has gone meanwhile; fast change at once.
+            const FrameChange step = lastHeld_.empty() ? seen : CompareFrames(lastHeld_, heldFrame_);
+            const bool fast = step.structural || step.repainted || step.pixels * scale >= 2.f || step.colour >= 12;
+            send = fast || now - sentAt_ >= kSlightChangeSeconds - 1e-6;
+        }
     }
+    lastHeld_ = heldFrame_;
     if (!send) {
         heldFrame_.clear();
         ++framesHeldBack_;
         return false;
     }
-    SDL_Rect area;
-    const bool part = !sendNext_ && !sentFrame_.empty() && ChangedArea(sentFrame_, heldFrame_, area);
-    SendHeldFrame(part ? &area : nullptr);
+    const bool part = !sendNext_ && !sentFrame_.empty() && ChangedAreas(sentFrame_, heldFrame_, areas_);
+    SendHeldFrame(part ? &areas_ : nullptr);
     sentFrame_.swap(heldFrame_);
     heldFrame_.clear();
     sentAt_ = now;
@@ -331,40 +336,53 @@ bool Canvas2D::EndHeldFrame(double now) {
     return true;
 }
 
-void Canvas2D::SendHeldFrame(const SDL_Rect* area) {
+void Canvas2D::SendHeldFrame(const std::vector<SDL_Rect>* areas) {
     int lw = 0, lh = 0;
     SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
     if (lw <= 0 || lh <= 0) SDL_GetRendererOutputSize(renderer_, &lw, &lh);
     const float scale = OutputScale();
     const int w = std::max(1, int(std::lround(float(lw) * scale))),
               h = std::max(1, int(std::lround(float(lh) * scale)));
-    if (!noScreenTexture_ && (!screen_ || screenW_ != w || screenH_ != h)) {
+    if (!backBufferKept_ && !noScreenTexture_ && (!screen_ || screenW_ != w || screenH_ != h)) {
         if (screen_) SDL_DestroyTexture(screen_);
         screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         noScreenTexture_ = !screen_;
         screenW_ = w;
         screenH_ = h;
-        area = nullptr;
+        areas = nullptr;
         if (screen_) {
             SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
             SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
         }
     }
-    if (!screen_) {
+    if (!screen_ && !backBufferKept_) {
         for (const RecordedDraw& d : heldFrame_) Issue(d);
         return;
     }
     const SDL_Rect whole{0, 0, lw, lh};
-    SDL_Rect part = whole;
-    if (area && !SDL_IntersectRect(area, &whole, &part)) part = {0, 0, 0, 0};
-    if (part.w > 0 && part.h > 0) {
+    sentParts_.clear();
+    if (!areas) {
+        sentParts_.push_back(whole);
+    } else {
+        for (const SDL_Rect& area : *areas) {
+            SDL_Rect part;
+            if (SDL_IntersectRect(&area, &whole, &part)) sentParts_.push_back(part);
+        }
+    }
+    sentWhole_ = !areas;
+    if (backBufferKept_) {
+        // The back buffer is the screen's picture: the parts are drawn straight into it.
+        if (!areas) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox
+            SDL_RenderClear(renderer_);
+        }
+        DrawParts(sentParts_, areas != nullptr);
+        return;
+    }
+    if (!sentParts_.empty()) {
         SDL_SetRenderTarget(renderer_, screen_);
         SDL_RenderSetScale(renderer_, float(w) / float(lw), float(h) / float(lh));
-        SDL_RenderSetClipRect(renderer_, &part);
-        drawArea_ = &part;
-        for (const RecordedDraw& d : heldFrame_) Issue(d);
-        drawArea_ = nullptr;
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        DrawParts(sentParts_, areas != nullptr);
         SDL_SetRenderTarget(renderer_, nullptr);
     }
     // The letterbox around it, then the screen's picture.
@@ -372,6 +390,24 @@ void Canvas2D::SendHeldFrame(const SDL_Rect* area) {
     SDL_RenderClear(renderer_);
     const SDL_FRect to{0, 0, float(lw), float(lh)};
     SDL_RenderCopyF(renderer_, screen_, nullptr, &to);
+}
+
+void Canvas2D::DrawParts(const std::vector<SDL_Rect>& parts, bool leaveOutOthers) {
+    for (const SDL_Rect& part : parts) {
+        SDL_RenderSetClipRect(renderer_, &part);
+        drawArea_ = &part;
+        // Each part is drawn again whole, in the frame's order; a picture outside it is left
+        // out rather than clipped away.
+        for (const RecordedDraw& d : heldFrame_) {
+            if (leaveOutOthers && (d.kind == RecordedDraw::Copy || d.kind == RecordedDraw::Geometry)) {
+                const SDL_Rect cover = CoverOf(d);
+                if (!SDL_HasIntersection(&cover, &part)) continue;
+            }
+            Issue(d);
+        }
+        drawArea_ = nullptr;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void Canvas2D::TextureGone(SDL_Texture* texture) {
@@ -383,6 +419,8 @@ void Canvas2D::TextureGone(SDL_Texture* texture) {
             d.texture = nullptr;
             sendNext_ = true;
         }
+    for (RecordedDraw& d : lastHeld_)
+        if (d.texture == texture) d.texture = nullptr;
 }
 
 void Canvas2D::Put(const RecordedDraw& draw) {

@@ -84,26 +84,92 @@ void Cover(const RecordedDraw& d, float& x0, float& y0, float& x1, float& y1) {
 
 }  // namespace
 
-bool ChangedArea(const std::vector<RecordedDraw>& before, const std::vector<RecordedDraw>& after, SDL_Rect& area) {
-    if (before.size() != after.size()) return false;
+SDL_Rect CoverOf(const RecordedDraw& d) {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (size_t i = 0; i < before.size(); ++i) {
-        const RecordedDraw &a = before[i], &b = after[i];
-        if (a.kind != b.kind || a.texture != b.texture) return false;
-        if (a.kind == RecordedDraw::Clear && !SameColour(a.color, b.color)) return false;
-        if (a.kind == RecordedDraw::Clip && (a.clipped != b.clipped || (a.clipped && !SameRect(a.clip, b.clip))))
-            return false;
-        if (SameDraw(a, b)) continue;
-        Cover(a, x0, y0, x1, y1);
-        Cover(b, x0, y0, x1, y1);
-    }
-    if (x1 < x0) {
-        area = {0, 0, 0, 0};
-        return true;
-    }
+    Cover(d, x0, y0, x1, y1);
+    if (x1 < x0) return {0, 0, 0, 0};
     // A pixel more on each side: filtering reaches the pixels next to an edge.
     const int ax = int(std::floor(x0)) - 1, ay = int(std::floor(y0)) - 1;
-    area = {ax, ay, int(std::ceil(x1)) + 1 - ax, int(std::ceil(y1)) + 1 - ay};
+    return {ax, ay, int(std::ceil(x1)) + 1 - ax, int(std::ceil(y1)) + 1 - ay};
+}
+
+namespace {
+
+long long AreaOf(const SDL_Rect& r) { return (long long)r.w * r.h; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+// Joins overlapping rectangles (a pixel is then drawn again once), then, while more than
+// `most` are left, the two whose union adds the least area.
+void Join(std::vector<SDL_Rect>& rects, size_t most) {
+    for (;;) {
+        size_t bi = 0, bj = 0;
+        long long best = -1;
+        bool overlapping = false;
+        for (size_t i = 0; i < rects.size() && !overlapping; ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                if (SDL_HasIntersection(&rects[i], &rects[j])) {
+                    bi = i, bj = j;
+                    overlapping = true;
+                    break;
+                }
+                const long long added = AreaOf(Union(rects[i], rects[j])) - AreaOf(rects[i]) - AreaOf(rects[j]);
+                if (best < 0 || added < best) best = added, bi = i, bj = j;
+            }
+        if (!overlapping && rects.size() <= most) return;
+        rects[bi] = Union(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + std::ptrdiff_t(bj));
+    }
+}
+
+}  // namespace
+
+bool ChangedAreas(const std::vector<RecordedDraw>& before, const std::vector<RecordedDraw>& after,
+                  std::vector<SDL_Rect>& areas, size_t most) {
+    areas.clear();
+    auto add = [&](const RecordedDraw& d) {
+        const SDL_Rect r = CoverOf(d);
+        if (r.w > 0 && r.h > 0) areas.push_back(r);
+        // Joined as they come, so a frame of many small changes never holds a long list.
+        if (areas.size() > 4 * most) Join(areas, most);
+    };
+    // Draws that pair up: with as many draws in each frame, the ones in the same place of the
+    // list, of the same kind; with a picture shown or hidden between the others (a falling
+    // tear, a toast), the same picture counted from the front and from the back, so the rest
+    // stay paired.
+    const bool sameCount = before.size() == after.size();
+    auto pairs = [sameCount](const RecordedDraw& a, const RecordedDraw& b) {
+        if (a.kind != b.kind) return false;
+        if (a.kind == RecordedDraw::Clear) return SameColour(a.color, b.color);
+        if (a.kind == RecordedDraw::Clip) return a.clipped == b.clipped && (!a.clipped || SameRect(a.clip, b.clip));
+        return sameCount || a.texture == b.texture;
+    };
+    size_t front = 0;
+    while (front < before.size() && front < after.size() && pairs(before[front], after[front])) ++front;
+    size_t back = 0;
+    while (back < before.size() - front && back < after.size() - front &&
+           pairs(before[before.size() - 1 - back], after[after.size() - 1 - back]))
+        ++back;
+    // Between them, everything either frame draws is drawn again; a clear or a clip there
+    // changes what every later draw looks like.
+    for (const auto* frame : {&before, &after})
+        for (size_t i = front; i < frame->size() - back; ++i) {
+            const RecordedDraw& d = (*frame)[i];
+            if (d.kind == RecordedDraw::Clear || d.kind == RecordedDraw::Clip) return false;
+            add(d);
+        }
+    auto compare = [&](const RecordedDraw& a, const RecordedDraw& b) {
+        if (a.texture == b.texture && SameDraw(a, b)) return;
+        add(a);
+        add(b);
+    };
+    for (size_t i = 0; i < front; ++i) compare(before[i], after[i]);
+    for (size_t i = 0; i < back; ++i) compare(before[before.size() - 1 - i], after[after.size() - 1 - i]);
+    Join(areas, std::max<size_t>(1, most));
     return true;
 }
 
@@ -115,10 +181,11 @@ FrameChange CompareFrames(const std::vector<RecordedDraw>& before, const std::ve
     }
     for (size_t i = 0; i < before.size(); ++i) {
         const RecordedDraw &a = before[i], &b = after[i];
-        if (a.kind != b.kind || a.texture != b.texture) {
+        if (a.kind != b.kind) {
             change.structural = true;
             return change;
         }
+        if (a.texture != b.texture) change.repainted = true;
         switch (a.kind) {
             case RecordedDraw::Clear:
                 change.colour = std::max(change.colour, ColourChange(a.color, b.color));

@@ -9,23 +9,31 @@
 namespace engine {
 
 struct FrameChange {
-    // Something drawn, hidden, re-textured, re-ordered, mirrored or clipped anew: no amount
-    // of waiting makes the old frame right.
+    // Something drawn, hidden, re-ordered, mirrored or clipped anew: no amount of waiting
+    // makes the old frame right.
     bool structural = false;
+    // A draw shows another picture in its place (a flip-book's next page, a picture made at
+    // a new size): to be sent at once, but only where it is drawn.
+    bool repainted = false;
     // The farthest any corner moved, in logical pixels (turns counted at the corners).
     float pixels = 0;
     // The largest change of a colour or alpha channel, 0..255.
     int colour = 0;
 
-    bool none() const { return !structural && pixels == 0 && colour == 0; }
+    bool none() const { return !structural && !repainted && pixels == 0 && colour == 0; }
 };
 
 FrameChange CompareFrames(const std::vector<RecordedDraw>& before, const std::vector<RecordedDraw>& after);
 
-// The part of the frame (logical pixels, whole ones, outward) that has to be drawn again to
-// turn `before` into `after`: what every changed draw covered before and covers now. False
-// when that is the whole frame (draws added, removed, re-textured or re-clipped, the clear
-// colour changed); `area` is empty when nothing changed.
-bool ChangedArea(const std::vector<RecordedDraw>& before, const std::vector<RecordedDraw>& after, SDL_Rect& area);
+// The parts of the frame (logical pixels, whole ones, outward) that have to be drawn again to
+// turn `before` into `after`: what every changed draw covered before and covers now, as at
+// most `most` rectangles (changes far apart stay apart, so two small movements at opposite
+// corners do not redraw all between them). False when that is the whole frame (draws added,
+// removed or re-clipped, the clear colour changed); `areas` is empty when nothing changed.
+bool ChangedAreas(const std::vector<RecordedDraw>& before, const std::vector<RecordedDraw>& after,
+                  std::vector<SDL_Rect>& areas, size_t most = 4);
+
+// What a copy or polygon may cover, in logical pixels, outward to whole ones.
+SDL_Rect CoverOf(const RecordedDraw& d);
 
 }  // namespace engine

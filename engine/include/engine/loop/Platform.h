@@ -15,6 +15,7 @@ namespace engine {
 class Runtime;
 class WindowTarget;
 class SurfaceTarget;
+class PartialPresent;
 class Canvas2D;
 namespace sdl {
 class BackgroundLoad;
@@ -60,7 +61,8 @@ public:
     // was spoilt meanwhile. True when a frame was sent, which PresentFrame then shows.
     bool DrawFrame();
     void PresentFrame();
-    // After a frame that presented nothing no vsync holds the loop back: this waits out the
+    // After a frame that presented nothing (or only its changed parts) no vsync holds the loop
+    // back: this waits out the
     // rest of the display's refresh interval since the frame began (RealFrameSeconds), or
     // until an event comes. Nothing in the browser, whose animation frames pace themselves.
     void WaitForNextFrame();
@@ -99,6 +101,9 @@ private:
     WindowState windowed_;
     std::unique_ptr<WindowSettings> settings_;
     std::unique_ptr<WindowTarget> window_;
+    // Shows only the parts a frame changed, where the renderer can (render/PartialPresent.h);
+    // such a present does not wait for the display's refresh.
+    std::unique_ptr<PartialPresent> partial_;
     std::unique_ptr<SurfaceTarget> shot_;
     unsigned long long lastCounter_ = 0;
     long long windowFrames_ = 0;  // drawn into the window

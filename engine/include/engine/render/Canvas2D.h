@@ -152,8 +152,11 @@ public:
     // renderer only at EndHeldFrame, and only when it looks different from the frame sent
     // last, so a still screen costs no drawing and no present. A change too small to see
     // (a corner moved by under a quarter of an output pixel, a colour by under 3 of 255)
-    // waits until the changes add up; a slight one (under 2 output pixels, a colour by under
-    // 12), as a gently pulsing button makes, is sent at most every kSlightChangeSeconds.
+    // waits until the changes add up. A slow change, one that moves under 2 output pixels (or
+    // a colour by under 12) from one frame to the next, as a gently pulsing button or a
+    // floating logo makes, is sent at most every kSlightChangeSeconds however far it has
+    // gone meanwhile; a faster one, and anything drawn anew, at once. A sent frame is drawn
+    // again only where it changed.
     static constexpr double kSlightChangeSeconds = 0.1;
     void SetHoldFrames(bool hold) { holdFrames_ = hold; }
     // Ends a held frame at `now` (seconds on any steady clock): true when it was sent to the
@@ -162,6 +165,14 @@ public:
     // The picture on screen was lost or spoilt (the window resized, exposed or shown again):
     // the next held frame is sent whatever it draws.
     void SendNextFrame() { sendNext_ = true; }
+    // The renderer's back buffer keeps what was drawn into it from one present to the next
+    // (render/PartialPresent.h): held frames are then drawn straight into it, only where they
+    // changed, with no picture of the screen in between.
+    void SetBackBufferKept(bool kept) { backBufferKept_ = kept; }
+    // The parts of the frame (logical pixels) the last sent frame drew, and whether that was
+    // all of it.
+    const std::vector<SDL_Rect>& SentParts() const { return sentParts_; }
+    bool SentWhole() const { return sentWhole_; }
     bool SendingNext() const { return sendNext_; }
     // Held frames sent to the renderer and held back, since the canvas was made.
     long long FramesSent() const { return framesSent_; }
@@ -288,9 +299,12 @@ private:
     void Issue(const RecordedDraw& draw);
     void IssueAsIs(const RecordedDraw& draw);
     // Draws the held frame onto the window: into the picture of the screen (a target
-    // texture) only where `area` (logical pixels; all of it when null) says, then that
+    // texture) only in `areas` (logical pixels; all of it when null), then that
     // picture onto the window. A renderer without target textures gets the whole frame.
-    void SendHeldFrame(const SDL_Rect* area);
+    void SendHeldFrame(const std::vector<SDL_Rect>* areas);
+    // Draws the held frame again in each part (clipped to it); with `leaveOutOthers`, the
+    // pictures that do not reach a part are not issued for it at all.
+    void DrawParts(const std::vector<SDL_Rect>& parts, bool leaveOutOthers);
     // A texture is about to be destroyed: no held frame may draw it any more.
     void TextureGone(SDL_Texture* texture);
     void DestroyAll();
@@ -323,6 +337,11 @@ private:
     bool sendNext_ = true;
     std::vector<RecordedDraw> heldFrame_;  // being drawn
     std::vector<RecordedDraw> sentFrame_;  // on screen
+    std::vector<RecordedDraw> lastHeld_;   // the frame before, sent or not
+    std::vector<SDL_Rect> areas_;          // the parts of the frame being sent that changed
+    std::vector<SDL_Rect> sentParts_;      // what the last sent frame drew
+    bool sentWhole_ = true;
+    bool backBufferKept_ = false;
     double sentAt_ = 0;
     SDL_Texture* screen_ = nullptr;  // the picture on screen, in output pixels
     int screenW_ = 0, screenH_ = 0;
