@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/platform/Services.h"
+#include "engine/store/SettingsStore.h"
 
 namespace game {
 
@@ -33,8 +34,17 @@ int LanguageIndex(std::string_view code) {
 std::string_view Language::Current() { return kLanguages[CurrentIndex()].code; }
 
 size_t Language::CurrentIndex() {
-    const int i = LanguageIndex(engine::PlayerPrefs::GetString(kSavedKey));
-    return i >= 0 ? size_t(i) : size_t(LanguageIndex("zh"));
+    // Every shown text asks, many times a frame; the store is asked again only once its
+    // values may have changed.
+    static uint64_t readAt = ~uint64_t(0);
+    static size_t index = 0;
+    const uint64_t now = engine::SettingsStore::Revision();
+    if (now != readAt) {
+        const int i = LanguageIndex(engine::PlayerPrefs::GetString(kSavedKey));
+        index = i >= 0 ? size_t(i) : size_t(LanguageIndex("zh"));
+        readAt = engine::SettingsStore::Revision();  // the read itself may have opened the store
+    }
+    return index;
 }
 
 void Language::Set(std::string_view code) {

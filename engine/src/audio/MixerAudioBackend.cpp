@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -39,8 +38,11 @@ MixerAudioBackend::MixerAudioBackend(const sdl::MixerFunctions* mixer) : mix_(mi
         return;
     }
     // The mix is made in floating point, so a sum over full scale survives until the
-    // limiter brings it back under the ceiling (16-bit mixing would clip it first).
-    if (mix_->OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
+    // limiter brings it back under the ceiling (16-bit mixing would clip it first). Every
+    // clip is mono, so the mix is too: each converted clip takes half the memory it would in
+    // stereo, and SDL or the sound server spreads the one channel over the speakers. A device
+    // that insists on more channels gets them, and clips are converted to those.
+    if (mix_->OpenAudio(44100, AUDIO_F32SYS, 1, 1024) != 0) {
         Log::Error(std::string("Audio: cannot open the sound device (") + SDL_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -49,6 +51,7 @@ MixerAudioBackend::MixerAudioBackend(const sdl::MixerFunctions* mixer) : mix_(mi
     mix_->QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
     if (deviceFormat_ == AUDIO_F32SYS) {
         limiter_ = PeakLimiter(deviceRate_);
+        streams_ = std::make_unique<StreamedVoices>(deviceRate_);
         mix_->SetPostMix(&MixerAudioBackend::LimitMix, this);
     } else {
         Log::Error("Audio: the mixer works in another format than asked; the mix is not limited");
@@ -63,7 +66,6 @@ MixerAudioBackend::MixerAudioBackend(const sdl::MixerFunctions* mixer) : mix_(mi
 
 MixerAudioBackend::~MixerAudioBackend() {
     if (!open_) return;
-    converting_.clear();  // waits for a conversion still running: it reads this backend's format
     // Halt first so no channel is reading a chunk when the chunks are freed.
     mix_->HaltChannel(-1);
     mix_->SetPostMix(nullptr, nullptr);
@@ -86,7 +88,9 @@ void MixerAudioBackend::LimitMix(void* self, Uint8* stream, int bytes) {
     // On the audio thread; the limiter is touched nowhere else once the device is open.
     auto* backend = static_cast<MixerAudioBackend*>(self);
     const int frameBytes = int(sizeof(float)) * std::max(1, backend->deviceChannels_);
-    backend->limiter_.Process(reinterpret_cast<float*>(stream), bytes / frameBytes, backend->deviceChannels_);
+    auto* mix = reinterpret_cast<float*>(stream);
+    backend->streams_->MixInto(mix, bytes / frameBytes, backend->deviceChannels_);
+    backend->limiter_.Process(mix, bytes / frameBytes, backend->deviceChannels_);
 }
 
 MixerAudioBackend::Voice* MixerAudioBackend::Find(int voice) {
@@ -115,8 +119,8 @@ int MixerAudioBackend::CreateVoice() {
     Voice v;
     v.channel = freeChannels_.back();
     freeChannels_.pop_back();
-    ApplyVolume(v);
     const int id = nextId_++;
+    ApplyVolume(id, v);
     voices_.emplace(id, std::move(v));
     return id;
 }
@@ -126,6 +130,7 @@ void MixerAudioBackend::DestroyVoice(int voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     mix_->HaltChannel(it->second.channel);
+    if (streams_) streams_->Stop(voice);
     freeChannels_.push_back(it->second.channel);
     voices_.erase(it);
 }
@@ -196,47 +201,12 @@ Mix_Chunk* MixerAudioBackend::Load(const AudioClipRef& clip, DeviceSamples sampl
     return chunks_.emplace(clip.get(), std::move(converted)).first->second.chunk;
 }
 
-// Clips at least this long are converted on a thread of their own (a tune: tens of megabytes
-// in the device format, several milliseconds of work); shorter ones on the spot.
-constexpr double kConvertApartSeconds = 5.0;
-
-Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClipRef& clip, bool* converting) {
+Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClipRef& clip) {
     // Keyed by address; the weak pointer tells a live entry from one whose clip has gone and
     // whose address a new clip now has. A clip that has gone is on no channel: voices hold theirs.
     ForgetDeadClips();
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
-    if (converting && clip->Length() >= kConvertApartSeconds) {
-        *converting = true;
-        if (!converting_.count(clip.get()))
-            converting_.emplace(
-                clip.get(), std::pair{clip, std::async(std::launch::async, [this, clip] { return Convert(*clip); })});
-        return nullptr;
-    }
-#endif
     return Load(clip, Convert(*clip));
-}
-
-void MixerAudioBackend::StartWaitingVoices() {
-    for (auto it = converting_.begin(); it != converting_.end();) {
-        if (it->second.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++it;
-            continue;
-        }
-        Load(it->second.first, it->second.second.get());
-        it = converting_.erase(it);
-    }
-    for (auto& [id, v] : voices_) {
-        if (!v.waiting) continue;
-        if (converting_.count(v.clip.get())) continue;
-        v.waiting = false;
-        auto made = chunks_.find(v.clip.get());
-        if (made == chunks_.end()) {
-            v.clip = nullptr;  // it could not be converted; the error is on the log
-            continue;
-        }
-        if (!StartChannel(v, made->second.chunk, v.waitingLoop)) v.clip = nullptr;
-    }
 }
 
 bool MixerAudioBackend::StartChannel(const Voice& v, Mix_Chunk* chunk, bool loop) {
@@ -256,16 +226,14 @@ void MixerAudioBackend::Play(int voice, AudioClipRef clip, bool loop) {
     if (!v) return;
     mix_->HaltChannel(v->channel);
     v->clip = nullptr;
-    v->waiting = false;
+    if (streams_) streams_->Stop(voice);
     if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
-    bool converting = false;
-    Mix_Chunk* chunk = ChunkFor(clip, &converting);
-    if (converting) {
-        v->waiting = true;
-        v->waitingLoop = loop;
-        v->clip = std::move(clip);
+    if (streams_ && clip->Length() >= kStreamSeconds) {
+        Log::Debug("Audio: streaming '" + clip->name + "' on voice " + std::to_string(voice));
+        streams_->Play(voice, std::move(clip), loop, Gain(*v));
         return;
     }
+    Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     v->clip = std::move(clip);
     if (!StartChannel(*v, chunk, loop)) v->clip = nullptr;
@@ -276,27 +244,31 @@ void MixerAudioBackend::Stop(int voice) {
     if (Voice* v = Find(voice)) {
         mix_->HaltChannel(v->channel);
         v->clip = nullptr;
-        v->waiting = false;
+        if (streams_) streams_->Stop(voice);
     }
 }
 
 bool MixerAudioBackend::IsPlaying(int voice) const {
     if (!open_) return fallback_.IsPlaying(voice);
     const Voice* v = Find(voice);
-    return v && (v->waiting || mix_->Playing(v->channel) != 0);
+    return v && (mix_->Playing(v->channel) != 0 || (streams_ && streams_->IsPlaying(voice)));
 }
 
-void MixerAudioBackend::ApplyVolume(const Voice& v) {
-    float gain = v.muted ? 0.0f : v.volume;
-    if (!mix_->MasterVolume) gain *= listenerVolume_;
-    mix_->Volume(v.channel, ToMixVolume(gain));
+float MixerAudioBackend::Gain(const Voice& v) const { return (v.muted ? 0.0f : v.volume) * listenerVolume_; }
+
+void MixerAudioBackend::ApplyVolume(int id, const Voice& v) {
+    // SDL_mixer's master volume does not reach the post-mix, so a streamed voice's gain has
+    // the listener volume in it.
+    if (streams_) streams_->SetGain(id, Gain(v));
+    const float gain = v.muted ? 0.0f : v.volume;
+    mix_->Volume(v.channel, ToMixVolume(mix_->MasterVolume ? gain : gain * listenerVolume_));
 }
 
 void MixerAudioBackend::SetVolume(int voice, float volume) {
     if (!open_) return fallback_.SetVolume(voice, volume);
     if (Voice* v = Find(voice)) {
         v->volume = Clamp01(volume);
-        ApplyVolume(*v);
+        ApplyVolume(voice, *v);
     }
 }
 
@@ -304,29 +276,29 @@ void MixerAudioBackend::SetMute(int voice, bool mute) {
     if (!open_) return fallback_.SetMute(voice, mute);
     if (Voice* v = Find(voice)) {
         v->muted = mute;
-        ApplyVolume(*v);
+        ApplyVolume(voice, *v);
     }
 }
 
 void MixerAudioBackend::SetListenerVolume(float volume) {
     if (!open_) return fallback_.SetListenerVolume(volume);
     listenerVolume_ = Clamp01(volume);
-    if (mix_->MasterVolume)
-        mix_->MasterVolume(ToMixVolume(listenerVolume_));
-    else
-        for (const auto& entry : voices_) ApplyVolume(entry.second);
+    if (mix_->MasterVolume) mix_->MasterVolume(ToMixVolume(listenerVolume_));
+    if (!mix_->MasterVolume || streams_)
+        for (const auto& [id, v] : voices_) ApplyVolume(id, v);
 }
 
 float MixerAudioBackend::ListenerVolume() const { return open_ ? listenerVolume_ : fallback_.ListenerVolume(); }
 
 void MixerAudioBackend::Update(double dtSeconds) {
     if (!open_) return fallback_.Update(dtSeconds);
-    if (!converting_.empty()) StartWaitingVoices();
+    // SDL_mixer and the streamed voices keep their own time on the audio thread.
 }
 
 void MixerAudioBackend::PauseAll(bool paused) {
     if (!open_) return fallback_.PauseAll(paused);
     paused_ = paused;
+    if (streams_) streams_->SetPaused(paused);
     if (paused)
         mix_->Pause(-1);
     else

@@ -1,17 +1,18 @@
-// Sound through SDL_mixer: one mixer channel per voice, each clip converted once to the
-// device's format and kept as a Mix_Chunk for as long as the clip lives. A long clip (a tune)
-// is converted on a thread of its own: its voice reads as playing at once and starts sounding
-// at the first Update after the conversion, a frame or two later, so the frame that starts a
-// tune does not pay for converting it.
+// Sound through SDL_mixer: one mixer channel per voice. A short clip (an effect) is converted
+// once to the device's format and kept as a Mix_Chunk for as long as the clip lives. A long
+// clip (a tune) is never converted: the backend mixes it itself, straight from the clip's own
+// samples, into SDL_mixer's finished mix just before the limiter (StreamedVoices), so it is
+// kept once, at a quarter of its size in the device's format, and starts at once.
 #pragma once
 
-#include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "audio/NullAudioBackend.h"
 #include "audio/PeakLimiter.h"
+#include "audio/StreamedVoices.h"
 
 struct Mix_Chunk;
 
@@ -21,14 +22,14 @@ namespace sdl {
 struct MixerFunctions;
 }
 
-// Opens the audio subsystem and the device at 44100 Hz, 32-bit float, stereo, 1024-frame
+// Opens the audio subsystem and the device at 44100 Hz, 32-bit float, mono, 1024-frame
 // buffers. The channels are mixed in floating point and the mix passes a PeakLimiter, so
 // no combination of sounds reaches full scale.
 // When the device cannot be opened (or another MixerAudioBackend already holds it: SDL_mixer
 // has one device per process), or SDL_mixer itself cannot be loaded, one line is logged and
 // this backend behaves as the null backend.
 // The listener volume is SDL_mixer's master volume where the library has one, otherwise it is
-// folded into every channel's volume. Update starts the voices whose long clips have been converted.
+// folded into every channel's volume; the streamed voices take it into their own gain.
 class MixerAudioBackend final : public AudioBackend {
 public:
     // Through SDL_mixer as the engine loads it (sdl::Mixer()).
@@ -43,6 +44,10 @@ public:
     bool DeviceOpen() const { return open_; }
     // The mixer channel a voice plays on, or -1 (unknown voice, or no device).
     int ChannelOf(int voice) const;
+    // The voices whose clips the backend mixes itself; null without a device or a float mix.
+    const StreamedVoices* Streamed() const { return open_ ? streams_.get() : nullptr; }
+    // Clips at least this long are streamed (the tunes); shorter ones are converted.
+    static constexpr double kStreamSeconds = 5.0;
 
     int CreateVoice() override;
     void DestroyVoice(int voice) override;
@@ -65,8 +70,6 @@ private:
         AudioClipRef clip;  // held while the channel may be playing its chunk
         float volume = 1.0f;
         bool muted = false;
-        bool waiting = false;  // played, but its clip is still being converted
-        bool waitingLoop = false;
     };
     // A clip's samples in the device format, or why they could not be made.
     struct DeviceSamples {
@@ -82,17 +85,19 @@ private:
 
     Voice* Find(int voice);
     const Voice* Find(int voice) const;
-    // The clip's chunk; null when it cannot be had, or (`converting` set) is still being made.
-    Mix_Chunk* ChunkFor(const AudioClipRef& clip, bool* converting = nullptr);
+    // The clip's chunk; null when it cannot be had.
+    Mix_Chunk* ChunkFor(const AudioClipRef& clip);
     DeviceSamples Convert(const AudioClip& clip) const;
     Mix_Chunk* Load(const AudioClipRef& clip, DeviceSamples samples);
-    void StartWaitingVoices();
     // Plays the chunk of the voice's clip on its channel (held if all are paused); false, with
     // a log line, when the mixer refuses.
     bool StartChannel(const Voice& v, Mix_Chunk* chunk, bool loop);
     void ForgetDeadClips();
-    void ApplyVolume(const Voice& v);
-    // SDL_mixer's post-mix hook: the limiter over the finished mix.
+    // The voice's gain as the streamed voices take it: volume, mute and listener volume.
+    float Gain(const Voice& v) const;
+    void ApplyVolume(int id, const Voice& v);
+    // SDL_mixer's post-mix hook: the streamed voices added to the channels' mix, then the
+    // limiter over the whole.
     static void LimitMix(void* self, uint8_t* stream, int bytes);
 
     const sdl::MixerFunctions* mix_ = nullptr;
@@ -106,10 +111,11 @@ private:
     std::vector<int> freeChannels_;
     int channelCount_ = 0;
     PeakLimiter limiter_;
+    // Only where the mix is in floating point (as asked of the device); otherwise long clips
+    // are converted like short ones.
+    std::unique_ptr<StreamedVoices> streams_;
     int nextId_ = 1;
     std::map<const AudioClip*, Converted> chunks_;
-    // Long clips being converted; each task holds its clip.
-    std::map<const AudioClip*, std::pair<AudioClipRef, std::future<DeviceSamples>>> converting_;
     float listenerVolume_ = 1.0f;
     bool paused_ = false;
 };

@@ -23,7 +23,10 @@ SettingsStore& Services::Store() {
     if (!S().store) S().store = SettingsStore::OpenInMemory();
     return *S().store;
 }
-void Services::SetStore(std::unique_ptr<SettingsStore> store) { S().store = std::move(store); }
+void Services::SetStore(std::unique_ptr<SettingsStore> store) {
+    S().store = std::move(store);
+    SettingsStore::MarkChanged();
+}
 
 AudioBackend& Services::Audio() {
     if (!S().audio) S().audio = CreateAudioBackend(true);

@@ -195,9 +195,10 @@ static bool AsCopy(SDL_Texture* texture, const Quad& q, SDL_Color color, Recorde
     return true;
 }
 
-void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const Fill& fill) {
+void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const Fill& fill, uint64_t picture) {
     RecordedDraw d;
     if (texture && (fill.method == Fill::None || fill.amount >= 1.f) && AsCopy(texture, q, color, d)) {
+        d.picture = picture;
         Put(d);
         return;
     }
@@ -221,6 +222,7 @@ void Canvas2D::Emit(SDL_Texture* texture, const Quad& q, SDL_Color color, const 
     if (n < 3) return;
     d.kind = RecordedDraw::Geometry;
     d.texture = texture;
+    d.picture = picture;
     d.vertexCount = n;
     Put(d);
 }
@@ -240,7 +242,7 @@ bool Canvas2D::EndHeldFrame(double now) {
         const FrameChange seen = CompareFrames(sentFrame_, heldFrame_);
         if (seen.structural || seen.repainted) {
             send = true;
-        } else if (seen.pixels * scale >= 0.25f || seen.colour >= 3) {
+        } else if (seen.remade || seen.pixels * scale >= 0.25f || seen.colour >= 3) {
             // Against the frame before: how fast it changes. Slow change (a pulse, a float, a
             // drift) is shown at a lower rate however far it has gone meanwhile; fast change at once.
             const FrameChange step = lastHeld_.empty() ? seen : CompareFrames(lastHeld_, heldFrame_);
@@ -457,7 +459,7 @@ void Canvas2D::DrawSprite(const Sprite& sprite, const Quad& q, Color tint, const
         return;
     }
     Entry* e = SpriteEntry(sprite, scale);
-    Emit(e->texture, q, c, fill);
+    Emit(e->texture, q, c, fill, sprite.cache.Id());
 }
 
 float Canvas2D::DrawScale(const Sprite& sprite, float width, float height) const {

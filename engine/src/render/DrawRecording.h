@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Quad.h"
@@ -23,6 +24,9 @@ struct RecordedDraw {
     SDL_Rect clip{};
     int vertexCount = 0;  // Geometry: a triangle fan from vertex 0
     SDL_Vertex vertices[kMaxFillPoints]{};
+    // Copy and Geometry: the sprite whose picture the texture is (its identity, whatever size
+    // the texture was made at); 0 for text and plain fills.
+    uint64_t picture = 0;
     // Copy and Geometry: how the texture is drawn (opaque pictures drawn unfaded: none).
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };

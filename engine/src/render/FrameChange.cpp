@@ -146,7 +146,7 @@ bool ChangedAreas(const std::vector<RecordedDraw>& before, const std::vector<Rec
         if (a.kind != b.kind) return false;
         if (a.kind == RecordedDraw::Clear) return SameColour(a.color, b.color);
         if (a.kind == RecordedDraw::Clip) return a.clipped == b.clipped && (!a.clipped || SameRect(a.clip, b.clip));
-        return sameCount || a.texture == b.texture;
+        return sameCount || a.texture == b.texture || (a.picture && a.picture == b.picture);
     };
     size_t front = 0;
     while (front < before.size() && front < after.size() && pairs(before[front], after[front])) ++front;
@@ -185,7 +185,12 @@ FrameChange CompareFrames(const std::vector<RecordedDraw>& before, const std::ve
             change.structural = true;
             return change;
         }
-        if (a.texture != b.texture) change.repainted = true;
+        if (a.texture != b.texture) {
+            if (a.picture && a.picture == b.picture)
+                change.remade = true;
+            else
+                change.repainted = true;
+        }
         switch (a.kind) {
             case RecordedDraw::Clear:
                 change.colour = std::max(change.colour, ColourChange(a.color, b.color));

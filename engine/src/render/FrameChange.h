@@ -12,15 +12,18 @@ struct FrameChange {
     // Something drawn, hidden, re-ordered, mirrored or clipped anew: no amount of waiting
     // makes the old frame right.
     bool structural = false;
-    // A draw shows another picture in its place (a flip-book's next page, a picture made at
-    // a new size): to be sent at once, but only where it is drawn.
+    // A draw shows another picture in its place (a flip-book's next page, a text changed): to
+    // be sent at once, but only where it is drawn.
     bool repainted = false;
+    // A draw shows its sprite's picture made at another size (a sprite growing or shrinking
+    // past a size step, or the picture at the right size arriving): a slight change.
+    bool remade = false;
     // The farthest any corner moved, in logical pixels (turns counted at the corners).
     float pixels = 0;
     // The largest change of a colour or alpha channel, 0..255.
     int colour = 0;
 
-    bool none() const { return !structural && !repainted && pixels == 0 && colour == 0; }
+    bool none() const { return !structural && !repainted && !remade && pixels == 0 && colour == 0; }
 };
 
 FrameChange CompareFrames(const std::vector<RecordedDraw>& before, const std::vector<RecordedDraw>& after);

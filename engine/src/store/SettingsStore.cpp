@@ -484,7 +484,7 @@ std::string Describe(const Row& row) {
 
 }  // namespace
 
-SettingsStore::SettingsStore() = default;
+SettingsStore::SettingsStore() { MarkChanged(); }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
     std::unique_ptr<SettingsStore> store(new SettingsStore());
@@ -569,6 +569,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path) {
 }
 
 void SettingsStore::ReadIntoMemory(const std::string& reason) {
+    MarkChanged();
     namespace fs = std::filesystem;
     std::unique_ptr<SettingsStore> memory = OpenInMemory();
     std::error_code ec;
@@ -624,6 +625,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenReadOnly(const std::string& pa
 }
 
 SettingsStore::~SettingsStore() {
+    MarkChanged();
     Close();
     if (!privateCopy.empty()) {
         std::error_code ec;
@@ -647,6 +649,7 @@ void SettingsStore::Close() {
 }
 
 SettingsStore::ConnectResult SettingsStore::Connect(const std::string& file, Mode mode, std::string& reason) {
+    MarkChanged();
     const bool readOnly = mode != Mode::ReadWrite;
     std::string name = file;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -955,6 +958,7 @@ std::string WhatFailed(const SettingsStore::Change& change) {
 
 void SettingsStore::Apply(const Change& change) {
     if (!db) return;
+    MarkChanged();
     if (change.kind == Change::Kind::Set) WarnIfReplacing(change);
     reportedKeys.erase(change.key);
     if (inMemoryImage) {
@@ -984,6 +988,7 @@ void SettingsStore::Apply(const Change& change) {
 // copy of the file's values with `changes` applied, and those changes are saved when the file
 // takes them again.
 void SettingsStore::HoldInMemory(std::vector<Change> changes, const std::string& why) {
+    MarkChanged();
     if (batchDepth > 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     std::unique_ptr<SettingsStore> memory = OpenInMemory();
     imageIsWholeFile = memory->db && CopyRows(db, memory->db);

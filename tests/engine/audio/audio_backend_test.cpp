@@ -17,6 +17,7 @@
 #include "audio/AudioBackend.h"
 #include "audio/MixerAudioBackend.h"
 #include "audio/NullAudioBackend.h"
+#include "audio/StreamedVoices.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
@@ -251,6 +252,154 @@ TEST_F(NullBackendTest, VoicesAreIndependent) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Streamed voices: mixed straight from the clip's samples, called here as the audio thread would
+
+AudioClipRef SamplesClip(std::vector<int16_t> samples, int rate = 44100) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "streamed";
+    clip->sampleRate = rate;
+    clip->samples = std::move(samples);
+    return clip;
+}
+
+std::vector<int16_t> Ramp(int n, int from = 100, int by = 100) {
+    std::vector<int16_t> s;
+    for (int i = 0; i < n; ++i) s.push_back(int16_t(from + by * i));
+    return s;
+}
+
+// One buffer of `frames` frames mixed onto `start` (silence when empty).
+std::vector<float> MixBuffer(StreamedVoices& voices, int frames, int channels, std::vector<float> start = {}) {
+    if (start.empty()) start.assign(size_t(frames) * size_t(channels), 0.0f);
+    voices.MixInto(start.data(), frames, channels);
+    return start;
+}
+
+TEST(StreamedVoicesTest, AClipAtTheDeviceRatePassesUnchangedAndEndsWithItsLastSample) {
+    for (int channels : {1, 2, 6}) {
+        SCOPED_TRACE(testing::Message() << channels << " channels");
+        StreamedVoices voices(44100);
+        const std::vector<int16_t> samples = Ramp(150, -7000, 97);
+        voices.Play(1, SamplesClip(samples), false, 0.5f);
+        EXPECT_TRUE(voices.IsPlaying(1));
+        // Onto a mix that already holds the channels' sounds: added, not written over.
+        const std::vector<float> under(size_t(100) * size_t(channels), 0.25f);
+        const std::vector<float> first = MixBuffer(voices, 100, channels, under);
+        EXPECT_TRUE(voices.IsPlaying(1)) << "50 frames still to come";
+        const std::vector<float> second = MixBuffer(voices, 100, channels);
+        EXPECT_FALSE(voices.IsPlaying(1)) << "over with the buffer that mixed its last frame";
+        for (int f = 0; f < 200; ++f) {
+            const float want = f < 150 ? 0.5f * float(samples[size_t(f)]) / 32768.0f : 0.0f;
+            for (int c = 0; c < channels; ++c) {
+                const float got =
+                    f < 100 ? first[size_t(f * channels + c)] - 0.25f : second[size_t((f - 100) * channels + c)];
+                // A mono clip sounds in the front pair (or the only channel), nowhere else.
+                ASSERT_FLOAT_EQ(got, c < 2 ? want : 0.0f) << "frame " << f << " channel " << c;
+            }
+        }
+        EXPECT_EQ(MixBuffer(voices, 10, channels), std::vector<float>(size_t(10 * channels), 0.0f));
+        EXPECT_TRUE(voices.Has(1)) << "ended, not stopped";
+    }
+}
+
+TEST(StreamedVoicesTest, ALoopGoesRoundWithoutAGapUntilStopped) {
+    StreamedVoices voices(44100);
+    const std::vector<int16_t> samples = Ramp(7);
+    voices.Play(3, SamplesClip(samples), true, 1.0f);
+    // Buffers that do not divide the clip's length: the loop carries on across them.
+    std::vector<float> heard;
+    for (int b = 0; b < 5; ++b) {
+        const std::vector<float> buffer = MixBuffer(voices, 5, 1);
+        heard.insert(heard.end(), buffer.begin(), buffer.end());
+    }
+    for (size_t f = 0; f < heard.size(); ++f)
+        ASSERT_FLOAT_EQ(heard[f] * 32768.0f, float(samples[f % samples.size()])) << "frame " << f;
+    EXPECT_TRUE(voices.IsPlaying(3));
+    voices.Stop(3);
+    EXPECT_FALSE(voices.IsPlaying(3));
+    EXPECT_FALSE(voices.Has(3));
+    EXPECT_EQ(MixBuffer(voices, 5, 1), std::vector<float>(5, 0.0f));
+}
+
+TEST(StreamedVoicesTest, AClipAtAnotherRateIsResampled) {
+    // Half the device's rate: each clip frame, then the point half-way to the next.
+    StreamedVoices voices(44100);
+    voices.Play(1, SamplesClip({1000, 3000, -1000, 5000}, 22050), false, 1.0f);
+    const std::vector<float> up = MixBuffer(voices, 10, 1);
+    const float want[10] = {1000, 2000, 3000, 1000, -1000, 2000, 5000, 5000, 0, 0};
+    for (int f = 0; f < 10; ++f) EXPECT_FLOAT_EQ(up[size_t(f)] * 32768.0f, want[f]) << "frame " << f;
+    EXPECT_FALSE(voices.IsPlaying(1));
+
+    // Looping at another rate, the step past the last frame leads back into the first.
+    voices.Play(1, SamplesClip({0, 2000}, 22050), true, 1.0f);
+    const std::vector<float> round = MixBuffer(voices, 6, 1);
+    const float loopWant[6] = {0, 1000, 2000, 1000, 0, 1000};
+    for (int f = 0; f < 6; ++f) EXPECT_FLOAT_EQ(round[size_t(f)] * 32768.0f, loopWant[f]) << "frame " << f;
+    voices.Stop(1);
+
+    // From above the device's rate, and from below: it lasts as long in seconds, and a steady
+    // level stays steady.
+    struct Case {
+        int rate;
+        int samples;
+    };
+    for (const Case c : {Case{48000, 4800}, Case{32000, 3200}, Case{8000, 800}}) {
+        SCOPED_TRACE(c.rate);
+        voices.Play(2, SamplesClip(std::vector<int16_t>(size_t(c.samples), 4000), c.rate), false, 1.0f);
+        int frames = 0;
+        while (voices.IsPlaying(2) && frames < 44100) {
+            ASSERT_FLOAT_EQ(MixBuffer(voices, 1, 1)[0] * 32768.0f, 4000.0f) << "frame " << frames;
+            ++frames;
+        }
+        EXPECT_NEAR(frames, 4410, 1) << "a tenth of a second at 44100 Hz";
+    }
+}
+
+TEST(StreamedVoicesTest, GainPauseRestartAndNothingToPlay) {
+    StreamedVoices voices(44100);
+    const AudioClipRef clip = SamplesClip(std::vector<int16_t>(100, 8000));
+    voices.Play(1, clip, false, 2.0f);
+    EXPECT_EQ(voices.Gain(1), 1.0f) << "clamped";
+    voices.SetGain(1, 0.25f);
+    EXPECT_FLOAT_EQ(MixBuffer(voices, 10, 1)[0] * 32768.0f, 2000.0f);
+    voices.SetGain(1, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(MixBuffer(voices, 10, 1)[0], 0.0f) << "silenced, and still going";
+    voices.SetGain(1, 1.0f);
+
+    // Paused, nothing is mixed and nothing moves on; a voice played meanwhile waits as well.
+    voices.SetPaused(true);
+    voices.Play(2, SamplesClip(std::vector<int16_t>(30, 1000)), false, 1.0f);
+    EXPECT_EQ(MixBuffer(voices, 500, 1), std::vector<float>(500, 0.0f));
+    EXPECT_TRUE(voices.IsPlaying(1));
+    EXPECT_TRUE(voices.IsPlaying(2));
+    voices.SetPaused(false);
+    const std::vector<float> resumed = MixBuffer(voices, 60, 1);
+    EXPECT_FLOAT_EQ(resumed[0] * 32768.0f, 9000.0f) << "both go on where they were";
+    EXPECT_FLOAT_EQ(resumed[30] * 32768.0f, 8000.0f) << "the short one is over";
+    EXPECT_FLOAT_EQ(resumed[59] * 32768.0f, 8000.0f);
+    EXPECT_FALSE(voices.IsPlaying(2));
+    EXPECT_TRUE(voices.IsPlaying(1)) << "20 frames still to come";
+
+    // Play again starts from the beginning, ended or not.
+    voices.Play(1, clip, false, 1.0f);
+    MixBuffer(voices, 60, 1);
+    EXPECT_TRUE(voices.IsPlaying(1)) << "would have ended 20 frames in without the restart";
+    voices.Play(2, clip, false, 1.0f);
+    EXPECT_TRUE(voices.IsPlaying(2));
+
+    // Nothing to play stops the voice; unknown voices are ignored.
+    voices.Play(1, nullptr, true, 1.0f);
+    voices.Play(2, std::make_shared<AudioClip>(), true, 1.0f);
+    EXPECT_FALSE(voices.Has(1));
+    EXPECT_FALSE(voices.Has(2));
+    voices.SetGain(99, 0.5f);
+    voices.Stop(99);
+    EXPECT_FALSE(voices.IsPlaying(99));
+    EXPECT_EQ(voices.Gain(99), 0.0f);
+    EXPECT_EQ(MixBuffer(voices, 10, 2), std::vector<float>(20, 0.0f));
+}
+
+// ---------------------------------------------------------------------------------------------
 // Factory and the mixer backend
 
 class MixerBackendTest : public AudioTest {
@@ -319,31 +468,58 @@ TEST_F(MixerBackendTest, ClipIsConvertedOnceToTheDeviceFormat) {
             ASSERT_NEAR(pcm[f * size_t(channels) + size_t(c)] * 32768.f, 1000, 8) << "frame " << f;
 }
 
-TEST_F(MixerBackendTest, ALongClipIsConvertedApartAndStartsAtAnUpdate) {
+TEST_F(MixerBackendTest, ALongClipIsStreamedFromItsOwnSamples) {
     MixerAudioBackend& audio = *audio_;
-    const AudioClipRef tune = ToneClip(8.0, 22050, "tune");
+    const StreamedVoices* streamed = audio.Streamed();
+    ASSERT_NE(streamed, nullptr) << "the mix is in floating point";
+    const AudioClipRef tune = ToneClip(8.0, 22050, "tune");  // not the device rate
     const int v = audio.CreateVoice();
-    const int stopped = audio.CreateVoice();
+    const int other = audio.CreateVoice();
+    audio.SetVolume(v, 0.5f);
     audio.Play(v, tune, true);
-    audio.Play(stopped, tune, false);
-    EXPECT_TRUE(audio.IsPlaying(v)) << "playing for the game from the call on";
-    audio.Stop(stopped);
-    EXPECT_FALSE(audio.IsPlaying(stopped));
-    const Uint64 end = SDL_GetTicks64() + 10000;
-    while (Mix_Playing(audio.ChannelOf(v)) == 0 && SDL_GetTicks64() < end) {
-        audio.Update(0.016);
-        SDL_Delay(2);
-    }
-    ASSERT_EQ(Mix_Playing(audio.ChannelOf(v)), 1) << "the channel sounds once the clip is converted";
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
-    const Mix_Chunk* chunk = Mix_GetChunk(audio.ChannelOf(v));
-    ASSERT_NE(chunk, nullptr);
-    EXPECT_NEAR(double(chunk->alen) / double(sizeof(float) * size_t(channels)), 8.0 * rate, 0.01 * rate);
-    EXPECT_EQ(Mix_Playing(audio.ChannelOf(stopped)), 0) << "stopped before its clip was ready";
-    audio.Play(stopped, tune, false);
-    EXPECT_EQ(Mix_Playing(audio.ChannelOf(stopped)), 1) << "converted once: the next play starts at once";
+    EXPECT_TRUE(audio.IsPlaying(v)) << "sounding from the call on";
+    EXPECT_TRUE(streamed->IsPlaying(v));
+    EXPECT_EQ(Mix_Playing(audio.ChannelOf(v)), 0) << "no chunk: the channel is not used";
+    EXPECT_EQ(Mix_GetChunk(audio.ChannelOf(v)), nullptr);
+
+    // Volume, mute and the listener volume make the streamed voice's gain.
+    EXPECT_FLOAT_EQ(streamed->Gain(v), 0.5f);
+    audio.SetListenerVolume(0.5f);
+    EXPECT_FLOAT_EQ(streamed->Gain(v), 0.25f);
+    audio.SetMute(v, true);
+    EXPECT_EQ(streamed->Gain(v), 0.0f);
+    EXPECT_TRUE(audio.IsPlaying(v)) << "mute does not stop";
+    audio.SetMute(v, false);
+    audio.SetListenerVolume(1.0f);
+    EXPECT_FLOAT_EQ(streamed->Gain(v), 0.5f);
+
+    // Paused with the rest, a looping tune reads as playing however long the pause.
+    audio.PauseAll(true);
+    SDL_Delay(100);
+    EXPECT_TRUE(audio.IsPlaying(v));
+    audio.PauseAll(false);
+
+    // A short clip on the same voice goes back to its channel, and the stream lets go of the tune.
+    audio.Play(v, ToneClip(1.0), false);
+    EXPECT_FALSE(streamed->Has(v));
+    EXPECT_EQ(Mix_Playing(audio.ChannelOf(v)), 1);
+    audio.Play(other, tune, false);
+    audio.Stop(other);
+    EXPECT_FALSE(audio.IsPlaying(other));
+    audio.Play(other, tune, false);
+    audio.DestroyVoice(other);
+    EXPECT_FALSE(streamed->Has(other)) << "a destroyed voice is no longer mixed";
+}
+
+TEST_F(MixerBackendTest, AStreamedClipEndsWhenItsSamplesEnd) {
+    MixerAudioBackend& audio = *audio_;
+    const int v = audio.CreateVoice();
+    const AudioClipRef clip = ToneClip(MixerAudioBackend::kStreamSeconds, 8000);  // the shortest streamed
+    audio.Play(v, clip, false);
+    ASSERT_TRUE(audio.Streamed()->Has(v));
+    EXPECT_TRUE(WaitUntilSilent(v, 30.0)) << "a single play of a streamed clip ends";
+    audio.Play(v, clip, true);
+    EXPECT_TRUE(audio.IsPlaying(v)) << "and plays again";
 }
 
 TEST_F(MixerBackendTest, ShortClipEndsAndLoopGoesOn) {

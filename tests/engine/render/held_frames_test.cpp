@@ -208,13 +208,22 @@ TEST(ChangedAreas, KeepChangesFarApartApartAndPairTheRestAroundAPictureShown) {
     EXPECT_GE(areas[0].x + areas[0].w, 650);
     EXPECT_LT(areas[0].w * areas[0].h, 60 * 60);
 
-    // Another picture in the same place (a flip-book's next page): only there, and seen.
+    // Another picture in the same place (a flip-book's next page): only there, and seen at
+    // once. The same sprite's picture made at another size is only a slight change.
     std::vector<RecordedDraw> repainted = before;
     repainted[2].texture = reinterpret_cast<SDL_Texture*>(0x20);
     ASSERT_TRUE(ChangedAreas(before, repainted, areas));
     ASSERT_EQ(areas.size(), 1u);
     EXPECT_LT(areas[0].w * areas[0].h, 60 * 60);
     EXPECT_TRUE(CompareFrames(before, repainted).repainted);
+    std::vector<RecordedDraw> pictured = before, remade = before;
+    pictured[2].picture = remade[2].picture = 7;
+    remade[2].texture = reinterpret_cast<SDL_Texture*>(0x20);
+    const FrameChange resized = CompareFrames(pictured, remade);
+    EXPECT_TRUE(resized.remade);
+    EXPECT_FALSE(resized.repainted || resized.structural);
+    ASSERT_TRUE(ChangedAreas(pictured, remade, areas));
+    EXPECT_EQ(areas.size(), 1u);
 
     // Many scattered changes are joined into at most the parts asked for, and cover them all.
     std::vector<RecordedDraw> many = before, manyMoved = before;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/platform/Services.h"
+#include "engine/store/SettingsStore.h"
 #include "game/GameHarness.h"
 #include "game/text/Language.h"
 #include "game/text/Texts.h"
@@ -111,6 +112,22 @@ TEST(LanguageTest, APreparedLanguageIsKeptAndAnUnknownOneReadsAsChinese) {
     Language::Set("nope");
     EXPECT_EQ(Language::Generation(), before);
     EXPECT_EQ(Language::Current(), "fr");
+}
+
+TEST(LanguageTest, TheLanguageShownFollowsEveryWayTheStoreChanges) {
+    gametest::GameHarness h;
+    PlayerPrefs::SetString("lang", "de");
+    EXPECT_EQ(Language::Current(), "de");
+    EXPECT_EQ(Language::Current(), "de");  // asked again with nothing changed
+    PlayerPrefs::SetString("lang", "it");  // written straight to the store, not through Set
+    EXPECT_EQ(Language::Current(), "it");
+    PlayerPrefs::DeleteAll();
+    EXPECT_EQ(Language::Current(), "zh");
+    auto other = engine::SettingsStore::OpenInMemory();
+    other->SetString("lang", "ru");
+    EXPECT_EQ(Language::Current(), "zh");          // the store in use has not changed
+    engine::Services::SetStore(std::move(other));  // another store put in place
+    EXPECT_EQ(Language::Current(), "ru");
 }
 
 }  // namespace

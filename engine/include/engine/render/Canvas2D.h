@@ -293,7 +293,7 @@ private:
     // the rest cannot make room, nothing is dropped and false is returned.
     bool MakeRoom(size_t incoming, uint64_t keepUsedSince = ~uint64_t(0));
     SDL_Texture* Checker();
-    void Emit(SDL_Texture* texture, const Quad& quad, SDL_Color color, const Fill& fill);
+    void Emit(SDL_Texture* texture, const Quad& quad, SDL_Color color, const Fill& fill, uint64_t picture = 0);
     // A drawing call: made at once, or written into the held frame.
     void Put(const RecordedDraw& draw);
     void PutAsIs(const RecordedDraw& draw);

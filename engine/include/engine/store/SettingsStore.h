@@ -4,7 +4,9 @@
 // writes in memory until it can; a file that cannot be read is set aside for its last good copy.
 #pragma once
 
+#include <atomic>
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -140,6 +142,12 @@ public:
     // must be copied to lasting storage (the browser's) once they are written.
     void SetChangeListener(std::function<void()> listener) { onChange = std::move(listener); }
 
+    // A count that moves whenever the values some store reads may have changed (a write, a
+    // store opened, replaced or gone): a reader that keeps a value read from the store may
+    // keep it for as long as the count stands still.
+    static uint64_t Revision() { return revision.load(std::memory_order_relaxed); }
+    static void MarkChanged() { revision.fetch_add(1, std::memory_order_relaxed); }
+
     // The file this store writes to; empty when it lives in memory.
     const std::string& Path() const { return path; }
     bool IsPersistent() const { return !path.empty(); }
@@ -165,6 +173,7 @@ public:
     };
 
 private:
+    static inline std::atomic<uint64_t> revision{0};
     std::function<void()> onChange;
     enum class ConnectResult { Ok, Broken, Unavailable };
     // ReadOnlyMainFile reads the main file as it is, ignoring any write-ahead log beside it.
