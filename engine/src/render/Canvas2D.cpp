@@ -250,14 +250,16 @@ bool Canvas2D::EndHeldFrame(double now) {
             send = fast || now - sentAt_ >= kSlightChangeSeconds - 1e-6;
         }
     }
-    lastHeld_ = heldFrame_;
     if (!send) {
+        // Most frames of a still screen end here: the frame becomes the one before, unsent.
+        lastHeld_.swap(heldFrame_);
         heldFrame_.clear();
         ++framesHeldBack_;
         return false;
     }
     const bool part = !sendNext_ && !sentFrame_.empty() && ChangedAreas(sentFrame_, heldFrame_, areas_);
     SendHeldFrame(part ? &areas_ : nullptr);
+    lastHeld_ = heldFrame_;
     sentFrame_.swap(heldFrame_);
     heldFrame_.clear();
     sentAt_ = now;
